@@ -1,10 +1,11 @@
 // links: qvr_test_support qvr_exchange qvr_db qvr_common qvr_platform
 // A backup and a restore of the season (its league file and player archive), with 7z (code
 // 21, the default) and zlib (code 11), each file compressed anew and each expanded and swapped
-// in. What the flushes that make them survive a power cut cost: compare a build without them,
-// pinned to one CPU and alternated. They write the season's files (about 12 MB) to the disk
-// once more than the page cache would on its own; goal: each job at most 100 ms slower than
-// that build.
+// in, and a backup of the unchanged season, which copies both files from the previous backup
+// on the word of that backup's own record. What the flushes that make them survive a power cut
+// cost: compare a build without them, pinned to one CPU and alternated. They write the
+// season's files (about 12 MB) to the disk once more than the page cache would on its own;
+// goal: each job at most 100 ms slower than that build.
 #include "bench/BenchMain.h"
 #include "common/Compression.h"
 #include "exchange/backup/Backup.h"
@@ -51,6 +52,18 @@ void BM_BackupStagione(benchmark::State &state)
             state.SkipWithError("backup fallito");
 }
 BENCHMARK(BM_BackupStagione)->Arg(21)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_BackupStagioneInvariata(benchmark::State &state)
+{
+    StagioneChiusa c(int(state.range(0)), true);
+    // Two levels: each backup has the previous one to copy from, and removes the one before.
+    c.s.f.opzioni.BackupLivelli = 2;
+    int minuto = 1;
+    for (auto _ : state)
+        if (!c.backup(minuto++ % 1000))
+            state.SkipWithError("backup fallito");
+}
+BENCHMARK(BM_BackupStagioneInvariata)->Arg(21)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_RestoreStagione(benchmark::State &state)
 {

@@ -32,7 +32,16 @@ ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiav
 
 bool ScriviValoreBackupIni(const QString &cartella, const QString &chiave, const ValoreOpzione &valore)
 {
-    return THIS_FILE::fileBackup(cartella).writeString(THIS_FILE::kSezione, chiave.trimmed(), valore.comeTesto().trimmed());
+    return ScriviValoriBackupIni(cartella, {{chiave, valore}});
+}
+
+bool ScriviValoriBackupIni(const QString &cartella, const QList<std::pair<QString, ValoreOpzione>> &valori)
+{
+    ini::IniFile file = THIS_FILE::fileBackup(cartella);
+    ini::IniHold tenuto(file);
+    for (const auto &[chiave, valore] : valori)
+        file.writeString(THIS_FILE::kSezione, chiave.trimmed(), valore.comeTesto().trimmed());
+    return tenuto.release();
 }
 
 } // namespace qvr

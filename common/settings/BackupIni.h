@@ -2,10 +2,15 @@
 // "Backup.INI" in the backup folder: the checksum each league or archive file had when a
 // backup last compressed it, so the next backup can reuse the stored copy of an unchanged
 // file. One section "Backup", one key per file name (with extension, without folder), whose
-// value is the file's MD5 checksum. Keys are never removed. The backup job is the only user.
+// value is the file's MD5 checksum. Keys are never removed. Each dated backup folder holds a
+// file of the same name and form, the record of its own archives: one key per archive's name
+// ("Lega.qvr-[z].bkp"), the checksum of the file it holds. The backup job is the only user.
 #include "common/settings/ValoreOpzione.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace qvr {
 
@@ -18,5 +23,7 @@ ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiav
 // when missing. False when the file cannot be written; the next backup then simply
 // compresses that file again.
 bool ScriviValoreBackupIni(const QString &cartella, const QString &chiave, const ValoreOpzione &valore);
+// Several keys so, the file written once (not at all when the list is empty).
+bool ScriviValoriBackupIni(const QString &cartella, const QList<std::pair<QString, ValoreOpzione>> &valori);
 
 } // namespace qvr

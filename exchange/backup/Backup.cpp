@@ -250,7 +250,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         const QStringList files = THIS_FILE::fileDaSalvare(cartellaData);
         esportazione::segnala(avanzamento, QStringLiteral("max"), int(files.size()));
         esportazione::segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
-        QList<std::pair<QString, QString>> digestNuovi;
+        // The digests of the files compressed anew, for Backup.INI, and the new folder's own
+        // record: the digest of the file each of its archives holds.
+        QList<std::pair<QString, ValoreOpzione>> digestNuovi;
+        QList<std::pair<QString, ValoreOpzione>> registro;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &nome = files[i];
             const QString sorgente = QDir(cartellaData).filePath(nome);
@@ -258,20 +261,22 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
                 THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
-            linea = 128;
-            const QString registrato = LeggiValoreBackupIni(cartella, nome).comeTesto();
             bool ripreso = false;
-            if (!precedente.isEmpty() && registrato.compare(digest, Qt::CaseInsensitive) == 0) {
+            // Only an archive whose own folder's record says it holds these bytes is taken
+            // over: a folder of an older version, without a record, is compressed anew.
+            for (const QString &suffisso : {THIS_FILE::kSuffisso7z, THIS_FILE::kSuffissoZlib}) {
+                const QString archivio = nome + suffisso;
+                const QString copia = QDir(precedente).filePath(archivio);
+                linea = 128;
+                if (precedente.isEmpty() || !QFileInfo::exists(copia)
+                    || LeggiValoreBackupIni(precedente, archivio).comeTesto().compare(digest, Qt::CaseInsensitive) != 0)
+                    continue;
                 linea = 150;
-                for (const QString &suffisso : {THIS_FILE::kSuffisso7z, THIS_FILE::kSuffissoZlib}) {
-                    const QString copia = QDir(precedente).filePath(nome + suffisso);
-                    if (QFileInfo::exists(copia)) {
-                        if (!THIS_FILE::rimuoviECopia(copia, QDir(lavoro).filePath(nome + suffisso)))
-                            THIS_FILE::fallisce(linea);
-                        ripreso = true;
-                        break;
-                    }
-                }
+                if (!THIS_FILE::rimuoviECopia(copia, QDir(lavoro).filePath(archivio)))
+                    THIS_FILE::fallisce(linea);
+                registro.append({archivio, ValoreOpzione::testo(digest)});
+                ripreso = true;
+                break;
             }
             if (!ripreso) {
                 if (setteZip) {
@@ -282,24 +287,26 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                     QFile::remove(nome + THIS_FILE::kSuffisso7z);
                     if (!QFile::rename(archivio, nome + THIS_FILE::kSuffisso7z))
                         THIS_FILE::fallisce(linea);
+                    registro.append({nome + THIS_FILE::kSuffisso7z, ValoreOpzione::testo(digest)});
                 } else {
                     linea = 240;
                     const int livello = codice >= 10 && codice <= 19 ? codice - 10 : -1;
                     compressFileZlib(sorgente, QDir(lavoro).filePath(nome + THIS_FILE::kSuffissoZlib), livello);
+                    registro.append({nome + THIS_FILE::kSuffissoZlib, ValoreOpzione::testo(digest)});
                 }
                 ++compressi;
-                digestNuovi.append({nome, digest});
+                digestNuovi.append({nome, ValoreOpzione::testo(digest)});
                 esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
             esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
         }
 
-        // Complete: its files and their names reach the disk, it takes its dated name, that
-        // name reaches the disk, and only then are its digests recorded, so a later backup
-        // copies only from a folder that is whole.
+        // Complete: its record beside its files, all of them and their names reach the disk,
+        // it takes its dated name and that name reaches the disk. A folder named as a backup
+        // thus always carries the record of what it holds, whatever happens to Backup.INI.
         linea = 280;
-        if (!fs::syncTree(lavoro))
+        if (!ScriviValoriBackupIni(lavoro, registro) || !fs::syncTree(lavoro))
             THIS_FILE::fallisce(linea);
         const QString finale = QDir(cartella).filePath(nuova);
         if (QFileInfo::exists(finale)) {
@@ -312,9 +319,8 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         lavoro.clear();
         fatta = finale;
         linea = 300;
-        for (const auto &[nome, digest] : digestNuovi)
-            if (!ScriviValoreBackupIni(cartella, nome, ValoreOpzione::testo(digest)))
-                THIS_FILE::fallisce(linea);
+        if (!ScriviValoriBackupIni(cartella, digestNuovi))
+            THIS_FILE::fallisce(linea);
     } catch (const THIS_FILE::Guasto &g) {
         if (!lavoro.isEmpty())
             QDir(lavoro).removeRecursively();

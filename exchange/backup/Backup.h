@@ -1,13 +1,18 @@
 #pragma once
 // Backups of every league file (".qvr") and player archive (".qva") of DATA into a dated
 // folder "QVRBKP<yyyyMMddhhmm>" of the backup folder, each file compressed on its own
-// ("<name>-[l].bkp" a 7z archive, "<name>-[z].bkp" a zlib file). A file whose MD5 digest is
-// the one "Backup.INI" recorded when it was last compressed is copied from the newest earlier
-// backup instead. The backup folder keeps `BackupLivelli` dated folders.
+// ("<name>-[l].bkp" a 7z archive, "<name>-[z].bkp" a zlib file). Each dated folder keeps its
+// own "Backup.INI", whose keys are its archives' names and whose values the MD5 digests of
+// the files they hold: a file whose digest is the one the newest earlier backup's record
+// gives for its archive is copied from there instead of being compressed again. A folder
+// without a record (made by an older version) is restored as any other, and never copied
+// from. The backup folder's "Backup.INI" gets, as before, the digest of each file compressed
+// anew. The backup folder keeps `BackupLivelli` dated folders.
 //
-// A backup is made in "~QVRBKP<...>" and takes its dated name only once every file is in it,
-// and its digests are recorded after that: a backup stopped at any moment (even killed)
-// leaves the earlier ones whole and usable, and the next one removes what it left.
+// A backup is made in "~QVRBKP<...>", its record beside its files, and takes its dated name
+// only once all of them are on the disk: a backup stopped at any moment (even killed, or cut
+// by a power failure) leaves the earlier ones whole and usable, never a folder whose record
+// names other bytes than its archives hold, and the next one removes what it left.
 // The open league is closed for the duration, so that no file is read while it is written.
 #include "exchange/lega/Avanzamento.h"
 

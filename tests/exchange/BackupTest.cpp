@@ -6,6 +6,8 @@
 
 #include "common/Compression.h"
 #include "common/ZlibFile.h"
+#include "common/settings/BackupIni.h"
+#include "platform/fs/Md5File.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <QDir>
@@ -197,9 +199,16 @@ TEST_F(BackupTest, UnchangedFilesAreCopiedAndChangedOnesCompressed)
     f.opzioni.CompBackup = 21;
     ASSERT_TRUE(backup(3));
     EXPECT_EQ(compressi, 1);
-    EXPECT_EQ(QDir(QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241203"))).entryList(QDir::Files),
-              (QStringList{QStringLiteral("ArchivioA2006Standard.qva-[z].bkp"), QStringLiteral("Lega A.qvr-[z].bkp"),
-                           QStringLiteral("Lega B.qvr-[l].bkp")}));
+    const QString terza = QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241203"));
+    EXPECT_EQ(QDir(terza).entryList(QDir::Files),
+              (QStringList{QStringLiteral("ArchivioA2006Standard.qva-[z].bkp"), QStringLiteral("Backup.INI"),
+                           QStringLiteral("Lega A.qvr-[z].bkp"), QStringLiteral("Lega B.qvr-[l].bkp")}));
+    // The folder's own record: the digest of the file each of its archives holds, copied or not.
+    for (const auto &[archivio, file] : {std::pair{"ArchivioA2006Standard.qva-[z].bkp", "ArchivioA2006Standard.qva"},
+                                         std::pair{"Lega A.qvr-[z].bkp", "Lega A.qvr"}, std::pair{"Lega B.qvr-[l].bkp", "Lega B.qvr"}})
+        EXPECT_EQ(LeggiValoreBackupIni(terza, QString::fromLatin1(archivio)).comeTesto(),
+                  fs::Md5File(QDir(data()).filePath(QString::fromLatin1(file))))
+            << archivio;
     EXPECT_NE(leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI"))), ini);
 
     // Each backup restores its own bytes.
@@ -211,6 +220,25 @@ TEST_F(BackupTest, UnchangedFilesAreCopiedAndChangedOnesCompressed)
     ASSERT_TRUE(restore(2));
     EXPECT_EQ(contenutoData(), dopo);
     EXPECT_TRUE(QDir(f.cartellaDati.percorso()).entryList({QStringLiteral("Restore-*")}, QDir::Dirs).isEmpty());
+}
+
+// A dated folder an older version made has no record of its own: it is restored as any other,
+// but the next backup compresses every file anew rather than trust Backup.INI for what it holds.
+TEST_F(BackupTest, AFolderWithoutARecordOfItsOwnIsRestoredButNotCopiedFrom)
+{
+    ASSERT_TRUE(backup(1));
+    const QString vecchia = QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241201"));
+    ASSERT_TRUE(QFile::remove(QDir(vecchia).filePath(QStringLiteral("Backup.INI"))));
+    const QByteArray ini = leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI")));
+
+    ASSERT_TRUE(backup(2));
+    EXPECT_EQ(compressi, 3);
+    EXPECT_EQ(leggi(QDir(cartella()).filePath(QStringLiteral("Backup.INI"))), ini); // the same digests again
+    scrivi(QDir(data()).filePath(QStringLiteral("Lega A.qvr")), casuali(20000, 8));
+    ASSERT_TRUE(restore(0));
+    QMap<QString, QByteArray> atteso = contenuti;
+    atteso.insert(QStringLiteral("altro.txt"), "resta");
+    EXPECT_EQ(contenutoData(), atteso);
 }
 
 TEST_F(BackupTest, LevelsKeepTheNewestFolders)

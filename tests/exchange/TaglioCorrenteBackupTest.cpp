@@ -3,8 +3,9 @@
 // at any point of it is rebuilt and opened as the program's next start opens it: the
 // interrupted swap's recovery, then each league through the program's opener. No state may
 // leave neither the old leagues nor the restored ones, and none may leave a dated backup
-// folder that does not give back the files it was made of, or a digest in Backup.INI that
-// would make the next backup copy a file from a folder that lacks it.
+// folder that does not give back the files it was made of, or a record that would make the
+// next backup copy an archive that does not hold the file: a restore of the oldest backup
+// followed by a new backup gives back, from the new one, the leagues restored.
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -12,10 +13,10 @@
 #include "common/SostituzioneFile.h"
 #include "common/ZlibFile.h"
 #include "common/settings/BackupIni.h"
-#include "platform/fs/Md5File.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/TaglioCorrente.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +48,11 @@ Contenuto leghe(const QString &data)
     return c;
 }
 
+QString md5(const QByteArray &b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
+}
+
 QString descrivi(const Contenuto &c)
 {
     QStringList voci;
@@ -65,6 +71,39 @@ void cambia(const QString &percorso, int versione)
     sqlite3_close(db);
 }
 
+// What a restore or a backup of a data folder runs on, as the program's start builds it: two
+// levels, the compression code given, Yes to the restore's question.
+struct Programma
+{
+    Programma(const QString &cartella, int codice)
+        : dati(cartella)
+    {
+        opzioni.CompBackup = qint16(codice);
+        opzioni.BackupLivelli = 2;
+        ui.queueAnswer(ui::Answer::Yes);
+    }
+
+    // The oldest backup restored; empty, or what the program said.
+    QString ripristina()
+    {
+        return Restore(db, c).EseguiRestore([](const QStringList &) { return 0; }) ? QString() : ui.texts().join(u' ');
+    }
+    // A backup at 12:mm of 24/12/2006; the dated folder it made, or empty.
+    QString salva(int minuto)
+    {
+        Backup b(db, c);
+        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+        return b.EseguiBackup() ? b.cartellaFatta : QString();
+    }
+
+    CartellaDati dati;
+    Opzioni opzioni;
+    ui::ScriptedUi ui;
+    dao::DBEngine engine;
+    LeagueDb db{engine, dati, opzioni, ui};
+    Compressione c{dati.percorso(), QString(), opzioni};
+};
+
 // The child: one restore of the oldest backup, or one backup, of the data folder the
 // environment names, with the write log preloaded by the parent.
 TEST(TaglioCorrenteFiglio, Lavoro)
@@ -72,23 +111,11 @@ TEST(TaglioCorrenteFiglio, Lavoro)
     const QString cartella = qEnvironmentVariable("QVR_TEST_TAGLIO_CARTELLA");
     if (cartella.isEmpty())
         GTEST_SKIP() << "run by TaglioCorrenteTest";
-    CartellaDati dati(cartella);
-    Opzioni opzioni;
-    opzioni.CompBackup = qint16(qEnvironmentVariableIntValue("QVR_TEST_TAGLIO_CODICE"));
-    opzioni.BackupLivelli = 2;
-    ui::ScriptedUi ui;
-    ui.queueAnswer(ui::Answer::Yes);
-    dao::DBEngine engine;
-    LeagueDb db(engine, dati, opzioni, ui);
-    Compressione c(dati.percorso(), QString(), opzioni);
-    if (qEnvironmentVariable("QVR_TEST_TAGLIO_LAVORO") == u"restore") {
-        Restore r(db, c);
-        EXPECT_TRUE(r.EseguiRestore([](const QStringList &) { return 0; })) << ui.texts().join(u'\n').toStdString();
-    } else {
-        Backup b(db, c);
-        b.orologio = [] { return QDateTime(QDate(2006, 12, 24), QTime(12, 3)); };
-        EXPECT_TRUE(b.EseguiBackup()) << ui.texts().join(u'\n').toStdString();
-    }
+    Programma p(cartella, qEnvironmentVariableIntValue("QVR_TEST_TAGLIO_CODICE"));
+    if (qEnvironmentVariable("QVR_TEST_TAGLIO_LAVORO") == u"restore")
+        EXPECT_EQ(p.ripristina(), QString());
+    else
+        EXPECT_NE(p.salva(3), QString()) << p.ui.texts().join(u'\n').toStdString();
 }
 
 class TaglioCorrenteTest : public ::testing::TestWithParam<int>
@@ -148,9 +175,43 @@ protected:
         return {};
     }
 
+    // The next start on a state, then a restore of its oldest backup and a new backup at 12:04:
+    // what is wrong with the new backup, or empty when it gives back the leagues restored.
+    QString ripristinoEBackup(const QString &copia)
+    {
+        Programma p(copia + u'/', GetParam());
+        RecuperaLavori(p.dati);
+        const QString piuVecchio = CartelleBackup(copia + QStringLiteral("/AUTOBKP")).value(0);
+        if (const QString detto = p.ripristina(); !detto.isEmpty())
+            return QStringLiteral("the restore of %1 failed: ").arg(piuVecchio) + detto;
+        const Contenuto ripristinato = leghe(p.dati.file(QStringLiteral("DATA")));
+        const QString nuova = p.salva(4);
+        if (nuova.isEmpty())
+            return QStringLiteral("the backup after the restore of %1 failed: ").arg(piuVecchio) + p.ui.texts().join(u' ');
+        for (auto it = ripristinato.cbegin(); it != ripristinato.cend(); ++it)
+            if (espanso(nuova, it.key()) != it.value())
+                return QStringLiteral("after the restore of %1 the new backup gives back another %2").arg(piuVecchio, it.key());
+        return {};
+    }
+
     test::LeagueFactory f;
     Compressione compressione{f.cartellaDati.percorso(), QString(), f.opzioni};
 };
+
+// What the backup folder of a state holds that the next backup reads: the dated folders with
+// their files, and Backup.INI. States alike in it behave alike after a restore: DATA, which a
+// backup does not write, is the same in all, and the next backup removes what a stopped one left.
+QByteArray impronta(const QString &cartella)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const QStringList cartelle = CartelleBackup(cartella) << QString();
+    for (const QString &c : cartelle)
+        for (const QString &n : QDir(QDir(cartella).filePath(c)).entryList(QDir::Files)) {
+            h.addData((c + u'/' + n + u'\n').toUtf8());
+            h.addData(leggi(QDir(QDir(cartella).filePath(c)).filePath(n)));
+        }
+    return h.result();
+}
 
 // A restore cut at any point: the next start finds DATA with the leagues as they were before
 // it or as the backup holds them, and each opens.
@@ -197,9 +258,11 @@ TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
 }
 
 // A backup cut at any point, with the rotation removing the oldest of two earlier ones: every
-// dated folder there gives back the files it was made of, one at least is there, and the next
-// backup copies only files that the newest folder gives back.
-TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWhole)
+// dated folder there gives back the files it was made of, one at least is there, the record
+// of the newest names only bytes its archives hold, and after the next start a restore of the
+// oldest backup and a new backup, the new one gives back the leagues restored (a record one
+// backup behind its folder would have it copy the newer league instead).
+TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackARestore)
 {
     QMap<QString, Contenuto> attesi; // by dated folder
     ASSERT_TRUE(backup(1));
@@ -219,6 +282,8 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWhole)
 
     int guasti = 0;
     QStringList primi;
+    // What the restore and the new backup gave of each backup folder's content, once.
+    QMap<QByteArray, QString> dopoRipristino;
     taglio.perOgniStato([&](const QString &copia) {
         const QString cartella = copia + QStringLiteral("/AUTOBKP");
         const QStringList cartelle = CartelleBackup(cartella);
@@ -229,18 +294,26 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWhole)
             for (auto it = attesi[c].cbegin(); it != attesi[c].cend() && guasto.isEmpty(); ++it)
                 if (espanso(QDir(cartella).filePath(c), it.key()) != it.value())
                     guasto = c + u'/' + it.key() + QStringLiteral(" does not give back its file");
-        // A digest equal to the file's tells the next backup to copy it from the newest folder.
+        // The newest folder's record tells the next backup which of its archives to copy.
         for (auto it = ora.cbegin(); it != ora.cend() && guasto.isEmpty() && !cartelle.isEmpty(); ++it) {
-            const QString registrato = LeggiValoreBackupIni(cartella, it.key()).comeTesto();
-            if (registrato.compare(fs::Md5File(QDir(data()).filePath(it.key())), Qt::CaseInsensitive) == 0
-                && espanso(QDir(cartella).filePath(cartelle.last()), it.key()) != it.value())
-                guasto = QStringLiteral("Backup.INI sends the next backup to %1 for %2").arg(cartelle.last(), it.key());
+            const QString piuNuova = QDir(cartella).filePath(cartelle.last());
+            for (const QString &suffisso : {QStringLiteral("-[l].bkp"), QStringLiteral("-[z].bkp")}) {
+                const QString registrato = LeggiValoreBackupIni(piuNuova, it.key() + suffisso).comeTesto();
+                if (registrato != u"0" && registrato.compare(md5(espanso(piuNuova, it.key())), Qt::CaseInsensitive) != 0)
+                    guasto = QStringLiteral("the record of %1 names other bytes for %2").arg(cartelle.last(), it.key() + suffisso);
+            }
+        }
+        if (guasto.isEmpty() && !cartelle.isEmpty()) {
+            const QByteArray chiave = impronta(cartella);
+            if (!dopoRipristino.contains(chiave))
+                dopoRipristino[chiave] = ripristinoEBackup(copia);
+            guasto = dopoRipristino[chiave];
         }
         if (!guasto.isEmpty() && ++guasti <= 3)
             primi << guasto;
     });
-    std::printf("backup, code %d: %d records, %d cut points, %d distinct states\n", GetParam(), taglio.registrazioni(),
-                taglio.puntiDiTaglio(), taglio.stati());
+    std::printf("backup, code %d: %d records, %d cut points, %d distinct states, %d restored and backed up again\n",
+                GetParam(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati(), int(dopoRipristino.size()));
     EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
 }
 
