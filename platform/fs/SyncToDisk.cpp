@@ -1,5 +1,6 @@
 #include "platform/fs/SyncToDisk.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,23 @@ bool syncTree(const QString &folder)
             ok = syncToDisk(entry.filePath()) && ok;
     }
     return syncToDisk(folder) && ok;
+}
+
+bool makeFoldersDurably(const QString &folder)
+{
+    // The folders missing, the outermost first.
+    QStringList missing;
+    for (QString f = QFileInfo(folder).absoluteFilePath(); !QFileInfo::exists(f); f = QFileInfo(f).absolutePath()) {
+        missing.prepend(f);
+        if (QFileInfo(f).absolutePath() == f)
+            break;
+    }
+    if (!QDir().mkpath(folder))
+        return false;
+    bool ok = true;
+    for (const QString &made : std::as_const(missing))
+        ok = syncFolderOf(made) && ok;
+    return ok;
 }
 
 bool renameDurably(const QString &from, const QString &to)

@@ -22,6 +22,9 @@ bool syncToDisk(const QString &path);
 bool syncFolderOf(const QString &path);
 // Flushes every file and folder inside `folder`, and the folder itself.
 bool syncTree(const QString &folder);
+// Makes the folder `folder` and those above it that are missing, and flushes the folder that
+// holds each one made, where its name lives. False when a folder could not be made or flushed.
+bool makeFoldersDurably(const QString &folder);
 // Renames the file `from` to `to`, replacing a file of that name, once `from`'s bytes are on
 // the disk; then flushes the folder of `to` (and of `from`, when another). False when the
 // flush or the rename failed: the rename is not made when the flush failed.

@@ -1,6 +1,7 @@
 #include "platform/secret/UserSecret.h"
 
-#include <QDir>
+#include "platform/fs/SyncToDisk.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -103,12 +104,14 @@ std::optional<QByteArray> openSealed(const QByteArray &key, const QByteArray &se
 }
 
 // Writes the key so that no other user can read it at any moment: a fresh file created with
-// mode 0600 is filled, flushed, then renamed over the key file.
+// mode 0600 is filled, flushed, then renamed over the key file. The key's name, and the names
+// of the folders made for it, reach the disk before the caller seals anything with it: a text
+// sealed with a key that a power cut then took would be lost for good.
 bool writeKeyFile(const QString &path, const QByteArray &key)
 {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QFileInfo(dir).isDir()) {
-        if (!QDir().mkpath(dir))
+        if (!fs::makeFoldersDurably(dir))
             return false;
         ::chmod(QFile::encodeName(dir).constData(), 0700);
     }
@@ -124,7 +127,7 @@ bool writeKeyFile(const QString &path, const QByteArray &key)
         ::unlink(temp.constData());
         return false;
     }
-    return true;
+    return fs::syncToDisk(dir);
 }
 
 } // namespace THIS_FILE
