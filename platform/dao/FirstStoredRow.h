@@ -18,6 +18,8 @@ namespace qvr::dao {
 // Database::ReadStoredRows gives), each as ReadStoredRows gives it; nullopt when the table
 // holds no row. The file is only read, but for a commit cut short (its journal left beside
 // the file), which is rolled back first, as any opening of the file for writing does. A file
+// whose texts are in another encoding than the program's UTF-16le (a league reloaded by the
+// shell, which the engine converts at its first opening for writing) is read as it is. A file
 // in a form other than this program's own, or with something out of order in what is read, is
 // opened read-only on an engine of its own and read through it, so the answer, or the
 // DaoError, is the engine's: a file that is no database, has no catalog, or is damaged where

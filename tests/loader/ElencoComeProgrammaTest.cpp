@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/FileAlterati.h"
 #include "tests/support/LegaMinima.h"
+#include "tests/support/ShellSqlite.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -95,6 +96,11 @@ TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
                                         " || char(0) || 'y' || char(8207) || char(8238) || 'z'");
          },
          {QStringLiteral("Amici 2099  x yz / 2006"), QStringLiteral("Zeta / 2007")}},
+        // The README's repair: a dump reloaded by the shell, a file in UTF-8 that the main
+        // program converts at its first opening and the loader reads as it is.
+        {"a league reloaded from its dump through the shell's pipe",
+         [](const QString &f) { test::SostituisciConRicaricato(f); },
+         {QStringLiteral("Amici / 2006"), QStringLiteral("Zeta / 2007")}},
         {"a name of ten megabytes, cut to the field's forty characters",
          [](const QString &f) {
              test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || hex(zeroblob(2500000))");

@@ -21,9 +21,12 @@ namespace THIS_FILE {
 
 // SQLite's own bound on the depth of a b-tree.
 constexpr int kDeepestTree = 20;
-constexpr quint32 kUtf16le = 2;
 // A row bigger than this is no settings row: the engine reads it.
 constexpr quint64 kLargestRecord = 1 << 24;
+
+// The text encoding a file's header names (bytes 56 to 59). This program writes UTF-16le; a
+// file reloaded from the shell's dump is UTF-8 until its first opening for writing converts it.
+enum class TextEncoding : quint32 { Utf8 = 1, Utf16le = 2, Utf16be = 3 };
 
 // One value of a record as the file holds it; texts and blobs point into the record.
 struct StoredValue
@@ -33,30 +36,36 @@ struct StoredValue
     double real = 0;
     const uchar *data = nullptr;
     quint32 size = 0;
+    TextEncoding encoding = TextEncoding::Utf16le;
 
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)); }
     QString text() const
     {
-        // UTF-16le whatever the machine's byte order
+        if (encoding == TextEncoding::Utf8)
+            return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+        // UTF-16 of the file's byte order, whatever the machine's
+        const int low = encoding == TextEncoding::Utf16le ? 0 : 1;
         QString s(qsizetype(size / 2), Qt::Uninitialized);
         for (qsizetype i = 0; i < s.size(); ++i)
-            s[i] = QChar(char16_t(data[2 * i] | (data[2 * i + 1] << 8)));
+            s[i] = QChar(char16_t(data[2 * i + low] | (data[2 * i + 1 - low] << 8)));
         return s;
     }
-    bool isText(QLatin1StringView latin1) const
+    // Whether it is a text of `length` characters, without reading it.
+    bool mayBeTextOf(qsizetype length) const
     {
-        if (kind != Kind::Text || size != quint32(latin1.size()) * 2)
+        // A QString's length counts UTF-16 units: UTF-8 gives each one to three bytes.
+        if (kind != Kind::Text)
             return false;
-        for (qsizetype i = 0; i < latin1.size(); ++i)
-            if (data[2 * i] != uchar(latin1[i].toLatin1()) || data[2 * i + 1] != 0)
-                return false;
-        return true;
+        if (encoding == TextEncoding::Utf8)
+            return size >= quint64(length) && size <= quint64(length) * 3;
+        return size == quint64(length) * 2;
     }
+    bool isText(QLatin1StringView latin1) const { return mayBeTextOf(latin1.size()) && text() == latin1; }
 };
 
 // The values of a record (SQLite's record format), which they point into; nullopt when it is
 // not well formed.
-std::optional<QList<StoredValue>> decodeRecord(QByteArrayView record)
+std::optional<QList<StoredValue>> decodeRecord(QByteArrayView record, TextEncoding encoding)
 {
     const auto *p = reinterpret_cast<const uchar *>(record.data());
     const quint32 end = quint32(record.size());
@@ -72,6 +81,7 @@ std::optional<QList<StoredValue>> decodeRecord(QByteArrayView record)
         if (!readVarint(p, at, quint32(headerSize), type))
             return std::nullopt;
         StoredValue v;
+        v.encoding = encoding;
         quint64 size = 0;
         if (type >= 1 && type <= 6) {
             static const quint64 kSizes[] = {0, 1, 2, 3, 4, 6, 8};
@@ -106,7 +116,7 @@ std::optional<QList<StoredValue>> decodeRecord(QByteArrayView record)
         } else if (v.kind == StoredValue::Kind::Text || v.kind == StoredValue::Kind::Blob) {
             v.data = data;
             v.size = quint32(size);
-            if (v.kind == StoredValue::Kind::Text && size % 2 != 0)
+            if (v.kind == StoredValue::Kind::Text && encoding != TextEncoding::Utf8 && size % 2 != 0)
                 return std::nullopt;
         }
         body += size;
@@ -132,8 +142,12 @@ public:
             || m_file->pMethods->xRead(m_file, h, sizeof h, 0) != SQLITE_OK)
             return false;
         // Versions 1: a rollback journal, so what the file holds is all there is to read.
-        if (std::memcmp(h, "SQLite format 3", 16) != 0 || h[18] != 1 || h[19] != 1 || be32(h + 56) != kUtf16le)
+        if (std::memcmp(h, "SQLite format 3", 16) != 0 || h[18] != 1 || h[19] != 1)
             return false;
+        const quint32 encoding = be32(h + 56);
+        if (encoding < quint32(TextEncoding::Utf8) || encoding > quint32(TextEncoding::Utf16be))
+            return false;
+        m_encoding = TextEncoding(encoding);
         m_pageSize = be16(h + 16) == 1 ? 65536 : be16(h + 16);
         if (m_pageSize < 512 || m_pageSize > 65536 || (m_pageSize & (m_pageSize - 1)) != 0)
             return false;
@@ -169,6 +183,7 @@ public:
         return m_pointers + 2 * m_cells <= m_usable;
     }
 
+    TextEncoding encoding() const { return m_encoding; }
     bool leaf() const { return m_leaf; }
     quint32 cells() const { return m_cells; }
 
@@ -243,6 +258,7 @@ private:
     }
 
     sqlite3_file *m_file;
+    TextEncoding m_encoding = TextEncoding::Utf16le;
     quint32 m_pageSize = 0;
     quint32 m_usable = 0;
     quint32 m_pages = 0;
@@ -536,13 +552,13 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
     QString sql;
     pages.startWalk();
     const bool schemaRead = readEveryRecord(pages, 1, [&](QByteArrayView record) {
-        const std::optional<QList<StoredValue>> row = decodeRecord(record);
+        const std::optional<QList<StoredValue>> row = decodeRecord(record, pages.encoding());
         if (!row || row->size() != 5 || (*row)[1].kind != StoredValue::Kind::Text)
             return false;
         const StoredValue &name = (*row)[1];
         // The engine's own mark of its files (see catalog::present).
         catalogPresent = catalogPresent || name.isText(QLatin1StringView("qvr_info"));
-        if (name.size != quint32(table.size()) * 2 || name.text().compare(table, Qt::CaseInsensitive) != 0)
+        if (!name.mayBeTextOf(table.size()) || name.text().compare(table, Qt::CaseInsensitive) != 0)
             return true;
         ++tablesNamed;
         if ((*row)[0].isText(QLatin1StringView("table")) && (*row)[3].kind == StoredValue::Kind::Integer
@@ -574,7 +590,7 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
         return FirstRowReading::NotPlain;
     // A record stored with no bytes at all (not even its header) is read by the engine, which
     // gives its columns their defaults.
-    const std::optional<QList<StoredValue>> row = decodeRecord(first.record);
+    const std::optional<QList<StoredValue>> row = decodeRecord(first.record, pages.encoding());
     if (!row || row->size() > declared->size())
         return FirstRowReading::NotPlain;
     values.clear();

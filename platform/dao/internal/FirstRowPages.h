@@ -4,9 +4,11 @@
 // them is nearly all the cost of opening it, while a reader of a few values of one table
 // needs only the schema's rows and one path down that table's b-tree.
 //
-// It reads the form this program's files have (a rollback journal, texts in UTF-16le, tables
-// with a rowid and a column list it can follow) and answers only what it read in full: any
-// other form, and anything out of order in the pages it reads, it leaves to the engine.
+// It reads the form this program's files have (a rollback journal, tables with a rowid and a
+// column list it can follow), with texts in UTF-16le as the program writes them or in another
+// of SQLite's encodings, as a file reloaded by the shell holds them until the engine converts
+// it, and answers only what it read in full: any other form, and anything out of order in the
+// pages it reads, it leaves to the engine.
 #include "platform/dao/Variant.h"
 
 #include <QList>

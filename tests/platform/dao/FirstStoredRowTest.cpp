@@ -6,6 +6,7 @@
 #include "tests/platform/dao/DaoFixture.h"
 #include "tests/support/FileAlterati.h"
 #include "tests/support/PaginaDanneggiata.h"
+#include "tests/support/ShellSqlite.h"
 
 #include <QFile>
 
@@ -126,6 +127,9 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
         std::function<void(Database &)> prepara;
         FirstRowReading letto;
         std::function<void(const QString &)> ritocca = {}; // the closed file's bytes
+        // The encoding the closed file is written again in by the shell's dump and reload: the
+        // engine opens such a file only to convert it, and its row is the one read before.
+        const char *codifica = nullptr;
     };
     const QList<Caso> casi = {
         {"a field of every kind", [](Database &db) { tableOfEveryKind(db, 3); }, FirstRowReading::Row},
@@ -156,6 +160,11 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
         // Not an empty table: the engine reads such a row with its columns' defaults.
         {"a first row stored as a record of no bytes", [](Database &db) { tableOfEveryKind(db, 2); },
          FirstRowReading::NotPlain, recordOfNoBytes},
+        // A league reloaded by the shell is read as it is, as the main program lists it.
+        {"texts in UTF-8", [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
+         FirstRowReading::Row, {}, "UTF-8"},
+        {"texts in UTF-16be", [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
+         FirstRowReading::Row, {}, "UTF-16be"},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -168,6 +177,8 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
         if (caso.ritocca)
             caso.ritocca(file);
         const std::optional<QList<Variant>> atteso = engineFirstRow(file, QStringLiteral("valori"), kEveryKind);
+        if (caso.codifica)
+            qvr::test::SostituisciConRicaricato(file, QString::fromLatin1(caso.codifica));
         QList<Variant> letti;
         EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("valori"), kEveryKind, letti), caso.letto);
         if (caso.letto == FirstRowReading::Row)
