@@ -28,6 +28,8 @@ const QString kTabella = QStringLiteral("Lega");
 const QStringList kColonne = {QStringLiteral("AnnoArchivio"), QStringLiteral("Stagione"), QStringLiteral("NomeArchivio"),
                               QStringLiteral("Nome")};
 
+// The folder the run writes its inputs in, removed when the run ends: each run of the fuzzer
+// (a forked one too) makes its own.
 QTemporaryDir *g_cartella = nullptr;
 
 std::optional<QList<Variant>> rigaDelMotore(const QString &file)
@@ -81,7 +83,8 @@ void seme(const QString &file, int tabelle, const QString &nome)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
-    g_cartella = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/qvr-fuzz-XXXXXX"));
+    static QTemporaryDir cartella(QDir::tempPath() + QStringLiteral("/qvr-fuzz-XXXXXX"));
+    g_cartella = &cartella;
     const QString semi = qEnvironmentVariable("QVR_FUZZ_SEMI");
     if (!semi.isEmpty() && QDir(semi).isEmpty()) {
         // Made apart, so that the engine's own files beside them stay out of the seeds.
