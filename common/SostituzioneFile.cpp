@@ -3,6 +3,7 @@
 #include "common/settings/CartellaDati.h"
 #include "platform/dao/CleanCloseLeftovers.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
@@ -89,8 +90,9 @@ std::optional<Giornale> leggiGiornale(const QString &percorso)
 }
 
 // A league file or archive that arrives must be one the engine opens: not empty, beginning
-// with SQLite's header, as long as that header says, and passing the opening's check. Any
-// other file is taken as it is.
+// with SQLite's header, as long as that header says, and passing the opening's check, in
+// either text encoding (a league reloaded from the shell's dump is UTF-8, and its first opening
+// converts it). Any other file is taken as it is.
 bool affidabile(const QString &percorso, const QString &nome)
 {
     const QString estensione = QFileInfo(nome).suffix().toLower();
@@ -112,6 +114,10 @@ bool affidabile(const QString &percorso, const QString &nome)
     if (intero(24) == intero(92) && qint64(intero(28)) * dimensionePagina != file.size())
         return false;
     file.close();
+    // The engine reads only files of its own encoding, UTF-16le; the others are checked as they are.
+    constexpr quint32 kUtf16le = 2;
+    if (intero(56) != kUtf16le)
+        return dao::QuickCheckAsItIs(percorso).isEmpty();
     try {
         dao::DBEngine motore;
         const dao::Database db = motore.OpenDatabase(percorso, false, true);
@@ -121,6 +127,14 @@ bool affidabile(const QString &percorso, const QString &nome)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+// Whether the work folder's "vecchi" holds a file whose name DATA does not hold.
+bool unicaCopiaDaParte(const QString &lavoro, const QString &cartellaData)
+{
+    const QDir vecchi(QDir(lavoro).filePath(kVecchi));
+    const QStringList nomi = vecchi.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(nomi.cbegin(), nomi.cend(), [&](const QString &nome) { return !esiste(QDir(cartellaData).filePath(nome)); });
 }
 
 // The work folders of earlier runs in the data folder, by name.
@@ -293,7 +307,10 @@ SostituzioneFile::Recupero SostituzioneFile::recupera(const QString &lavoro, con
 {
     const QString percorsoGiornale = QDir(lavoro).filePath(THIS_FILE::kGiornale);
     if (!QFileInfo::exists(percorsoGiornale)) {
-        // Killed before its moves, or after them: nothing in DATA waits for it.
+        // Killed before its moves, or after them: nothing in DATA waits for it. A file set
+        // aside that DATA lacks, though, may be the only copy of a league: the folder stays.
+        if (THIS_FILE::unicaCopiaDaParte(lavoro, cartellaData))
+            return Recupero::Lasciato;
         QDir(lavoro).removeRecursively();
         return Recupero::Nessuno;
     }
@@ -356,6 +373,15 @@ EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati)
     const QString cartellaData = cartellaDati.file(nomi::CartellaLeghe);
     dao::RemoveCleanCloseLeftovers(cartella.path());
     dao::RemoveCleanCloseLeftovers(cartellaData);
+    // No continuation runs beside this start: the working files of one that was stopped are
+    // of no use, and weigh as much as the league and archive they copied. A copy's journal
+    // goes with it: left, it would be played back into the next continuation's copy.
+    const QStringList avanzi = QDir(cartellaData).entryList({u'*' + nomi::SuffissoCopiaContinuazione,
+                                                             u'*' + nomi::SuffissoCopiaContinuazione + QStringLiteral("-journal"),
+                                                             u'*' + nomi::SuffissoDaParteContinuazione},
+                                                            QDir::Files | QDir::Hidden);
+    for (const QString &avanzo : avanzi)
+        QFile::remove(QDir(cartellaData).filePath(avanzo));
     for (const QString &nome : THIS_FILE::cartelleLavoro(cartellaDati)) {
         switch (SostituzioneFile::recupera(cartella.filePath(nome), cartellaData)) {
         case SostituzioneFile::Recupero::Nessuno:

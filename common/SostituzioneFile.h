@@ -59,7 +59,8 @@ public:
         Completato, // its change is finished
         Annullato,  // a prepared file was gone: the old files are back
         Rifiutato,  // a new league file or archive was empty or damaged: the old files are back
-        Lasciato,   // neither could be done: the work folder stays, with what it holds
+        Lasciato,   // neither could be done, or the run left no journal but set aside a file that
+                    // DATA lacks: the work folder stays, with what it holds
     };
     // The change a killed run left in `lavoro`. The work folder is removed unless the result
     // is Lasciato.
@@ -101,9 +102,10 @@ struct EsitoRecupero
 
 // Every work folder of an earlier run in the data folder. One whose run was killed during its
 // moves gets its change finished or undone; the others (runs killed before their moves, or
-// after them) are only removed. So are the half-made copies of the engine's record of clean
-// closes that a program killed while it wrote one left in the data folder and in DATA. Only a
-// program that no run can be going on beside calls it.
+// after them) are only removed, but for one that set aside a file DATA lacks, which stays. So
+// are the half-made copies of the engine's record of clean closes that a program killed while
+// it wrote one left in the data folder and in DATA, and the working files of a season
+// continuation stopped midway. Only a program that no run can be going on beside calls it.
 EsitoRecupero RecuperaLavori(const CartellaDati &cartellaDati);
 // What the user is told of a recovery: nothing when no change was finished, undone or left.
 QList<ui::Box> AvvisiRecupero(const EsitoRecupero &esito);

@@ -42,6 +42,11 @@ inline const QString CartellaLeghe = QStringLiteral("DATA");
 // The lock the running main program holds on its data folder (IstanzaSingola).
 inline const QString FileLockIstanza = QStringLiteral("quorvane.lock");
 inline const QString CartellaQuery = QStringLiteral("Query");
+// The season continuation's working files in DATA, after the name of the file each is for: the
+// copy it works on, and the file of that name set aside while the copy takes its place. The
+// suffixes keep them out of every listing of leagues and archives.
+inline const QString SuffissoCopiaContinuazione = QStringLiteral(".continuazione");
+inline const QString SuffissoDaParteContinuazione = QStringLiteral(".continuazione-precedente");
 // The options file's one section, named after the application title.
 inline const QString SezioneOpzioni = QStringLiteral("Quorvane 2006");
 } // namespace nomi

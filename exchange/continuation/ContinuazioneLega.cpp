@@ -140,11 +140,11 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
         // league, which a new continuation completes, never the new league beside an archive
         // that is missing or lacks the history.
         passi.esegui([&] {
-            if (files.esiste(nuovoArchivio + QStringLiteral(".continuazione")))
+            if (files.esiste(nuovoArchivio + nomi::SuffissoCopiaContinuazione))
                 files.installa(nuovoArchivio);
         });
         passi.esegui([&] {
-            if (files.esiste(nuovaLega + QStringLiteral(".continuazione")))
+            if (files.esiste(nuovaLega + nomi::SuffissoCopiaContinuazione))
                 files.installa(nuovaLega);
         });
 

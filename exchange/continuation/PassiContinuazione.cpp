@@ -1,6 +1,7 @@
 #include "exchange/continuation/PassiContinuazione.h"
 
 #include "common/RuntimeError.h"
+#include "common/settings/CartellaDati.h"
 #include "platform/dao/DaoError.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
@@ -36,10 +37,6 @@ void PassiContinuazione::chiedi(const QString &motivo)
 
 namespace {
 namespace THIS_FILE {
-
-// The suffixes keep the working files out of every listing of leagues and archives.
-const QString kTemporaneo = QStringLiteral(".continuazione");
-const QString kDaParte = QStringLiteral(".continuazione-precedente");
 
 [[noreturn]] void fallito(const QString &testo, const QString &percorso)
 {
@@ -82,12 +79,12 @@ bool FileContinuazione::esiste(const QString &nome) const
 
 QString FileContinuazione::temporaneo(const QString &nome) const
 {
-    return QDir(m_cartella).filePath(nome + THIS_FILE::kTemporaneo);
+    return QDir(m_cartella).filePath(nome + nomi::SuffissoCopiaContinuazione);
 }
 
 QString FileContinuazione::daParte(const QString &nome) const
 {
-    return QDir(m_cartella).filePath(nome + THIS_FILE::kDaParte);
+    return QDir(m_cartella).filePath(nome + nomi::SuffissoDaParteContinuazione);
 }
 
 QString FileContinuazione::copiaTemporanea(const QString &sorgente, const QString &nome)

@@ -9,6 +9,7 @@
 #include "common/settings/BackupIni.h"
 #include "platform/fs/Md5File.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/ShellSqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -436,6 +437,27 @@ TEST_F(BackupTest, TheCopiesOfACleanCloseRecordLeftByAKillGoAtTheStart)
     EXPECT_TRUE(f.ui.texts().isEmpty());
 }
 
+// The working files of a season continuation stopped midway (its copies with their journals
+// and the files it set aside, as large as the league and archive they are for) go at the
+// start; files that merely look alike stay.
+TEST_F(BackupTest, TheWorkingFilesOfAStoppedContinuationGoAtTheStart)
+{
+    const QStringList avanzi{QStringLiteral("Lega N.qvr.continuazione"), QStringLiteral("ArchivioA2007Standard.qva.continuazione"),
+                             QStringLiteral("ArchivioA2007Standard.qva.continuazione-journal"),
+                             QStringLiteral("Lega A.qvr.continuazione-precedente")};
+    const QStringList restano{QStringLiteral("note.continuazione.txt"), QStringLiteral("Lega.continuazione-vecchia")};
+    for (const QString &nome : avanzi + restano)
+        scrivi(QDir(data()).filePath(nome), casuali(5000, 7));
+    const QMap<QString, QByteArray> prima = contenutoData();
+    f.ui.clear();
+    RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+    QMap<QString, QByteArray> attesi = prima;
+    for (const QString &nome : avanzi)
+        attesi.remove(nome);
+    EXPECT_EQ(contenutoData(), attesi);
+    EXPECT_TRUE(f.ui.texts().isEmpty());
+}
+
 // The child of the restore kill test: one restore of the oldest backup of the data folder
 // named by the environment, killed at the move it names.
 TEST(RestoreUccisoTest, Figlio)
@@ -539,10 +561,18 @@ TEST_F(BackupTest, ASwapThatCannotBeFinishedIsUndone)
 
 // An interrupted swap whose arriving league came back from a power cut empty or damaged is
 // not finished with it, whether the file was still prepared or already moved in: the old files
-// are put back, and the user told that the restore did not complete.
-TEST_F(BackupTest, ASwapBringingADamagedLeagueIsUndoneAndSaidSo)
+// are put back, and the user told that the restore did not complete. A whole league is taken
+// in either text encoding: one reloaded by the shell's pipe is UTF-8 until its first opening
+// converts it, and backed up before that opening it arrives as it is.
+TEST_F(BackupTest, ASwapBringingAWholeLeagueIsFinishedAndADamagedOneUndone)
 {
     const QByteArray nuova = databaseCasuale(40000, 21);
+    const QString sorgente = QDir(f.cartellaDati.percorso()).filePath(QStringLiteral("sorgente.qvr"));
+    scrivi(sorgente, nuova);
+    const test::RispostaShell r = test::RicaricaDump(sorgente, sorgente + QStringLiteral(".utf8"));
+    ASSERT_TRUE(r.finito && r.codice == 0 && r.errori.isEmpty()) << r.errori.toStdString();
+    const QByteArray utf8 = leggi(sorgente + QStringLiteral(".utf8"));
+    ASSERT_EQ(utf8.mid(56, 4), QByteArray("\0\0\0\1", 4)) << "the reloaded file is not UTF-8";
     const auto paginaSovrascritta = [](const QByteArray &b) {
         QByteArray d = b;
         d.replace(4096, 512, QByteArray(512, '\xee')); // the table's root page
@@ -550,37 +580,100 @@ TEST_F(BackupTest, ASwapBringingADamagedLeagueIsUndoneAndSaidSo)
     };
     struct Caso
     {
-        const char *guasto;
-        std::function<QByteArray(const QByteArray &)> danneggia;
+        const char *arrivo;
+        std::function<QByteArray(const QByteArray &)> cambia;
+        bool intera;
     };
     const Caso casi[] = {
-        {"empty", [](const QByteArray &) { return QByteArray(); }},
-        {"not a database", [](const QByteArray &b) { return casuali(int(b.size()), 22); }},
-        {"cut short", [](const QByteArray &b) { return b.left(b.size() / 2); }},
-        {"a page overwritten", paginaSovrascritta},
+        {"empty", [](const QByteArray &) { return QByteArray(); }, false},
+        {"not a database", [](const QByteArray &b) { return casuali(int(b.size()), 22); }, false},
+        {"cut short", [](const QByteArray &b) { return b.left(b.size() / 2); }, false},
+        {"a page overwritten", paginaSovrascritta, false},
+        {"reloaded by the shell, in UTF-8", [&utf8](const QByteArray &) { return utf8; }, true},
+        {"reloaded by the shell, in UTF-8, a page overwritten", [&](const QByteArray &) { return paginaSovrascritta(utf8); }, false},
     };
     const QMap<QString, QByteArray> prima = contenutoData();
     for (const Caso &c : casi) {
         // Killed after the three old files went aside (the new ones still prepared), and after
         // the first new one came in.
         for (const int uccidi : {3, 4}) {
-            SCOPED_TRACE(std::string(c.guasto) + ", killed at move " + std::to_string(uccidi));
+            SCOPED_TRACE(std::string(c.arrivo) + ", killed at move " + std::to_string(uccidi));
             const QString lavoro = f.cartellaDati.percorso() + QStringLiteral("Restore-d4n7e0");
             scambioInterrotto(lavoro, nuova, nuova, uccidi);
             const QString arrivata = uccidi == 3 ? lavoro + QStringLiteral("/nuovi/Lega A.qvr") : QDir(data()).filePath(QStringLiteral("Lega A.qvr"));
             ASSERT_EQ(leggi(arrivata), nuova);
-            scrivi(arrivata, c.danneggia(nuova));
+            scrivi(arrivata, c.cambia(nuova));
 
             f.ui.clear();
             const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+            EXPECT_FALSE(QFileInfo::exists(lavoro));
+            if (c.intera) {
+                EXPECT_EQ(esito.completati, 1);
+                EXPECT_EQ(contenutoData(), (QMap<QString, QByteArray>{{QStringLiteral("Lega A.qvr"), utf8},
+                                                                      {QStringLiteral("Lega N.qvr"), nuova},
+                                                                      {QStringLiteral("altro.txt"), "resta"}}));
+                EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato "
+                                                                   "interrotto prima della fine: è stato completato ora.")});
+                // DATA as it was before the restore, for the next case.
+                for (const QString &n : QDir(data()).entryList(QDir::Files))
+                    QFile::remove(QDir(data()).filePath(n));
+                for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+                    scrivi(QDir(data()).filePath(it.key()), it.value());
+                continue;
+            }
             EXPECT_EQ(esito.rifiutati, 1);
             EXPECT_EQ(esito.completati, 0);
             EXPECT_EQ(contenutoData(), prima);
-            EXPECT_FALSE(QFileInfo::exists(lavoro));
             EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto prima "
                                                                "della fine e i file che doveva portare non sono integri: non "
                                                                "è stato completato e le Leghe sono com'erano prima.")});
         }
+    }
+}
+
+// A work folder with no journal (its run stopped before its moves, or after them) whose
+// "vecchi" holds a file that DATA lacks may hold the only copy of a league: it stays, at this
+// start and the next, and the user is told where; one whose files set aside are all in DATA
+// again goes without a word.
+TEST_F(BackupTest, AWorkFolderHoldingTheOnlyCopyOfALeagueStaysAndIsSaidAtEachStart)
+{
+    struct Caso
+    {
+        const char *cartella;
+        const char *daParte; // in "vecchi"
+        bool resta;
+    };
+    const Caso casi[] = {
+        {"Restore-v3cch1", "Lega Z.qvr", true},
+        {"ImpLega-v3cch1", "ArchivioA2005Standard.qva", true},
+        {"Restore-f4tt0x", "Lega A.qvr", false}, // a swap that was finished: DATA holds the new one
+    };
+    const QMap<QString, QByteArray> prima = contenutoData();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cartella);
+        const QString lavoro = f.cartellaDati.percorso() + QString::fromLatin1(c.cartella);
+        const QString daParte = lavoro + QStringLiteral("/vecchi/") + QString::fromLatin1(c.daParte);
+        QDir().mkpath(lavoro + QStringLiteral("/vecchi"));
+        scrivi(daParte, "l'unica copia");
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            SCOPED_TRACE(avvio);
+            f.ui.clear();
+            const EsitoRecupero esito = RecuperaLavoriInterrotti(f.cartellaDati, f.ui);
+            EXPECT_EQ(contenutoData(), prima);
+            EXPECT_EQ(QFileInfo::exists(daParte), c.resta);
+            if (!c.resta) {
+                EXPECT_FALSE(QFileInfo::exists(lavoro));
+                EXPECT_TRUE(f.ui.texts().isEmpty());
+                break;
+            }
+            EXPECT_EQ(esito.lasciati, QStringList{QString::fromLatin1(c.cartella)});
+            EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral("Un Restore o un'importazione di Lega è stato interrotto "
+                                                               "prima della fine e non è stato possibile né completarlo né "
+                                                               "annullarlo. I file delle Leghe sono conservati nella "
+                                                               "cartella ")
+                                                + QString::fromLatin1(c.cartella) + QStringLiteral(" della cartella dei dati.")});
+        }
+        QDir(lavoro).removeRecursively();
     }
 }
 

@@ -3,7 +3,10 @@
 // every state a disk could hold after a cut at any point of it is rebuilt and opened as the
 // program's next start opens it. In none may the old league or archive have changed, the
 // names of the new league and archive hold anything but the file that was there before or the
-// whole new one, or the new league stand beside an archive that is not the one made for it.
+// whole new one, or the new league stand beside an archive that is not the one made for it;
+// and the start leaves none of the job's working files in DATA, and every other file there
+// as it was.
+#include "common/SostituzioneFile.h"
 #include "db/archive/ArchiveSql.h"
 #include "db/core/SeparateFile.h"
 #include "exchange/continuation/ContinuazioneLega.h"
@@ -216,7 +219,14 @@ TEST_P(TaglioCorrenteContinuazioneTest, LeavesTheOldFilesAndTheNewLeagueWithItsO
         for (auto it = ora.cbegin(); it != ora.cend(); ++it)
             tutte += it.key().toUtf8() + '\n' + it.value();
         QString guasto;
-        if (ora.value(Season::lega().fileLega()) != datiPrima.value(Season::lega().fileLega())
+        // The next start first clears what the job worked on, and nothing else.
+        backup::RecuperaLavori(CartellaDati(copia + u'/'));
+        const QStringList avanzi = QDir(dataCopia).entryList({QStringLiteral("*.continuazione*")}, QDir::Files | QDir::Hidden);
+        if (!avanzi.isEmpty())
+            guasto = QStringLiteral("the start leaves the working files ") + avanzi.join(QStringLiteral(", "));
+        else if (impronte(dataCopia) != ora)
+            guasto = QStringLiteral("the start changes the leagues or archives");
+        else if (ora.value(Season::lega().fileLega()) != datiPrima.value(Season::lega().fileLega())
             || ora.value(Season::lega().fileArchivio()) != datiPrima.value(Season::lega().fileArchivio()))
             guasto = QStringLiteral("the old league or archive changed");
         else if (aperture.contains(tutte))
