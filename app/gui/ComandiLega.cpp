@@ -144,21 +144,22 @@ void ComandiLega::inviaLega(bool documenti)
                           QStringLiteral("Lega esportata con Quorvane in allegato"));
 }
 
+const QList<ComandiLega::FinestraDellaLega> &ComandiLega::FinestreDellaLega()
+{
+    static const QList<FinestraDellaLega> finestre = {
+        {"ID_Documenti", &ComandiLega::Documenti},
+        {"ID_CreaCollegamento", &ComandiLega::CreaCollegamento},
+    };
+    return finestre;
+}
+
 void ComandiLega::registra(Dispatcher &d)
 {
-    const auto semplice = [&](const char *id, std::function<void()> ComandiLega::*gancio, bool attesa) {
-        d.registra(QString::fromLatin1(id), [this, gancio, attesa] {
-            if (attesa) {
-                conAttesa(this->*gancio);
-            } else {
-                (this->*gancio)();
-                m_finestra.areaMdi()->aggiorna();
-            }
-        });
-        d.richiede(QString::fromLatin1(id), [this, gancio] { return bool(this->*gancio); });
-    };
-    semplice("ID_Documenti", &ComandiLega::Documenti, true);
-    semplice("ID_CreaCollegamento", &ComandiLega::CreaCollegamento, true);
+    for (const FinestraDellaLega &f : FinestreDellaLega()) {
+        const auto gancio = f.gancio;
+        d.registra(QString::fromLatin1(f.id), [this, gancio] { conAttesa(this->*gancio); });
+        d.richiede(QString::fromLatin1(f.id), [this, gancio] { return bool(this->*gancio); });
+    }
     // Commands that say in the status bar what they did.
     const auto conEsito = [&](const char *id, std::function<QString()> ComandiLega::*gancio, bool attesa) {
         d.registra(QString::fromLatin1(id), [this, gancio, attesa] {

@@ -4,6 +4,7 @@
 // and the program update. Their windows belong to other parts of the program; each is reached
 // through a hook below, and a command stays disabled until the hooks it needs are set.
 // (Deleting the open league, the options and the next league are the main frame's own.)
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,17 @@ public:
 
     // The league commands of a main window, or nullptr before they were registered.
     static ComandiLega *di(frmQVR2000 &finestra);
+
+    // A command that shows a window of the open league through its hook: while the hook is
+    // empty the command stays disabled; clicked, the window is up under the hourglass and the
+    // background is repainted after it. The command is one of ComandiSoloLega() as well.
+    struct FinestraDellaLega
+    {
+        const char *id;
+        std::function<void()> ComandiLega::*gancio;
+    };
+    // Every such command: registra() ties each row, and the tests drive each.
+    static const QList<FinestraDellaLega> &FinestreDellaLega();
 
     void registra(Dispatcher &dispatcher);
 

@@ -2,7 +2,9 @@
 // hooks: each stays disabled until its window is there, a new league opens through the combo
 // and may run the wizard, a new name or season renames the league file (or leaves it and its
 // settings as they were), and a league sent by mail leaves no export folder behind.
+#include "app/CatalogoComandi.h"
 #include "app/gui/BarraComandi.h"
+#include "app/gui/CollegaProgramma.h"
 #include "app/gui/ComandiLega.h"
 #include "tests/app/PrincipaleDiProva.h"
 
@@ -42,10 +44,10 @@ TEST_F(ComandiLegaTest, EachCommandStaysDisabledUntilTheWindowsItNeedsAreThere)
     aggiungiLega();
     apri();
     apriPrimaLega();
-    const char *ids[] = {"id_FileNuovaLega", "id_FileImpostazioniLega", "ID_Documenti", "id_FileBackupLega",
-                         "id_FileRestoreLega", "ID_CreaCollegamento", "ID_Inviamessaggio", "ID_FileInviaLega",
-                         "ID_InviaLegasenzaDocumenti", "id_FileImporta", "id_FileEsporta",
-                         "ID_EsportaLegasenzaDocumenti", "ID_Aggiorna", "ID_DownloadFast"};
+    // The windows of the open league are every row's of FinestreDellaLega(), below.
+    const char *ids[] = {"id_FileNuovaLega", "id_FileImpostazioniLega", "id_FileBackupLega", "id_FileRestoreLega",
+                         "ID_Inviamessaggio", "ID_FileInviaLega", "ID_InviaLegasenzaDocumenti", "id_FileImporta",
+                         "id_FileEsporta", "ID_EsportaLegasenzaDocumenti", "ID_Aggiorna", "ID_DownloadFast"};
     for (const char *id : ids)
         EXPECT_FALSE(abilitato(id)) << id;
 
@@ -57,8 +59,7 @@ TEST_F(ComandiLegaTest, EachCommandStaysDisabledUntilTheWindowsItNeedsAreThere)
 
     c.NuovaLega = [] { return ComandiLega::EsitoNuovaLega{}; };
     c.ImpostazioniLega = [] { return false; };
-    for (auto gancio : {&ComandiLega::Documenti, &ComandiLega::CreaCollegamento, &ComandiLega::InviaMessaggio})
-        c.*gancio = [] {};
+    c.InviaMessaggio = [] {};
     for (auto gancio : {&ComandiLega::Backup, &ComandiLega::Restore, &ComandiLega::ImportaLega})
         c.*gancio = [] { return QString(); };
     c.EsportaLega = [](bool) {};
@@ -211,33 +212,54 @@ TEST_F(ComandiLegaTest, SendingTheLeagueAttachesWhatTheExportWroteAndRemovesTheE
     EXPECT_TRUE(contesto->lega.legaAperta());
 }
 
-// What a command that opens a window on the open league does: disabled while no league is
-// open, though its window is there; clicked through its tool, it opens the window once under
-// the hourglass and puts the pointer back after.
-TEST_F(ComandiLegaTest, AWindowOfTheOpenLeagueOpensOnceUnderTheHourglass)
+// Every command that shows a window of the open league, as ComandiLega::registra ties them from
+// FinestreDellaLega(): disabled while its hook is empty, and while no league is open though its
+// window is there; clicked through its tool, the window opens once under the hourglass and the
+// pointer is put back after. A new row is driven here with nothing to add.
+TEST_F(ComandiLegaTest, EveryWindowOfTheOpenLeagueWaitsForItsHookAndALeagueAndOpensUnderTheHourglass)
 {
-    const struct
-    {
-        const char *id;
-        std::function<void()> ComandiLega::*gancio;
-    } comandiDellaLega[] = {
-        {"ID_Documenti", &ComandiLega::Documenti},
-        {"ID_CreaCollegamento", &ComandiLega::CreaCollegamento},
-    };
     aggiungiLega();
     apri();
+    ASSERT_FALSE(ComandiLega::FinestreDellaLega().isEmpty());
     QMap<QString, QList<bool>> attese;
-    for (const auto &c : comandiDellaLega)
-        comandi().*c.gancio = [&attese, this, id = QString::fromLatin1(c.id)] { attese[id] << ui.busy(); };
+    const auto scripted = [&](const ComandiLega::FinestraDellaLega &f) {
+        comandi().*f.gancio = [&attese, this, id = QString::fromLatin1(f.id)] { attese[id] << ui.busy(); };
+    };
+    for (const auto &f : ComandiLega::FinestreDellaLega())
+        scripted(f);
     finestra->barraComandi().aggiornaDisponibilita();
-    for (const auto &c : comandiDellaLega)
-        EXPECT_FALSE(abilitato(c.id)) << c.id << ": no league is open";
+    for (const auto &f : ComandiLega::FinestreDellaLega())
+        EXPECT_FALSE(abilitato(f.id)) << f.id << " shows a window of the open league, but it is enabled with no league "
+                                      << "open: list it in ComandiSoloLega() (app/CatalogoComandi.cpp)";
 
     apriPrimaLega();
-    for (const auto &c : comandiDellaLega) {
-        ASSERT_TRUE(abilitato(c.id)) << c.id;
-        finestra->barraComandi().strumento(QString::fromLatin1(c.id))->trigger();
-        EXPECT_EQ(attese.value(QString::fromLatin1(c.id)), QList<bool>{true}) << c.id;
-        EXPECT_FALSE(ui.busy()) << c.id;
+    for (const auto &f : ComandiLega::FinestreDellaLega()) {
+        comandi().*f.gancio = nullptr;
+        finestra->barraComandi().aggiornaDisponibilita();
+        EXPECT_FALSE(abilitato(f.id)) << f.id << ": its hook is empty";
+        scripted(f);
+        finestra->barraComandi().aggiornaDisponibilita();
+        ASSERT_TRUE(abilitato(f.id)) << f.id;
+        finestra->barraComandi().strumento(QString::fromLatin1(f.id))->trigger();
+        EXPECT_EQ(attese.value(QString::fromLatin1(f.id)), QList<bool>{true}) << f.id;
+        EXPECT_FALSE(ui.busy()) << f.id;
     }
+}
+
+// Every command of the open league, on the program as it ties its windows: none is enabled
+// while no league is open, each is once the league is.
+TEST_F(ComandiLegaTest, EveryCommandOfTheOpenLeagueIsDisabledWhileNoLeagueIsOpen)
+{
+    aggiungiLega();
+    apri();
+    CollegaProgramma(*finestra, *contesto);
+    finestra->barraComandi().aggiornaDisponibilita();
+    for (const QString &id : ComandiSoloLega())
+        EXPECT_FALSE(finestra->barraComandi().strumento(id)->isEnabled()) << qPrintable(id) << ": no league is open";
+    apriPrimaLega();
+    QStringList spenti;
+    for (const QString &id : ComandiSoloLega())
+        if (!finestra->barraComandi().strumento(id)->isEnabled())
+            spenti << id;
+    EXPECT_TRUE(spenti.isEmpty()) << "disabled with the league open: " << qPrintable(spenti.join(QStringLiteral(", ")));
 }

@@ -4,7 +4,8 @@
 // every text whole and legible in its control, nothing in English, and a dialog opened a
 // second time where the user left it the first. Every tool of the main window's toolbars is
 // within reach, on the screen or behind its toolbar's "»". Each window is kept as a picture in
-// build/test-output/finestre/<screen>/, and the audit lists what it opened. A command the
+// build/test-output/finestre/<screen>/, and the audit lists what it opened. A question is
+// answered no, unless the command's row says that its windows come after a Sì. A command the
 // audit does not know fails it at once, before the first window, with the row to add to
 // kComandi, so a command added later is audited too.
 //
@@ -66,6 +67,7 @@ namespace {
 // What a command of the catalogue does, as the audit expects it with the season league open.
 enum class Atteso {
     Finestre,     // opens one window or more
+    DopoDomanda,  // asks a question first: answered Sì, the windows that follow are audited
     Vista,        // opens a view of its kind, or brings the open one to the front
     DellaVista,   // works on the active view: clicked once the views are open
     Indirizzo,    // opens an address in the browser: no window of the program
@@ -87,7 +89,7 @@ const ComandoNoto kComandi[] = {
     {"id_FileEliminaLega", Atteso::Finestre},
     {"id_FileImpostazioniLega", Atteso::Finestre},
     {"id_FileBackupLega", Atteso::Finestre},
-    {"id_FileRestoreLega", Atteso::Finestre},
+    {"id_FileRestoreLega", Atteso::DopoDomanda},
     {"id_FileImporta", Atteso::Finestre},
     {"id_FileEsporta", Atteso::Finestre},
     {"id_FileStampa", Atteso::DellaVista},
@@ -108,7 +110,7 @@ const ComandoNoto kComandi[] = {
     {"ID_Documenti", Atteso::Finestre},
     {"ID_EsportaLegasenzaDocumenti", Atteso::Finestre},
     {"ID_InviaLegasenzaDocumenti", Atteso::Finestre},
-    {"id_SquadreCalciomercato", Atteso::Finestre},
+    {"id_SquadreCalciomercato", Atteso::DopoDomanda},
     {"id_SquadreMercatolibero", Atteso::Finestre},
     {"ID_GestioneDivisioni", Atteso::Finestre},
     {"id_CompetizioneCreanuova", Atteso::Finestre},
@@ -303,10 +305,13 @@ public:
     void nuovoComando() { m_esaminate.clear(); }
 
     // One click as the user clicks: the windows it opens are audited as they come, and
-    // closed as a person who does not go on closes them.
-    void clic(const QString &comando, const std::function<void()> &azione)
+    // closed as a person who does not go on closes them. `siAllaDomanda`: the first question
+    // is answered Sì, and what it leads to is audited too.
+    void clic(const QString &comando, const std::function<void()> &azione, bool siAllaDomanda = false)
     {
         m_comando = comando;
+        m_siAllaDomanda = siAllaDomanda;
+        m_risposto = false;
         m_aperte.clear();
         m_apparse.clear();
         m_trattate.clear();
@@ -406,6 +411,8 @@ public:
 
     // The windows the last click opened, by name.
     const QStringList &aperte() const { return m_aperte; }
+    // Whether the last click's first question was answered Sì.
+    bool risposto() const { return m_risposto; }
     // Whether the last click moved a dialog: its second opening is then checked.
     bool haSpostato() const { return m_spostateOra; }
     void secondaApertura(bool seconda)
@@ -633,6 +640,13 @@ private:
         }
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             QAbstractButton *scelto = nullptr;
+            if (m_siAllaDomanda) {
+                for (QAbstractButton *b : box->buttons())
+                    if (!scelto && box->buttonRole(b) == QMessageBox::YesRole)
+                        scelto = b;
+                m_siAllaDomanda = !scelto;
+                m_risposto = scelto != nullptr;
+            }
             for (QMessageBox::ButtonRole ruolo : {QMessageBox::NoRole, QMessageBox::RejectRole, QMessageBox::AcceptRole})
                 for (QAbstractButton *b : box->buttons())
                     if (!scelto && box->buttonRole(b) == ruolo)
@@ -779,6 +793,8 @@ private:
     QString m_comando;
     bool m_attivo = false;
     QString m_daControllo; // the button of another window that opened the windows being shown
+    bool m_siAllaDomanda = false; // the click's first question is still to be answered Sì
+    bool m_risposto = false;
     bool m_seconda = false;
     bool m_spostateOra = false;
     int m_numero = 0;
@@ -859,11 +875,15 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
             disabilitati << nome;
             return;
         }
+        const bool siAllaDomanda = noto.atteso == Atteso::DopoDomanda;
         rassegna.nuovoComando();
-        rassegna.clic(nome, [strumento] { strumento->trigger(); });
+        rassegna.clic(nome, [strumento] { strumento->trigger(); }, siAllaDomanda);
         const QStringList aperte = rassegna.aperte();
         if ((noto.atteso == Atteso::Finestre || noto.atteso == Atteso::DellaVista) && aperte.isEmpty())
             senzaFinestre << nome;
+        // The question and, behind it, a window at least.
+        if (siAllaDomanda && (!rassegna.risposto() || aperte.size() < 2))
+            senzaFinestre << nome + QStringLiteral(" (dopo la domanda)");
         if (noto.atteso == Atteso::Vista) {
             // Its kind's view, new or brought to the front.
             QMdiSubWindow *attiva = principale.areaMdi()->activeSubWindow();
@@ -879,7 +899,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
         // A dialog opened a second time opens where the user left it the first.
         if (rassegna.haSpostato()) {
             rassegna.secondaApertura(true);
-            rassegna.clic(nome + QStringLiteral(" (di nuovo)"), [strumento] { strumento->trigger(); });
+            rassegna.clic(nome + QStringLiteral(" (di nuovo)"), [strumento] { strumento->trigger(); }, siAllaDomanda);
             rassegna.secondaApertura(false);
         }
     };
