@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build tools
   g++ cmake ninja-build ccache pkg-config make
+  # the test that the lines a change touches follow .clang-format: git and git-clang-format
+  git clang-format
   # find_package(Qt6 Core Gui Widgets PrintSupport Network Test) and the DBus module they pull in
   qt6-base-dev
   # Qt6Gui's WrapOpenGL (libGL and its headers)

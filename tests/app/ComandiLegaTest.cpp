@@ -45,9 +45,18 @@ TEST_F(ComandiLegaTest, EachCommandStaysDisabledUntilTheWindowsItNeedsAreThere)
     apri();
     apriPrimaLega();
     // The windows of the open league are every row's of FinestreDellaLega(), below.
-    const char *ids[] = {"id_FileNuovaLega", "id_FileImpostazioniLega", "id_FileBackupLega", "id_FileRestoreLega",
-                         "ID_Inviamessaggio", "ID_FileInviaLega", "ID_InviaLegasenzaDocumenti", "id_FileImporta",
-                         "id_FileEsporta", "ID_EsportaLegasenzaDocumenti", "ID_Aggiorna", "ID_DownloadFast"};
+    const char *ids[] = {"id_FileNuovaLega",
+                         "id_FileImpostazioniLega",
+                         "id_FileBackupLega",
+                         "id_FileRestoreLega",
+                         "ID_Inviamessaggio",
+                         "ID_FileInviaLega",
+                         "ID_InviaLegasenzaDocumenti",
+                         "id_FileImporta",
+                         "id_FileEsporta",
+                         "ID_EsportaLegasenzaDocumenti",
+                         "ID_Aggiorna",
+                         "ID_DownloadFast"};
     for (const char *id : ids)
         EXPECT_FALSE(abilitato(id)) << id;
 

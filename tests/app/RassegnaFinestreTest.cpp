@@ -876,8 +876,9 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
             return;
         }
         const bool siAllaDomanda = noto.atteso == Atteso::DopoDomanda;
+        const auto clicca = [strumento] { strumento->trigger(); };
         rassegna.nuovoComando();
-        rassegna.clic(nome, [strumento] { strumento->trigger(); }, siAllaDomanda);
+        rassegna.clic(nome, clicca, siAllaDomanda);
         const QStringList aperte = rassegna.aperte();
         if ((noto.atteso == Atteso::Finestre || noto.atteso == Atteso::DellaVista) && aperte.isEmpty())
             senzaFinestre << nome;
@@ -899,7 +900,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
         // A dialog opened a second time opens where the user left it the first.
         if (rassegna.haSpostato()) {
             rassegna.secondaApertura(true);
-            rassegna.clic(nome + QStringLiteral(" (di nuovo)"), [strumento] { strumento->trigger(); }, siAllaDomanda);
+            rassegna.clic(nome + QStringLiteral(" (di nuovo)"), clicca, siAllaDomanda);
             rassegna.secondaApertura(false);
         }
     };

@@ -1,0 +1,61 @@
+# Checks that the lines a change touches follow the house style of .clang-format: the C++ lines
+# that differ between the work tree and where the change left main (`git merge-base HEAD main`,
+# or origin/main in a clone without the branch), uncommitted ones included. The tree itself is
+# not reformatted at once; a line nobody touches stays as it is. On main, and in CI's fresh clone
+# of main, the change is empty and so is the check.
+#
+#   cmake -DQVR_SOURCE_DIR=<sources> [-DQVR_BASE=<commit>] -P CheckFormat.cmake
+#
+# Its failure shows what clang-format would make of the lines and the command that does it.
+cmake_minimum_required(VERSION 3.25)
+
+find_program(git NAMES git)
+find_program(clang_format NAMES clang-format-14 clang-format)
+find_program(git_clang_format NAMES git-clang-format-14 git-clang-format)
+if(NOT git OR NOT clang_format OR NOT git_clang_format)
+    message(FATAL_ERROR "the format check needs git, clang-format and git-clang-format (scripts/deps.sh installs them)")
+endif()
+
+execute_process(COMMAND ${git} rev-parse --is-inside-work-tree WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 0)
+    message(NOTICE "${QVR_SOURCE_DIR} is no git work tree: there is no change to check")
+    return()
+endif()
+
+set(base ${QVR_BASE})
+if(NOT base)
+    foreach(branch main origin/main)
+        execute_process(COMMAND ${git} merge-base HEAD ${branch} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+            RESULT_VARIABLE rc OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(rc EQUAL 0)
+            set(base ${found})
+            set(base_name ${branch})
+            break()
+        endif()
+    endforeach()
+endif()
+if(NOT base)
+    message(NOTICE "no main branch to compare with: there is no change to check")
+    return()
+endif()
+
+execute_process(COMMAND ${git_clang_format} --binary ${clang_format} --diff --extensions h,cpp,c ${base} --
+    WORKING_DIRECTORY ${QVR_SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# git-clang-format 14 leaves with 0 whether or not it would change a line: its diff tells.
+if(NOT rc EQUAL 0 AND NOT rc EQUAL 1)
+    message(FATAL_ERROR "git-clang-format failed (${rc}):\n${out}${err}")
+endif()
+string(FIND "${out}" "diff --git" at)
+if(at LESS 0)
+    return()
+endif()
+if(base_name)
+    set(command "git clang-format $(git merge-base HEAD ${base_name})")
+else()
+    set(command "git clang-format ${base}")
+endif()
+message(NOTICE "Lines this change touches are not in the house style (.clang-format); clang-format \
+would make them:\n\n${out}\nTo format them, and only them, run in ${QVR_SOURCE_DIR}:\n\n    ${command}\n\n\
+then look at the result and commit it.")
+message(FATAL_ERROR "lines this change touches are not formatted: see above")

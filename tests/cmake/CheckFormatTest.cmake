@@ -1,0 +1,59 @@
+# The format check on a repository of its own: a main branch whose file is not in the house
+# style, and a change on top of it. A line the change touches out of the style fails with what
+# clang-format makes of it and the command that formats it; the untouched lines never do; the
+# change formatted by that command passes.
+#
+#   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFormat.cmake> -DQVR_STYLE=<.clang-format> -P CheckFormatTest.cmake
+cmake_minimum_required(VERSION 3.25)
+find_program(git NAMES git REQUIRED)
+file(REMOVE_RECURSE ${QVR_WORK_DIR})
+set(repo ${QVR_WORK_DIR}/repo)
+file(MAKE_DIRECTORY ${repo})
+function(run)
+    execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${repo} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed:\n${out}")
+    endif()
+endfunction()
+function(check expect_pass fragment what)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${repo} -P ${QVR_CHECK}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    string(FIND "${out}" "${fragment}" found)
+    if(expect_pass AND NOT rc EQUAL 0)
+        message(FATAL_ERROR "${what}: the check should pass, but gave:\n${out}")
+    elseif(NOT expect_pass AND (rc EQUAL 0 OR found LESS 0))
+        message(FATAL_ERROR "${what}: the check should fail with \"${fragment}\", but gave (${rc}):\n${out}")
+    endif()
+endfunction()
+
+set(git_user -c user.name=prova -c user.email=prova@example.invalid)
+run(${git} init -q -b main)
+file(COPY ${QVR_STYLE} DESTINATION ${repo})
+# Main holds a line out of the style that no change touches.
+file(WRITE ${repo}/Prova.cpp "int somma(int a, int b)\n{\n    return a+b;\n}\n\nint doppio(int a)\n{\n    return 2 * a;\n}\n")
+run(${git} add -A)
+run(${git} ${git_user} commit -q -m main)
+check(TRUE "" "main itself")
+
+run(${git} checkout -q -b lavoro)
+file(WRITE ${repo}/Prova.cpp "int somma(int a, int b)\n{\n    return a+b;\n}\n\nint doppio(int a)\n{\n      return 2*a;\n}\n")
+check(FALSE "+    return 2 * a;" "a touched line, uncommitted")
+check(FALSE "git clang-format $(git merge-base HEAD main)" "the command to run")
+run(${git} ${git_user} commit -q -am lavoro)
+check(FALSE "+    return 2 * a;" "a touched line, committed")
+execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${repo} -P ${QVR_CHECK} OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(FIND "${out}" "a + b" untouched)
+if(untouched GREATER_EQUAL 0)
+    message(FATAL_ERROR "a line the change did not touch was reported:\n${out}")
+endif()
+
+# The command the failure names formats the touched line only.
+find_program(git_clang_format NAMES git-clang-format-14 git-clang-format REQUIRED)
+find_program(clang_format NAMES clang-format-14 clang-format REQUIRED)
+run(${git_clang_format} --binary ${clang_format} main)
+check(TRUE "" "the change once formatted")
+file(READ ${repo}/Prova.cpp text)
+string(FIND "${text}" "return a+b;" kept)
+if(kept LESS 0)
+    message(FATAL_ERROR "the formatting reached a line the change did not touch:\n${text}")
+endif()
