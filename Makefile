@@ -67,7 +67,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
-	@CC=clang CXX=clang++ cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) -B $(FUZZ_DIR) -DQVR_FUZZ=ON -DQVR_PCH=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) -B $(FUZZ_DIR) -DQVR_FUZZ=ON -DQVR_PCH=OFF -DQVR_WERROR=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_prima_riga
 	mkdir -p $(FUZZ_DIR)/fuzz/prima_riga
 	QVR_FUZZ_SEMI=$(FUZZ_DIR)/fuzz/semi $(FUZZ_DIR)/bin/fuzz_prima_riga -max_total_time=$(FUZZ_SECONDS) -timeout=10 \

@@ -1,9 +1,9 @@
 # Shared build settings and the one way every layer library is declared.
 
 # The warnings of every target of the project. With QVR_WERROR each is an error, so a change
-# that brings a warning fails its build: `make build` and `make test` (so CI) turn it on. A
-# build configured by hand, or a new folder of `make run`, only shows them, so that a newer
-# compiler's new warnings do not stop a user who only builds the program.
+# that brings a warning fails its build: `make build`, `make test` (so CI) and `make fuzz`
+# (clang) turn it on. A build configured by hand, or a new folder of `make run`, only shows
+# them, so that a newer compiler's new warnings do not stop a user who only builds the program.
 option(QVR_WERROR "Treat compiler warnings as errors" OFF)
 add_library(qvr_warnings INTERFACE)
 target_compile_options(qvr_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
@@ -95,9 +95,10 @@ function(qvr_unity target)
     if(QVR_UNITY)
         set_target_properties(${target} PROPERTIES
             UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID THIS_FILE)
-        # A class of a .cpp with a member of a type local to that file is sound there; the compiler
-        # warns about it only when the file is included, as a batch includes every file.
-        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        # A class of a .cpp with a member of a type local to that file is sound there; GCC warns
+        # about it only when the file is included, as a batch includes every file. Clang has no
+        # such warning, and would warn of the unknown option instead.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
 endfunction()
 
