@@ -104,6 +104,44 @@ void leggiTollerante(dao::Recordset &rs, const QString &colonna, T &campo, const
     dao::onErrorResumeNext([&] { campo = converti<T>(v, colonna); });
 }
 
+// The three ways above, for the tables that list a record's columns with the way each is read.
+enum class Lettura {
+    Semplice,   // leggi
+    ConNull,    // leggiConNull
+    Tollerante, // leggiTollerante
+};
+
+// A substitute such a table writes as a number, in the field's type: a Boolean's 0 or 1, a
+// date's day number (0 is 30 December 1899); a text's substitute is always "".
+template <class T>
+T sostitutoDa(double numero)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return QString();
+    else if constexpr (std::is_same_v<T, bool>)
+        return numero != 0;
+    else if constexpr (std::is_same_v<T, QDate>)
+        return dao::dateTimeFromOleDate(numero).date();
+    else
+        return T(numero);
+}
+
+template <class T>
+void leggiCome(Lettura lettura, dao::Recordset &rs, const QString &colonna, T &campo, double sostituto)
+{
+    switch (lettura) {
+    case Lettura::Semplice:
+        leggi(rs, colonna, campo);
+        break;
+    case Lettura::ConNull:
+        leggiConNull(rs, colonna, campo, sostitutoDa<T>(sostituto));
+        break;
+    case Lettura::Tollerante:
+        leggiTollerante(rs, colonna, campo, sostitutoDa<T>(sostituto));
+        break;
+    }
+}
+
 // A row read straight from its statement (RowReader.h), its columns taken in turn, each
 // converted as leggi and leggiConNull convert the recordset's column of the name given.
 class ColonneInFila

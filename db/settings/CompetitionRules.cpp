@@ -13,12 +13,7 @@ namespace THIS_FILE {
 
 using C = cCompetizione;
 using Membro = std::variant<bool C::*, quint8 C::*, qint16 C::*, qint32 C::*, double C::*, QString C::*>;
-
-enum class Lettura {
-    Semplice,    // a Null or a missing column fails
-    ConNull,     // a Null gives the substitute, a missing column fails
-    Tollerante,  // a Null or a missing column gives the substitute
-};
+using Lettura = campi::Lettura;
 
 struct Colonna
 {
@@ -123,32 +118,12 @@ const Colonna kColonne[] = {
 
 static_assert(std::size(kColonne) == 88);
 
-template <class T>
-T sostitutoDi(const Colonna &colonna)
-{
-    if constexpr (std::is_same_v<T, QString>)
-        return QString();
-    else if constexpr (std::is_same_v<T, bool>)
-        return colonna.sostituto != 0;
-    else
-        return T(colonna.sostituto);
-}
-
 // Reads one column into its field in the given way.
 void leggiColonna(dao::Recordset &rs, const Colonna &colonna, Lettura lettura, C &record)
 {
     const QString nome = QString::fromLatin1(colonna.nome);
-    std::visit(
-        [&](auto membro) {
-            auto &campo = record.*membro;
-            using T = std::decay_t<decltype(campo)>;
-            switch (lettura) {
-            case Lettura::Semplice: campi::leggi(rs, nome, campo); break;
-            case Lettura::ConNull: campi::leggiConNull(rs, nome, campo, sostitutoDi<T>(colonna)); break;
-            case Lettura::Tollerante: campi::leggiTollerante(rs, nome, campo, sostitutoDi<T>(colonna)); break;
-            }
-        },
-        colonna.membro);
+    std::visit([&](auto membro) { campi::leggiCome(lettura, rs, nome, record.*membro, colonna.sostituto); },
+               colonna.membro);
 }
 
 bool eNomeSpeciale(const Colonna &colonna)

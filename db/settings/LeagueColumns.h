@@ -1,0 +1,48 @@
+#pragma once
+// The league settings row column by column: for every column of the table Lega, the field of
+// cLega it fills, how LeggiLega reads it, its number for the readers and the writer by index
+// and what those give for a stored Null. The record reader and writer (LeagueSettings.h), the
+// readers and the writer by index (LeagueSettingByIndex.h) and the checks of the table in a new
+// and in an upgraded league file all walk this one list, so a column of Lega is one row of it
+// (CONTRIBUTING.md, "A column of a league table", says what else a column touches).
+#include "db/records/cLega.h"
+#include "db/settings/CampiRecord.h"
+#include "db/settings/ValoreVariant.h"
+
+#include <span>
+#include <variant>
+
+namespace qvr {
+
+using MembroLega = std::variant<bool cLega::*, quint8 cLega::*, qint16 cLega::*, qint32 cLega::*, double cLega::*,
+                                QString cLega::*, QDate cLega::*>;
+
+// What a reader by index gives for a stored Null: the Null itself, a 16-bit integer or False.
+struct NullPerIndice
+{
+    enum class Tipo { Null, Intero, Falso };
+    Tipo tipo = Tipo::Null;
+    qint16 intero = 0;
+
+    ValoreVariant valore() const;
+};
+
+struct ColonnaLega
+{
+    const char *nome; // as the record layer names it (the schema spells NomeArchivio)
+    MembroLega membro;
+    qint32 indice; // its number for GetParametroLega and SetParametroLega
+    campi::Lettura lettura = campi::Lettura::Semplice;
+    double sostituto = 0;           // LeggiLega's: a Boolean's 0 or 1, a date's day number
+    NullPerIndice nullLegaAperta{}; // GetParametroLega's
+    NullPerIndice nullAltraLega{};  // GetParametroLegaDaDatabase's
+};
+
+// Every column, in the order LeggiLega reads them (which shows only when a read fails: the
+// fields before the failing column stay filled).
+std::span<const ColonnaLega> ColonneLega();
+
+// The column of an index number; none outside 0 to the last number.
+const ColonnaLega *ColonnaLegaDiIndice(qint32 indice);
+
+} // namespace qvr

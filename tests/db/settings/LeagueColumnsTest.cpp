@@ -1,0 +1,179 @@
+// The list of the league settings row's columns (db/settings/LeagueColumns.cpp) against the
+// places a column of Lega lives besides it: the table of a new league file, the schema written
+// out for the read-back test, and an older league file once its opening has upgraded it. Each
+// failure names the place still to change: these are the checks a new column meets first once
+// the tree builds (CONTRIBUTING.md, "A column of a league table").
+#include "db/records/cLega.h"
+#include "db/settings/LeagueColumns.h"
+#include "db/settings/LeagueSettingByIndex.h"
+#include "db/settings/LeagueSettings.h"
+#include "tests/db/ExpectedSchema.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/LeagueFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace qvr::test {
+
+namespace {
+
+const QString kLega = QStringLiteral("Lega");
+const char kRicetta[] = "CONTRIBUTING.md, 'A column of a league table'";
+
+// The columns of Lega in the order every stored league file has them (an older file lacks the
+// later ones): a new column comes after them, where the upgrade gives it to older files.
+const QStringList kColonneDeiFileSalvati =
+    QStringLiteral(
+        "Nome Stagione AnnoArchivio NomeArchivio Versione RoseLibere GiocatoriInRosaP GiocatoriInRosaD "
+        "GiocatoriInRosaC GiocatoriInRosaA PossibileAggiungereSquadre NumeroSquadre MaxExtracomunitari "
+        "ObbligaSvincolo CostoAcquistoP CostoAcquistoD CostoAcquistoC CostoAcquistoA CostoInfortunatoP "
+        "CostoInfortunatoD CostoInfortunatoC CostoInfortunatoA CostoPrestitoP CostoPrestitoD CostoPrestitoC "
+        "CostoPrestitoA GiocatoriDuplicati RecuperaCrediti PercentualeRecupero GestioneEconomicaStileGazzetta "
+        "CreditiIniziali CreditiTotali UnitaMinimaCrediti UnGiocatoreCosto0 UtilizzaTutti6 Approssima "
+        "RecuperaCreditiTutti PercentualeRecuperoTutti LINoPrestito ArrotondaPerEccesso "
+        "PercentualeRecuperoEstero PercentualeRecuperoEliminata IDLega VincoloML VincoloData")
+        .split(u' ');
+
+// The columns of the stored files that upgrade steps gave to files of version 3, the oldest the
+// opening upgrades; with a column of neither list, these are what an older file lacks.
+const QStringList kColonneDegliAggiornamenti =
+    QStringLiteral("CostoPrestitoP CostoPrestitoD CostoPrestitoC CostoPrestitoA RecuperaCreditiTutti "
+                   "PercentualeRecuperoTutti LINoPrestito ArrotondaPerEccesso PercentualeRecuperoEstero "
+                   "PercentualeRecuperoEliminata IDLega VincoloML VincoloData")
+        .split(u' ');
+
+// The engine type a column of the field's type has.
+int tipoDelCampo(const MembroLega &membro)
+{
+    static const int tipi[] = {dao::dbBoolean, dao::dbByte, dao::dbInteger, dao::dbLong,
+                               dao::dbDouble,  dao::dbText, dao::dbDate};
+    static_assert(std::size(tipi) == std::variant_size_v<MembroLega>);
+    return tipi[membro.index()];
+}
+
+// The list's row of a column, its name compared as the engine compares it.
+const ColonnaLega *rigaDi(const QString &nome)
+{
+    for (const ColonnaLega &colonna : ColonneLega())
+        if (nome.compare(QLatin1String(colonna.nome), Qt::CaseInsensitive) == 0)
+            return &colonna;
+    return nullptr;
+}
+
+std::optional<dao::Field> campoDi(dao::Database &db, const QString &nome)
+{
+    std::optional<dao::Field> campo;
+    dao::onErrorResumeNext([&] { campo = db.TableDefs()[kLega].Fields()[nome]; });
+    return campo;
+}
+
+} // namespace
+
+TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredFiles)
+{
+    LeagueFactory f;
+    f.createLeague();
+    FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        const QString nome = QString::fromLatin1(colonna.nome);
+        const std::optional<dao::Field> campo = campoDi(lega.db, nome);
+        if (!campo) {
+            ADD_FAILURE() << "the column " << colonna.nome << " of the list is not in the table Lega of a new league "
+                          << "file: add it to CreaTabellaLega (db/schema/LeagueTablesSettings.cpp), after the last "
+                          << "column, and give older files the column in an upgrade step (db/core/upgrade/); "
+                          << kRicetta;
+            continue;
+        }
+        EXPECT_EQ(campo->Type(), tipoDelCampo(colonna.membro))
+            << "the column " << colonna.nome << " of a new league file has the engine type " << campo->Type()
+            << ", which its field of cLega cannot hold: CreaTabellaLega (db/schema/LeagueTablesSettings.cpp) and "
+            << "db/records/cLega.h agree on the type";
+    }
+
+    const dao::FieldCollection campi = lega.db.TableDefs()[kLega].Fields();
+    for (int i = 0; i < campi.Count(); ++i) {
+        const QString nome = campi[i].Name();
+        EXPECT_TRUE(rigaDi(nome)) << "the column " << nome.toStdString() << " of a new league file's Lega has no row "
+                                  << "in the list of db/settings/LeagueColumns.cpp, so no field of cLega: " << kRicetta;
+        if (i < kColonneDeiFileSalvati.size()) {
+            EXPECT_EQ(nome, kColonneDeiFileSalvati[i])
+                << "a new league file has " << nome.toStdString() << " at position " << i + 1 << " of Lega, where "
+                << "every stored file has " << kColonneDeiFileSalvati[i].toStdString()
+                << ": a new column goes after VincoloData "
+                << "in CreaTabellaLega (db/schema/LeagueTablesSettings.cpp), as the upgrade adds it to older files";
+        }
+    }
+
+    // The schema written out apart from the builders, for the read-back test.
+    const auto &tabelle = expectedLeagueTables();
+    const auto tabella = std::find_if(tabelle.begin(), tabelle.end(),
+                                      [](const ExpectedTable &t) { return kLega == QLatin1String(t.name); });
+    ASSERT_NE(tabella, tabelle.end());
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        const bool scritta = std::any_of(tabella->fields.begin(), tabella->fields.end(), [&](const char *campo) {
+            return QString::fromLatin1(campo)
+                       .section(u' ', 0, 0)
+                       .compare(QLatin1String(colonna.nome), Qt::CaseInsensitive)
+                   == 0;
+        });
+        EXPECT_TRUE(scritta)
+            << "the column " << colonna.nome << " is not in the schema of Lega written out in "
+            << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and "
+            << "flags), after \"VincoloData Date\"";
+    }
+}
+
+TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
+{
+    LeagueFactory f;
+    f.createLeague();
+    // A file of version 3, with an archive older than the step that adds a column to the league
+    // file when the archive reaches 6.
+    int tolte = 0;
+    {
+        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+        for (const ColonnaLega &colonna : ColonneLega()) {
+            const QString nome = QString::fromLatin1(colonna.nome);
+            const bool recente = kColonneDegliAggiornamenti.contains(nome, Qt::CaseInsensitive)
+                                 || !kColonneDeiFileSalvati.contains(nome, Qt::CaseInsensitive);
+            if (recente && hasField(lega.db, kLega, nome)) {
+                dropField(lega.db, kLega, nome);
+                ++tolte;
+            }
+        }
+        lega.db.Execute(QStringLiteral("UPDATE Lega SET Versione=3;"));
+    }
+    {
+        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
+        archivio.db.Execute(QStringLiteral("UPDATE Archivio SET Versione=5;"));
+    }
+    ASSERT_GT(tolte, 0);
+    LeagueDb &db = f.openLeague();
+    ASSERT_TRUE(db.legaAperta());
+    EXPECT_EQ(f.ui.texts(), QStringList());
+
+    for (const ColonnaLega &colonna : ColonneLega())
+        EXPECT_TRUE(hasField(db.leagueHandle(), kLega, QString::fromLatin1(colonna.nome)))
+            << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
+            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); " << kRicetta;
+
+    // The whole record read and written back, and every setting by index, on the upgraded file.
+    cLega letta = TestLeague().impostazioni();
+    LeggiLega(db, letta);
+    EXPECT_EQ(f.ui.texts(), QStringList())
+        << "LeggiLega fails on an upgraded league file: with every column there (above), a column an upgrade step "
+        << "adds holds Null in the stored row "
+        << "until something writes it, so its row in db/settings/LeagueColumns.cpp reads it with a Null test or "
+        << "tolerantly, or the step gives the stored row a value";
+    f.ui.clear();
+    AggiornaLega(db, letta);
+    EXPECT_EQ(f.ui.texts(), QStringList()) << "AggiornaLega fails on an upgraded league file";
+    for (const ColonnaLega &colonna : ColonneLega())
+        EXPECT_NO_THROW(GetParametroLega(db, colonna.indice)) << colonna.nome;
+}
+
+} // namespace qvr::test
