@@ -3,10 +3,12 @@
 // league file.
 #include "db/core/SeparateFile.h"
 #include "db/records/cLega.h"
+#include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/settings/LeagueSettings.h"
 #include "tests/db/settings/SettingsFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace qvr::test {
@@ -52,6 +54,22 @@ TEST_F(LeagueSettingByIndexTest, EveryIndexGivesTheFieldItNamesWithItsType)
             EXPECT_EQ(GetParametroLega(db, indice), campo(lega)) << "index " << indice;
     }
     EXPECT_EQ(messaggi(), QStringList());
+}
+
+// The numbers of the column list (db/settings/LeagueColumns.cpp) are those of the table above: a
+// column the design adds is given the next number, and that number is written here too.
+TEST_F(LeagueSettingByIndexTest, EveryNumberOfTheColumnListIsInTheTableOfTheNumbering)
+{
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        const bool scritto =
+            std::any_of(kIndici.begin(), kIndici.end(), [&](const auto &riga) { return riga.first == colonna.indice; });
+        EXPECT_TRUE(scritto) << "the column " << colonna.nome << " has the number " << colonna.indice
+                             << " in db/settings/LeagueColumns.cpp, which the table kIndici of this test lacks: add {"
+                             << colonna.indice << ", QVR_CAMPO(" << colonna.nome << ")} there, make the count "
+                             << "the first test asserts " << ColonneLega().size()
+                             << " and the first index out of range "
+                             << "of the tests below " << ColonneLega().size();
+    }
 }
 
 TEST_F(LeagueSettingByIndexTest, NullsGiveThisReadersSubstitutesNotTheRecordReaders)

@@ -3,11 +3,13 @@
 #include "db/records/cCompetizione.h"
 #include "db/records/cLega.h"
 #include "db/settings/CompetitionRules.h"
+#include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettings.h"
 
 namespace qvr::test {
 
-// The fields of the two records, in their declared order.
+// The fields of the competition rules, in their declared order; those of the league settings
+// are the rows of their list (db/settings/LeagueColumns.cpp), so a new column needs no line here.
 #define QVR_CAMPI_COMPETIZIONE(X)                                                                                     \
     X(ID) X(Nome) X(UsaQuot1) X(UsaQuot2) X(UsaQuot3) X(UsaTabellino) X(RisVoti2vsv) X(RisVoti3vvsv)                  \
     X(risvoti3vsvsv) X(PuntiPerVittoria) X(NuovaMediaInglese) X(ConvertiPuntiInGol) X(PAzGolFattoP) X(PAzGolFattoD)   \
@@ -25,17 +27,6 @@ namespace qvr::test {
     X(NomeSpeciale3) X(VUCentrocampista) X(Predefinita) X(AutoIscrizione) X(RegolaDifesaVU) X(VUDifensore)            \
     X(VotoDufficioTS) X(RegolaDelta3Dirette) X(TuttiRigoristi) X(CalcoloPreciso) X(RegolaPortiereNoRigori)            \
     X(RegolaPortiereAvversario) X(RegolaDelta3Drevani)
-
-#define QVR_CAMPI_LEGA(X)                                                                                             \
-    X(Nome) X(Stagione) X(AnnoArchivio) X(nomearchivio) X(Versione) X(RoseLibere) X(GiocatoriInRosaP)                 \
-    X(GiocatoriInRosaD) X(GiocatoriInRosaC) X(GiocatoriInRosaA) X(PossibileAggiungereSquadre) X(NumeroSquadre)        \
-    X(MaxExtracomunitari) X(ObbligaSvincolo) X(CostoAcquistoP) X(CostoAcquistoD) X(CostoAcquistoC) X(CostoAcquistoA)  \
-    X(CostoInfortunatoP) X(CostoInfortunatoD) X(CostoInfortunatoC) X(CostoInfortunatoA) X(CostoPrestitoP)             \
-    X(CostoPrestitoD) X(CostoPrestitoC) X(CostoPrestitoA) X(GiocatoriDuplicati) X(RecuperaCrediti)                    \
-    X(PercentualeRecupero) X(RecuperaCreditiTutti) X(PercentualeRecuperoTutti) X(PercentualeRecuperoEstero)           \
-    X(PercentualeRecuperoEliminata) X(LINoPrestito) X(ArrotondaPerEccesso) X(GestioneEconomicaStileGazzetta)          \
-    X(CreditiIniziali) X(CreditiTotali) X(UnitaMinimaCrediti) X(UnGiocatoreCosto0) X(UtilizzaTutti6) X(Approssima)    \
-    X(IDLega) X(VincoloML) X(VincoloData)
 
 namespace {
 
@@ -79,9 +70,8 @@ cLega legaCompleta(const cLega &chiave, int variante)
 {
     cLega l;
     Riempitore r{variante};
-#define QVR_RIEMPI(campo) r(l.campo);
-    QVR_CAMPI_LEGA(QVR_RIEMPI)
-#undef QVR_RIEMPI
+    for (const ColonnaLega &colonna : ColonneLega())
+        std::visit([&](auto membro) { r(l.*membro); }, colonna.membro);
     l.Nome = chiave.Nome;
     l.Stagione = chiave.Stagione;
     l.nomearchivio = chiave.nomearchivio.left(10) + QString::number(variante);
@@ -97,9 +87,8 @@ void expectUguali(const cCompetizione &atteso, const cCompetizione &letto)
 
 void expectUguali(const cLega &atteso, const cLega &letto)
 {
-#define QVR_CONFRONTA(campo) confronta(#campo, atteso.campo, letto.campo);
-    QVR_CAMPI_LEGA(QVR_CONFRONTA)
-#undef QVR_CONFRONTA
+    for (const ColonnaLega &colonna : ColonneLega())
+        std::visit([&](auto membro) { confronta(colonna.nome, atteso.*membro, letto.*membro); }, colonna.membro);
 }
 
 ValoreVariant atteso(bool b) { return ValoreVariant::boolean(b); }
