@@ -4,6 +4,8 @@
 #include "platform/locale/FusoOrario.h"
 #include "platform/memory/MemoryReuse.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace qvr::bench {
@@ -23,6 +25,15 @@ inline int EseguiBenchmark(int argc, char **argv)
 // For the benchmarks that need no application object.
 #define QVR_BENCHMARK_MAIN()                                                                                           \
     int main(int argc, char **argv) { return qvr::bench::EseguiBenchmark(argc, argv); }
+
+// For the benchmarks that need an application object without windows: those that find the
+// program folder (the round-robin templates of the season fixture) or run an event loop.
+#define QVR_BENCHMARK_CORE_MAIN()                                                                                      \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication app(argc, argv);                                                                              \
+        return qvr::bench::EseguiBenchmark(argc, argv);                                                                \
+    }
 
 // For the benchmarks of windows: an application object, on the offscreen platform unless the
 // caller chose one (the start benchmark runs on a virtual display too). The file using it

@@ -94,8 +94,4 @@ BENCHMARK(Sincronizza50Da1MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

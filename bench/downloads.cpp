@@ -193,8 +193,4 @@ BENCHMARK(BM_Pagina3Con114FileVoti)->Unit(benchmark::kMillisecond)->MinTime(2);
 } // namespace
 
 // The peers are found beside the program.
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

@@ -78,8 +78,4 @@ BENCHMARK(InviaTreAllegatiDa2MB)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication applicazione(argc, argv);
-    return bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

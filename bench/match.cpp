@@ -321,8 +321,4 @@ BENCHMARK(BM_StagioneMemorizzataInUnaPassata)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

@@ -96,8 +96,4 @@ BENCHMARK(BM_AggiornaRigaGiocatore)->Unit(benchmark::kMicrosecond)->Repetitions(
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

@@ -163,8 +163,4 @@ BENCHMARK(BM_TopFlopFoglio)->Unit(benchmark::kMicrosecond)->Repetitions(3)->Repo
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

@@ -131,8 +131,4 @@ BENCHMARK(BM_PrimoReportGiornataConPanchinaETribuna)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()

@@ -74,8 +74,4 @@ BENCHMARK(BM_CalcolaStatisticheFantasquadra)->Unit(benchmark::kMillisecond)->Rep
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    return qvr::bench::EseguiBenchmark(argc, argv);
-}
+QVR_BENCHMARK_CORE_MAIN()
