@@ -221,3 +221,38 @@ function(qvr_layer_sources_tests)
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckGuideCitationsTest.cmake)
 endfunction()
+
+# qvr_build_targets(<directory> <variable>): every target of the directory and those below it.
+function(qvr_build_targets directory variable)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        qvr_build_targets(${subdirectory} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${variable} ${targets} PARENT_SCOPE)
+endfunction()
+
+# qvr_shipped_files_tests(): once every target is declared, the test that an installation holds
+# every file the build writes into the program folder, and the test of that check. The check is
+# told the file names of the build's programs and libraries, which it leaves aside.
+function(qvr_shipped_files_tests)
+    qvr_build_targets(${PROJECT_SOURCE_DIR} targets)
+    set(products)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+            string(APPEND products "$<TARGET_FILE_NAME:${target}>\n")
+        endif()
+    endforeach()
+    set(list ${CMAKE_BINARY_DIR}/build-products.txt)
+    file(GENERATE OUTPUT ${list} CONTENT "${products}")
+    add_test(NAME ShippedFiles.AnInstallationHoldsEveryFileOfTheProgramFolder
+        COMMAND ${CMAKE_COMMAND} -DQVR_BUILD_DIR=${CMAKE_BINARY_DIR} -DQVR_PROGRAM_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+            -DQVR_INSTALL_DIR=${CMAKE_BINARY_DIR}/test-output/installazione -DQVR_BUILD_PRODUCTS=${list}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckShippedFiles.cmake)
+    add_test(NAME ShippedFiles.AFileTheInstallationLeavesOutIsReported
+        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/shipped-files
+            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckShippedFiles.cmake
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckShippedFilesTest.cmake)
+endfunction()

@@ -2,11 +2,13 @@
 // Dimostrativa" and its player archive in its "data" folder, the standings columns of its
 // groups as "colonneclassifica.ini" and a line-up message of its next matchday as
 // "formmsg.txt", all built in a temporary data folder and then copied beside the other
-// shipped files.
+// shipped files; then the list of what it wrote, which the installation takes.
 //
-// Usage: qvr_genera_dimostrativa <program folder> (which holds CalendarioSD.mdb). Its "data"
-// folder is the generator's own: the league and archive files there are replaced.
+// Usage: qvr_genera_dimostrativa <program folder> <list file>. The program folder holds
+// CalendarioSD.mdb; its "data" folder is the generator's own: the league and archive files
+// there are replaced.
 #include "data/Dimostrativa/StagioneDimostrativa.h"
+#include "data/ElencoSpediti.h"
 
 #include "platform/memory/MemoryReuse.h"
 
@@ -35,13 +37,14 @@ int main(int argc, char **argv)
 {
     qvr::TrattieniMemoriaLiberata();
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qvr_genera_dimostrativa <program folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qvr_genera_dimostrativa <program folder> <list file>\n");
         return 2;
     }
     // The league code moves the current folder: every path is made absolute first.
     const QDir programma(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
-    const QString dati = programma.filePath(QStringLiteral("data"));
+    const QString cartellaDati = QStringLiteral("data");
+    const QString dati = programma.filePath(cartellaDati);
     QTemporaryDir lavoro(qvr::dimostrativa::CartellaDiLavoro() + QStringLiteral("/qvr-dimostrativa-XXXXXX"));
     if (!lavoro.isValid() || !QDir().mkpath(dati)) {
         std::fprintf(stderr, "qvr_genera_dimostrativa: no folder to work in\n");
@@ -61,8 +64,16 @@ int main(int argc, char **argv)
     for (const QString &file : {esito.fileLega, esito.fileArchivio})
         if (!copia(leghe.filePath(file), uscita.filePath(file)))
             return 1;
-    if (!copia(esito.fileColonne, programma.filePath(QStringLiteral("colonneclassifica.ini")))
-        || !copia(esito.fileMessaggio, programma.filePath(QStringLiteral("formmsg.txt"))))
+    const QString colonne = QStringLiteral("colonneclassifica.ini");
+    const QString messaggio = QStringLiteral("formmsg.txt");
+    if (!copia(esito.fileColonne, programma.filePath(colonne))
+        || !copia(esito.fileMessaggio, programma.filePath(messaggio)))
         return 1;
+    const QStringList scritti{cartellaDati + u'/' + esito.fileLega, cartellaDati + u'/' + esito.fileArchivio, colonne,
+                              messaggio};
+    if (!qvr::ScriviElencoSpediti(QString::fromLocal8Bit(argv[2]), scritti)) {
+        std::fprintf(stderr, "qvr_genera_dimostrativa: cannot write %s\n", argv[2]);
+        return 1;
+    }
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "common/VersioneProgramma.h"
 #include "data/Dimostrativa/StagioneDimostrativa.h"
-#include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -13,9 +12,8 @@ namespace qvr::programma {
 
 namespace {
 
-QString scrivi(const QString &cartellaProgramma, const QString &nome, const QByteArray &contenuto)
+QString scrivi(const QString &percorso, const QByteArray &contenuto)
 {
-    const QString percorso = QDir(cartellaProgramma).filePath(nome);
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !file.commit())
         return percorso;
@@ -45,17 +43,17 @@ QString escapeHtml(const QString &testo)
 
 } // namespace
 
-QString ScriviModelloEmail(const QString &cartellaProgramma)
+QString ScriviModelloEmail(const QString &percorso)
 {
-    return scrivi(cartellaProgramma, QStringLiteral("docemail.rtf"), QByteArray(kModelloEmail));
+    return scrivi(percorso, QByteArray(kModelloEmail));
 }
 
-QString ScriviMarcatorePrimaEsecuzione(const QString &cartellaProgramma)
+QString ScriviMarcatorePrimaEsecuzione(const QString &percorso)
 {
-    return scrivi(cartellaProgramma, QStringLiteral("firstex.exc"), QByteArray());
+    return scrivi(percorso, QByteArray());
 }
 
-QString ScriviIcona(const QString &cartellaProgramma)
+QString ScriviIcona(const QString &percorso)
 {
     // The quick loader's tray icon, drawn the same: a green disc with a white "Q".
     const QByteArray svg =
@@ -65,10 +63,10 @@ QString ScriviIcona(const QString &cartellaProgramma)
         "  <text x=\"32\" y=\"46\" font-family=\"sans-serif\" font-size=\"42\" font-weight=\"bold\" "
         "fill=\"#ffffff\" text-anchor=\"middle\">Q</text>\n"
         "</svg>\n";
-    return scrivi(cartellaProgramma, QString::fromLatin1(kFileIconaProgramma), svg);
+    return scrivi(percorso, svg);
 }
 
-QString ScriviLeggimi(const QString &cartellaProgramma)
+QString ScriviLeggimi(const QString &percorso)
 {
     const QString titolo = ui::appTitle();
     const QString versione =
@@ -118,7 +116,7 @@ QString ScriviLeggimi(const QString &cartellaProgramma)
         "<p>Il tasto <b>Guida</b> di ogni finestra apre la pagina della guida che la descrive. L'indice "
         "della guida in linea si apre dal menu <b>?</b> oppure da qui: "
         "<a href=\"help/index.htm\">Guida in linea</a>.</p>\n</body>\n</html>\n");
-    return scrivi(cartellaProgramma, QStringLiteral("leggimi.htm"), html.toUtf8());
+    return scrivi(percorso, html.toUtf8());
 }
 
 } // namespace qvr::programma

@@ -1,8 +1,8 @@
-// Writes the files an installation keeps in the program folder: the default options, the
-// mail archive's template, the first-run marker, the readme, the icon, the statistics queries
-// and the help pages.
+// Writes the files of FileCartellaProgramma() into the program folder, then the list of what
+// it wrote, which the installation takes.
 //
-// Usage: qvr_genera_file_programma <program folder>.
+// Usage: qvr_genera_file_programma <program folder> <list file>.
+#include "data/ElencoSpediti.h"
 #include "data/Programma/FileProgramma.h"
 
 #include "platform/memory/MemoryReuse.h"
@@ -17,23 +17,28 @@ int main(int argc, char **argv)
 {
     qvr::TrattieniMemoriaLiberata();
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qvr_genera_file_programma <program folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: qvr_genera_file_programma <program folder> <list file>\n");
         return 2;
     }
-    const QString programma = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    if (!QDir().mkpath(programma)) {
-        std::fprintf(stderr, "qvr_genera_file_programma: cannot make %s\n", qPrintable(programma));
+    const QDir programma(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
+    if (!QDir().mkpath(programma.path())) {
+        std::fprintf(stderr, "qvr_genera_file_programma: cannot make %s\n", qPrintable(programma.path()));
         return 1;
     }
-    using namespace qvr::programma;
-    for (auto scrivi : {ScriviOpzioniPredefinite, ScriviModelloEmail, ScriviMarcatorePrimaEsecuzione, ScriviLeggimi,
-                        ScriviIcona, ScriviInterrogazioniStatistiche, ScriviGuida}) {
-        const QString errore = scrivi(programma);
+    QStringList scritti;
+    for (const qvr::programma::FileProgramma &file : qvr::programma::FileCartellaProgramma()) {
+        const QString nome = QString::fromLatin1(file.nome);
+        const QString errore = file.scrivi(programma.filePath(nome));
         if (!errore.isEmpty()) {
             std::fprintf(stderr, "qvr_genera_file_programma: %s\n", qPrintable(errore));
             return 1;
         }
+        scritti << nome;
+    }
+    if (!qvr::ScriviElencoSpediti(QString::fromLocal8Bit(argv[2]), scritti)) {
+        std::fprintf(stderr, "qvr_genera_file_programma: cannot write %s\n", argv[2]);
+        return 1;
     }
     return 0;
 }

@@ -119,9 +119,8 @@ QString usoDellaGuida()
 
 } // namespace
 
-QString ScriviGuida(const QString &cartellaProgramma)
+QString ScriviGuida(const QString &cartella)
 {
-    const QString cartella = QDir(cartellaProgramma).filePath(QStringLiteral("help"));
     QDir(cartella).removeRecursively();
     if (!QDir().mkpath(cartella))
         return cartella;

@@ -188,9 +188,8 @@ QString scriviInterrogazione(const QString &cartellaQuery, int numero, const Int
 
 } // namespace
 
-QString ScriviInterrogazioniStatistiche(const QString &cartellaProgramma)
+QString ScriviInterrogazioniStatistiche(const QString &cartella)
 {
-    const QString cartella = QDir(cartellaProgramma).filePath(QStringLiteral("query"));
     QDir(cartella).removeRecursively();
     if (!QDir().mkpath(cartella))
         return cartella;

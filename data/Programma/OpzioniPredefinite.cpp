@@ -32,7 +32,7 @@ const QStringList &OpzioniNonSpedite()
     return chiavi;
 }
 
-QString ScriviOpzioniPredefinite(const QString &cartellaProgramma)
+QString ScriviOpzioniPredefinite(const QString &destinazione)
 {
     // The options store loads the defaults from a data folder of its own, which lacks the
     // file, and saves them there as a new file takes them.
@@ -53,7 +53,6 @@ QString ScriviOpzioniPredefinite(const QString &cartellaProgramma)
     ini::IniFile salvato(archivio.percorsoFile());
     for (const QString &chiave : OpzioniNonSpedite())
         salvato.deleteKey(nomi::SezioneOpzioni, chiave);
-    const QString destinazione = QDir(cartellaProgramma).filePath(QStringLiteral("qvr.ini"));
     QFile::remove(destinazione);
     if (!QFile::copy(salvato.path(), destinazione))
         return destinazione;
