@@ -14,10 +14,10 @@
 //  10 PossibileAggiungereSquadre                        31 UnitaMinimaCrediti             43 VincoloML
 //  11 NumeroSquadre                                     32-35 CostoPrestitoP..A           44 VincoloData
 //
-// Every call reads or writes the stored row afresh (the first row of Lega), so a value
-// written by any path is seen at once. Neither routine handles errors: no league open, an
-// empty Lega, a missing column or a value the column cannot take reaches the caller as a
-// DaoError, nothing stored. An index outside 0-44 shows "Errore, parametro Lega fuori range"
+// The numbers are those of the column list, LeagueColumns.h. Every call reads or writes the
+// stored row afresh (the first row of Lega), so a value written by any path is seen at once.
+// Neither routine handles errors: no league open, an empty Lega, a missing column or a value
+// the column cannot take reaches the caller as a DaoError, nothing stored. An index outside 0-44 shows "Errore, parametro Lega fuori range"
 // and gives an empty value (the writer stores nothing).
 #include "db/settings/ValoreVariant.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The league settings row (table Lega, one row per league file) read and written whole, on
-// the league record layer's handle of the open league.
+// the league record layer's handle of the open league, column by column as the list of
+// LeagueColumns.h gives them.
 //
 // Both procedures find the row by its key, the record's Nome (compared ignoring letter case)
 // and Stagione. A key that matches no row changes nothing and reports nothing. Any other
