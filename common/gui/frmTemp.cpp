@@ -232,18 +232,27 @@ QImage ContornoSuChiaro(const QImage &maglia)
     constexpr int kChiaro = 200;
     const QRgb grigio = qRgb(0x80, 0x80, 0x80);
     const QImage img = maglia.convertToFormat(QImage::Format_ARGB32);
-    QImage contornata = img;
     const auto trasparente = [&img](int x, int y) {
         return x < 0 || y < 0 || x >= img.width() || y >= img.height() || qAlpha(img.pixel(x, y)) < 128;
     };
+    QList<QPoint> bordo;
+    bool bordoChiaro = false;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
-            const QRgb px = img.pixel(x, y);
-            if (qAlpha(px) < 128 || qGray(px) < kChiaro)
+            if (trasparente(x, y))
                 continue;
-            if (trasparente(x - 1, y) || trasparente(x + 1, y) || trasparente(x, y - 1) || trasparente(x, y + 1))
-                contornata.setPixel(x, y, (grigio & 0x00FFFFFF) | (px & 0xFF000000));
+            if (trasparente(x - 1, y) || trasparente(x + 1, y) || trasparente(x, y - 1) || trasparente(x, y + 1)) {
+                bordo.append(QPoint(x, y));
+                bordoChiaro = bordoChiaro || qGray(img.pixel(x, y)) >= kChiaro;
+            }
         }
+    // A line broken where the stripes or hoops turn dark would read as a torn edge: once any
+    // light part meets the edge, the whole edge is outlined.
+    if (!bordoChiaro)
+        return img;
+    QImage contornata = img;
+    for (const QPoint &p : std::as_const(bordo))
+        contornata.setPixel(p, (grigio & 0x00FFFFFF) | (img.pixel(p) & 0xFF000000));
     return contornata;
 }
 

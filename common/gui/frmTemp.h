@@ -44,9 +44,11 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
 // (0,255,0) colore2, (0,0,255) colore3; the rest and the transparency stay.
 QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qint32 colore3);
 
-// The shirt with a thin grey outline of its shape where its edge is light, so a white kit
-// keeps its shape on white paper, on the site and in light windows: each opaque pixel of the
-// edge (next to a transparent one, or at the picture's border) whose colour is light.
+// The shirt with a thin grey outline of its shape when its edge is light anywhere, so a white
+// kit, or a striped or hooped one with a light colour, keeps its whole shape on white paper,
+// on the site and in light windows: every opaque pixel of the edge (next to a transparent
+// one, or at the picture's border) turns grey once one of them is light; a shirt whose edge
+// is dark all round stays as its colours draw it.
 QImage ContornoSuChiaro(const QImage &maglia);
 
 // Draws the kit, outlined where it is light (ContornoSuChiaro), and makes it the picture of

@@ -364,6 +364,50 @@ TEST(Magliette, ALightShirtIsOutlinedOnItsEdgeOnly)
     }
 }
 
+// Stripes and hoops of a light and a dark colour: the outline goes round the whole shirt,
+// dark parts of the edge included, not only where a light stripe meets it.
+TEST(Magliette, AShirtWithLightStripesOrHoopsIsOutlinedAllRound)
+{
+    struct Caso
+    {
+        const char *cosa;
+        const char *modello;
+        qint32 colore1, colore2;
+    };
+    const Caso casi[] = {
+        {"yellow and black stripes", "maglie:M02", rgb(0, 0, 0), rgb(255, 255, 0)},
+        {"white and green hoops", "maglie:M03", rgb(0, 140, 60), rgb(255, 255, 255)},
+        {"green and white hoops", "maglie:M03", rgb(255, 255, 255), rgb(0, 140, 60)},
+    };
+    for (const Caso &c : casi) {
+        const QImage maglia = ColoraMaglia(QString::fromLatin1(c.modello), nullptr, c.colore1, c.colore2,
+                                           rgb(0, 0, 0), QString())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(maglia.isNull()) << c.cosa;
+        const auto vuoto = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= maglia.width() || y >= maglia.height() || qAlpha(maglia.pixel(x, y)) < 128;
+        };
+        int bordo = 0;
+        QStringList nonGrigi;
+        for (int y = 0; y < maglia.height(); ++y)
+            for (int x = 0; x < maglia.width(); ++x) {
+                if (vuoto(x, y) || !(vuoto(x - 1, y) || vuoto(x + 1, y) || vuoto(x, y - 1) || vuoto(x, y + 1)))
+                    continue;
+                ++bordo;
+                if (qRgb(qRed(maglia.pixel(x, y)), qGreen(maglia.pixel(x, y)), qBlue(maglia.pixel(x, y)))
+                    != qRgb(128, 128, 128))
+                    nonGrigi << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        EXPECT_GT(bordo, 40) << c.cosa;
+        EXPECT_TRUE(nonGrigi.isEmpty()) << c.cosa << ": " << qPrintable(nonGrigi.join(u' '));
+        // Inside, the shirt keeps its colours.
+        EXPECT_NE(qRgb(qRed(maglia.pixel(16, 20)), qGreen(maglia.pixel(16, 20)), qBlue(maglia.pixel(16, 20))),
+                  qRgb(128, 128, 128))
+            << c.cosa;
+    }
+}
+
 TEST(Magliette, TheHiddenWindowDrawsATeamsShirtEvenTwiceInARow)
 {
     int letture = 0;
