@@ -26,9 +26,9 @@ QString prossimiPassiContinuazione(const InfoLega &lega)
     return QStringLiteral("La lega \"%1\" continua nella stagione %2 con l'Archivio Giocatori \"%3\" %4: competizioni, "
                           "fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il bilancio no.\n\n"
                           "Prossimi passi:\n"
-                          "- importa le rose con il tasto \"Importa squadra\" della finestra Asta Calciomercato (menu "
+                          "- importare le rose con il tasto \"Importa squadra\" della finestra Asta Calciomercato (menu "
                           "Squadre);\n"
-                          "- controlla i crediti della nuova stagione: quelli iniziali in Impostazioni Lega (scheda "
+                          "- controllare i crediti della nuova stagione: quelli iniziali in Impostazioni Lega (scheda "
                           "Crediti), quelli di ogni fantasquadra nel suo bilancio dell'Asta Calciomercato.")
         .arg(lega.Nome.trimmed())
         .arg(lega.Stagione)

@@ -223,10 +223,12 @@ QString MessaggioBackup(const QString &cartella)
 QString MessaggioRestore(const LeagueDb &lega, const QString &cartella)
 {
     const qsizetype leghe = lega.ElencoLeghe().size() - 1;
-    return QStringLiteral("Restore eseguito: leghe riportate al backup del %1 alle %2 (%3, cartella %4). Nessuna lega "
+    const bool una = leghe == 1;
+    return QStringLiteral("Restore eseguito: %1 al backup del %2 alle %3 (%4, cartella %5). Nessuna lega "
                           "è aperta: sceglierne una dall'elenco.")
-        .arg(backup::DataCartellaBackup(QFileInfo(cartella).fileName()), backup::OraCartellaBackup(QFileInfo(cartella).fileName()),
-             leghe == 1 ? QStringLiteral("1 lega") : QStringLiteral("%1 leghe").arg(leghe), QDir::toNativeSeparators(cartella));
+        .arg(una ? QStringLiteral("lega riportata") : QStringLiteral("leghe riportate"),
+             backup::DataCartellaBackup(QFileInfo(cartella).fileName()), backup::OraCartellaBackup(QFileInfo(cartella).fileName()),
+             una ? QStringLiteral("1 lega") : QStringLiteral("%1 leghe").arg(leghe), QDir::toNativeSeparators(cartella));
 }
 
 } // namespace qvr

@@ -7,6 +7,7 @@
 #include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/frmSelezione.h"
 #include "exchange/backup/Backup.h"
+#include "exchange/gui/ComandiScambio.h"
 #include "tests/app/PrincipaleDiProva.h"
 
 #include <QApplication>
@@ -119,13 +120,40 @@ TEST_F(BarraDiStatoTest, ABackupAndARestoreSayWhatTheyDidUntilTheirTimeOrTheNext
     QApplication::processEvents();
     EXPECT_FALSE(contesto->lega.legaAperta());
     EXPECT_EQ(pannelli(), (QStringList{QString(), QString(), QString()}));
-    EXPECT_EQ(messaggio()->text(), QStringLiteral("Restore eseguito: leghe riportate al backup del %1 alle %2 (1 lega, "
+    EXPECT_EQ(messaggio()->text(), QStringLiteral("Restore eseguito: lega riportata al backup del %1 alle %2 (1 lega, "
                                                   "cartella %3). Nessuna lega è aperta: sceglierne una dall'elenco.")
                                        .arg(backup::DataCartellaBackup(fatte[0]), backup::OraCartellaBackup(fatte[0]), fatta));
     const QString restoreMostrato = mostrato();
-    EXPECT_TRUE(restoreMostrato.startsWith(QStringLiteral("Restore eseguito: leghe riportate al backup del ")))
+    EXPECT_TRUE(restoreMostrato.startsWith(QStringLiteral("Restore eseguito: lega riportata al backup del ")))
         << qPrintable(restoreMostrato);
     EXPECT_TRUE(restoreMostrato.endsWith(QStringLiteral("sceglierne una dall'elenco."))) << qPrintable(restoreMostrato);
+}
+
+// The restore's message agrees with the number of leagues it put back.
+TEST_F(BarraDiStatoTest, TheRestoresMessageSaysOneLeagueOrSeveralLeagues)
+{
+    const QString cartella = dir.file(QStringLiteral("copie/Backup200612311405"));
+    const struct
+    {
+        int leghe;
+        QString testo;
+    } casi[] = {
+        {1, QStringLiteral("Restore eseguito: lega riportata al backup del 31/12/2006 alle 14:05 (1 lega, cartella %1).")},
+        {2, QStringLiteral("Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (2 leghe, cartella %1).")},
+        {3, QStringLiteral("Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (3 leghe, cartella %1).")},
+    };
+    int aggiunte = 0;
+    for (const auto &caso : casi) {
+        while (aggiunte < caso.leghe) {
+            TestLeague lega;
+            lega.nome = QStringLiteral("Lega %1").arg(++aggiunte);
+            aggiungiLega(lega);
+        }
+        contesto->lega.CaricaElencoLeghe();
+        EXPECT_EQ(MessaggioRestore(contesto->lega, cartella),
+                  caso.testo.arg(QDir::toNativeSeparators(cartella))
+                      + QStringLiteral(" Nessuna lega è aperta: sceglierne una dall'elenco."));
+    }
 }
 
 // File > Importa Lega...: the imported league is not opened; the status bar names it and

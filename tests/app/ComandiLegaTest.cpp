@@ -130,8 +130,8 @@ TEST_F(ComandiLegaTest, ANewLeagueOpensThroughTheComboAndTheWizardIsOfferedUnles
         const QString prossimiPassi =
             QStringLiteral("La lega \"%1\" continua nella stagione 1 con l'Archivio Giocatori \"Standard\" 2006/2007: "
                            "competizioni, fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il "
-                           "bilancio no.\n\nProssimi passi:\n- importa le rose con il tasto \"Importa squadra\" della "
-                           "finestra Asta Calciomercato (menu Squadre);\n- controlla i crediti della nuova stagione: "
+                           "bilancio no.\n\nProssimi passi:\n- importare le rose con il tasto \"Importa squadra\" della "
+                           "finestra Asta Calciomercato (menu Squadre);\n- controllare i crediti della nuova stagione: "
                            "quelli iniziali in Impostazioni Lega (scheda Crediti), quelli di ogni fantasquadra nel suo "
                            "bilancio dell'Asta Calciomercato.")
                 .arg(nome);

@@ -122,7 +122,7 @@ TEST_F(ContinuaLegaDaImpostazioni, WithoutAnArchiveOfTheNextYearTheWarningSaysWh
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(f.ui.texts(),
               QStringList{QStringLiteral("Non vi sono Archivi Giocatori disponibili nell'anno 2007/2008 per continuare la Lega."
-                                         "\n\nPer averne uno, apri la lega da continuare e duplica il suo archivio per "
+                                         "\n\nPer averne uno, aprire la lega da continuare e duplicarne l'archivio per "
                                          "l'anno 2007/2008 (File > Archivio Giocatori > Duplica...); dopo la continuazione, "
                                          "le rose e i voti della nuova stagione si scaricano e si importano con File > "
                                          "Aggiorna...")});
