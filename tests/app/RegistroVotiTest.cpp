@@ -9,6 +9,7 @@
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/Season.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +144,53 @@ TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
         EXPECT_TRUE(QToolTip::text().contains(titolo)) << qPrintable(QToolTip::text());
         const QStringList difetti = test::TestiNonLeggibili(f);
         EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+        superficie.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A fantasy team's totals with their partials ("77,5 (75,5)") are wider than a match's
+// column: the cell shows what fits of its text ending in "…", and the whole text as its tip,
+// with the register's tips on and off, the second window as the first.
+TEST_F(RegistroVotiTest, ATotalWiderThanItsColumnEndsInAnEllipsisWithTheWholeTextAsItsTip)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiMostraParz = true;
+    for (bool suggerimenti : {true, false}) {
+        SCOPED_TRACE(suggerimenti);
+        stagione.f.opzioni.RegistroVotiTooltip = suggerimenti;
+        frmRegvoti *f = apri();
+        ASSERT_TRUE(f);
+        controllo<QRadioButton>(f, "optL")->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        grid::GridView *vista = f->griglia();
+        const grid::Grid &g = griglia(f);
+        const int riga = g.MaxRows() - 4;
+        ASSERT_EQ(g.GetText(0, riga), QStringLiteral("Tot. Squadra (Prz)"));
+        // The first match on the screen whose total with its partial is wider than its column.
+        int colonna = 0;
+        for (int c = 2; c <= g.MaxCols() && !colonna; ++c) {
+            const QString testo = g.GetText(c, riga);
+            const QFontMetrics fm(vista->model()->index(riga - 1, c - 1).data(Qt::FontRole).value<QFont>());
+            if (testo.contains(QStringLiteral(" (")) && fm.horizontalAdvance(testo) + 4 > vista->columnWidth(c - 1)
+                && vista->columnViewportPosition(c - 1) + vista->columnWidth(c - 1) <= vista->viewport()->width())
+                colonna = c;
+        }
+        ASSERT_GT(colonna, 0) << qPrintable(testiRiga(f, riga).join(u'|'));
+        const QString intero = g.GetText(colonna, riga);
+
+        const QRect cella = vista->visualRect(vista->model()->index(riga - 1, colonna - 1));
+        QStringList nellaCella;
+        for (const test::TestoDisegnato &t : test::TestiDisegnati(vista->viewport()))
+            if (cella.contains(t.punto.toPoint()))
+                nellaCella << t.testo;
+        ASSERT_EQ(nellaCella.size(), 1) << qPrintable(nellaCella.join(u'|'));
+        EXPECT_TRUE(nellaCella.first().endsWith(u'…')) << qPrintable(nellaCella.first());
+        EXPECT_TRUE(intero.startsWith(nellaCella.first().chopped(1))) << qPrintable(nellaCella.first() + u'|' + intero);
+
+        ASSERT_TRUE(vista->showTipAt(colonna, riga, vista->viewport()->mapToGlobal(cella.center())));
+        EXPECT_EQ(QToolTip::text(), intero);
         superficie.wm->ChiudiTutteLeFinestre();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -44,6 +44,23 @@ QString headerShown(const Grid &grid, int col, int row, const CellPaintOptions &
     return options.ownHeaderTexts ? grid.GetText(col, row) : grid.headerText(col, row);
 }
 
+// Each line of the text as much of it as `width` holds, ending in "…" when it is cut.
+QString elided(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(u'\n');
+}
+
+double widestLine(const QString &text, const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRectF &textRect,
                const QString &text, const CellPaintOptions &options)
 {
@@ -64,7 +81,7 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     }
     painter.setFont(font);
     painter.setPen(toQColor(f.fore, options.colour));
-    painter.drawText(room, flags, text);
+    painter.drawText(room, flags, options.elide ? elided(text, QFontMetricsF(font, painter.device()), room.width()) : text);
 }
 
 void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
@@ -243,6 +260,20 @@ double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
     return metrics.horizontalAdvance(text) + 2 * THIS_FILE::kPadding * options.lineWidth;
+}
+
+bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *device, const CellPaintOptions &options)
+{
+    if (!THIS_FILE::isHeader(col, row)) {
+        const CellType type = grid.cell(col, row).fmt().type;
+        if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
+            return true;
+    }
+    const QString text = THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
+    if (text.isEmpty())
+        return true;
+    const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
+    return THIS_FILE::widestLine(text, metrics) + 2 * THIS_FILE::kPadding * options.lineWidth <= width;
 }
 
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,

@@ -27,6 +27,9 @@ struct CellPaintOptions
     bool selected = false;
     // On paper a text wider than its room is drawn smaller until it fits, never cut.
     bool shrinkToFit = false;
+    // On the screen a text wider than its room ends in "…" where the room ends, so that a
+    // shortened text never looks whole (the grid's tip then shows it whole).
+    bool elide = false;
     // On paper the headers show only what the owner wrote into them: the column letters and
     // row numbers address cells on the screen.
     bool ownHeaderTexts = false;
@@ -49,6 +52,10 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
 // The width the text of (col, row) takes when drawn on `device`, its padding included; 0
 // for a cell that shows no text (pictures, check boxes, buttons).
 double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
+
+// Whether the text of (col, row) shows whole in a cell `width` wide, its padding included,
+// drawn on `device`: each of its lines fits. A cell that shows no text always fits.
+bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *device, const CellPaintOptions &options);
 
 // The room for the text of (col, row) among `cols` (the columns laid out, left to right,
 // with their x positions in `lefts` and widths in `widths`): the cell itself, or, with

@@ -36,6 +36,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     CellPaintOptions options;
     options.selected = option.state & QStyle::State_Selected;
+    options.elide = true;
     painter->save();
     const int c = GridItemModel::gridCol(index), r = GridItemModel::gridRow(index);
     if (m_grid.cell(c, r).fmt().type == CellType::ComboBox && m_grid.isEditable(c, r)) {

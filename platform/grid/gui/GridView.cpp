@@ -421,16 +421,26 @@ bool GridView::headerShortened(int col) const
     return widest + 2 * margin > columnWidth(col - 1);
 }
 
+bool GridView::cellShortened(int col, int row) const
+{
+    if (col < 1 || row < 1 || col > m_grid.MaxCols() || row > m_grid.MaxRows())
+        return false;
+    double room = visualRect(m_model->index(row - 1, col - 1)).width();
+    if (m_grid.cell(col, row).fmt().type == CellType::ComboBox && m_grid.isEditable(col, row))
+        room -= kListArrowWidth;
+    return !textFits(m_grid, col, row, room, viewport(), CellPaintOptions{});
+}
+
 bool GridView::showTipAt(int col, int row, const QPoint &globalPos)
 {
     QString text;
     bool show = true;
     if (m_tipHandler)
         m_tipHandler(col, row, text, show);
-    // A column header shortened to its column shows its whole text as its tip, whatever the
-    // handler says of the other tips.
-    if (row == 0 && (!show || text.isEmpty()) && headerShortened(col)) {
-        text = m_grid.GetText(col, 0);
+    // A column header or a cell shortened to its column shows its whole text as its tip,
+    // whatever the handler says of the other tips.
+    if ((!show || text.isEmpty()) && (row == 0 ? headerShortened(col) : cellShortened(col, row))) {
+        text = row == 0 ? m_grid.GetText(col, 0) : m_grid.shownText(col, row);
         show = true;
     }
     if (!show || text.isEmpty()) {

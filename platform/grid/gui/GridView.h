@@ -65,7 +65,8 @@ public:
     std::pair<int, int> cellAt(const QPoint &viewportPos) const;
 
     // Asked before a cell tip shows: the handler may set the text and decides whether the
-    // tip shows. Row 0 is a column header.
+    // tip shows. Row 0 is a column header. A header or a cell shortened to its column shows
+    // its whole text when the handler gives no text, whatever it decides.
     using TipHandler = std::function<void(int col, int row, QString &text, bool &show)>;
     void setTipHandler(TipHandler handler) { m_tipHandler = std::move(handler); }
     // Shows the tip of a cell as the mouse would; true when a tip showed. Tests use it.
@@ -73,6 +74,10 @@ public:
     // Whether the header of column `col` is wider than the column: the header draws it
     // shortened, with "…".
     bool headerShortened(int col) const;
+    // Whether the cell (col, row), row 1 or more, is narrower than its text: the view draws the
+    // text ending in "…" and shows it whole as the cell's tip when the tip handler gives the
+    // cell no tip of its own.
+    bool cellShortened(int col, int row) const;
 
     // Applies pending changes of counts, sizes and spans now rather than at the next turn
     // of the event loop.

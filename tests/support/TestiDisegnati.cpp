@@ -1,0 +1,95 @@
+#include "tests/support/TestiDisegnati.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTransform>
+#include <QWidget>
+
+namespace qvr::test {
+
+namespace {
+
+// Keeps every text item a painter sends it, where the painter's transformation puts it.
+class MotoreTesti : public QPaintEngine
+{
+public:
+    MotoreTesti()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &stato) override
+    {
+        if (stato.state() & QPaintEngine::DirtyTransform)
+            m_trasformazione = stato.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    // The base class draws each kind of polygon through the other one.
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &punto, const QTextItem &testo) override
+    {
+        testi.append({testo.text(), m_trasformazione.map(punto)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<TestoDisegnato> testi;
+
+private:
+    QTransform m_trasformazione;
+};
+
+// A device of the widget's size and resolution, so that fonts measure on it as on the screen.
+class DispositivoTesti : public QPaintDevice
+{
+public:
+    explicit DispositivoTesti(const QWidget *w)
+        : m_w(w)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &m_motore; }
+    QList<TestoDisegnato> testi() const { return m_motore.testi; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_w->width();
+        case PdmHeight:
+            return m_w->height();
+        case PdmWidthMM:
+            return m_w->widthMM();
+        case PdmHeightMM:
+            return m_w->heightMM();
+        case PdmDepth:
+            return m_w->depth();
+        case PdmDpiX:
+            return m_w->logicalDpiX();
+        case PdmDpiY:
+            return m_w->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_w->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_w->physicalDpiY();
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    const QWidget *m_w;
+    mutable MotoreTesti m_motore;
+};
+
+} // namespace
+
+QList<TestoDisegnato> TestiDisegnati(QWidget *w)
+{
+    DispositivoTesti dispositivo(w);
+    w->render(&dispositivo);
+    return dispositivo.testi();
+}
+
+} // namespace qvr::test
