@@ -85,15 +85,16 @@ void ComandiCompetizioni::Calciomercato()
             m_db.AnnullaTransazione();
             throw;
         }
-        if (confermato) {
-            m_db.ConfermaTransazione();
-            backupDopoMercato();
-        } else if (salvato) {
+        if (confermato || salvato) {
             // What the window saved was promised to survive its Annulla.
             m_db.ConfermaTransazione();
         } else {
             m_db.AnnullaTransazione();
         }
+        // The market renames teams and moves players: the open views show what it left.
+        chiama(m_servizi.AggiornaTutteLeFinestre);
+        if (confermato)
+            backupDopoMercato();
     }
     chiama(m_servizi.AggiornaSfondo);
 }
@@ -108,7 +109,10 @@ void ComandiCompetizioni::MercatoLibero()
         if (!VerificaMercatoTerminato(m_db))
             m_ui.information(AvvisoMercatoLiberoNonTerminato());
         bool salvato = false;
-        if (m_finestre.Calciomercato(salvato))
+        const bool confermato = m_finestre.Calciomercato(salvato);
+        // The market renames teams and releases players: the open views show what it left.
+        chiama(m_servizi.AggiornaTutteLeFinestre);
+        if (confermato)
             backupDopoMercato();
     }
     chiama(m_servizi.AggiornaSfondo);

@@ -6,8 +6,7 @@
 #include "common/IniValori.h"
 #include "common/gui/VistaFinestra.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/LeagueList.h"
-#include "platform/fs/FileNames.h"
+#include "db/core/StatoFileViste.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCheckBox>
@@ -26,10 +25,6 @@ namespace THIS_FILE {
 
 constexpr double kTwipsPerPixelViste = 15;
 const QString kFileElenco = QStringLiteral("Winsave.ini");
-// The clean-close record of the views: the state of the league's files they show.
-const QString kFileChiusura = QStringLiteral("Chiusura.ini");
-const QString kSezioneChiusura = QStringLiteral("Chiusura");
-const QString kChiaveStatoFile = QStringLiteral("StatoFile");
 
 qint64 inTwips(int pixel)
 {
@@ -100,17 +95,15 @@ VisteSalvate::VisteSalvate(LeagueDb &lega, WindowManager &finestre, QString cart
     , m_finestre(finestre)
     , m_cartellaDati(std::move(cartellaDati))
 {
+    // The league outlives the window manager's views, which the saved views read this from.
+    m_finestre.impostaStatoFile([&lega] { return StatoFileCalcoloViste(lega); });
 }
 
 QString VisteSalvate::cartellaLega() const
 {
     if (m_lega.NomeLegaCorrente().trimmed().isEmpty())
         return {};
-    const QString nome = NomeFileNudo(m_lega.legaCorrente().FileLega);
-    if (nome.isEmpty())
-        return {};
-    const QString winsave = fs::findEntry(m_cartellaDati, QStringLiteral("Winsave")).value_or(QStringLiteral("Winsave"));
-    return QDir(QDir(m_cartellaDati).filePath(winsave)).filePath(nome);
+    return CartellaVisteLega(m_cartellaDati, m_lega.legaCorrente().FileLega);
 }
 
 void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
@@ -130,10 +123,12 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         progresso.mostra(int(figlie.size()) * 100);
         int massimo = 0;
         bool massimizzata = false;
+        StatoFileViste calcolate;
         for (VistaFinestra *vista : figlie) {
             const QString codice = vista->txtTipoFinestra()->text().trimmed().toUpper();
             const DescrizioneTipoVista *tipo = TipoVistaDaCodice(codice);
             const QString numero = vista->Tag().trimmed();
+            calcolate.insert(numero, vista->statoFileMostrato());
             progresso.didascalia((tipo ? tipo->didascaliaSalvataggio : QString()) + numero);
             SalvaStatoControlli(*vista, cartella, barra);
 
@@ -157,22 +152,11 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         if (massimizzata)
             ScriviValoreIni(elenco, QString::number(massimo), QStringLiteral("WindowState"), ValoreOpzione::intero(2));
         tenuto.release();
+        // After the list: an interrupted save leaves views that are computed again.
+        RegistraStatoFileViste(cartella, calcolate);
     } catch (const std::exception &) {
         // What was written stays; without MaxWin the next opening restores nothing.
     }
-}
-
-void VisteSalvate::RegistraFileViste()
-{
-    const QString cartella = cartellaLega();
-    if (cartella.isEmpty() || !QFileInfo::exists(QDir(cartella).filePath(THIS_FILE::kFileElenco)))
-        return;
-    const QByteArray statoFile = m_lega.statoFileLegaCorrente();
-    if (statoFile.isEmpty())
-        return;
-    ini::IniFile chiusura(QDir(cartella).filePath(THIS_FILE::kFileChiusura));
-    ScriviValoreIni(chiusura, THIS_FILE::kSezioneChiusura, THIS_FILE::kChiaveStatoFile,
-                    QString::fromLatin1(statoFile.toHex()));
 }
 
 void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
@@ -180,13 +164,11 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     const QString cartella = cartellaLega();
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
         return;
-    const QByteArray statoAllApertura = m_lega.statoFileAllApertura();
-    const bool stessiFile = [&] {
-        ini::IniFile chiusura(QDir(cartella).filePath(THIS_FILE::kFileChiusura));
-        return !statoAllApertura.isEmpty()
-            && LeggiValoreIni(chiusura, THIS_FILE::kSezioneChiusura, THIS_FILE::kChiaveStatoFile, QString())
-                   == QString::fromLatin1(statoAllApertura.toHex());
-    }();
+    // A view comes back as it was saved only when it was computed from the files in the
+    // state they are in now, and the opening found them as they were last closed.
+    const StatoFileViste calcolate = LeggiStatoFileViste(cartella);
+    const QByteArray statoOra = m_lega.fileFidatiAllApertura() ? StatoFileCalcoloViste(m_lega) : QByteArray();
+    QList<VistaFinestra *> daRicalcolare;
     THIS_FILE::BarraAlPostoDelloStato progresso(barra, stato);
     progresso.mostra(0);
     progresso.didascalia(QString());
@@ -235,6 +217,10 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
                 vista->AggiornaDati();
             else if (tipo->codice == tipo_vista::Squadra)
                 vista->ReloadDati();
+            if (!statoOra.isEmpty() && calcolate.value(sezione) == statoOra)
+                vista->setStatoFileMostrato(statoOra);
+            else
+                daRicalcolare << vista;
         } catch (const std::exception &) {
             // One window that cannot come back does not stop the others or the opening.
             if (vista)
@@ -243,10 +229,10 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
     }
     for (VistaFinestra *vista : m_finestre.figlie())
         vista->chkLockEvents()->setChecked(false);
-    // Now that every view listens again: each one computes what it shows from the files,
+    // Now that every view listens again: the others compute what they show from the files,
     // as after any change to the league's data.
-    if (!stessiFile && !m_finestre.figlie().isEmpty())
-        m_finestre.AggiornaTutteLeFinestre();
+    if (!daRicalcolare.isEmpty())
+        m_finestre.AggiornaFinestre(daRicalcolare);
 }
 
 } // namespace qvr

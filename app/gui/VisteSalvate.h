@@ -16,23 +16,23 @@ class WindowManager;
 class VisteSalvate
 {
 public:
+    // The window manager notes, for the saved views, what each view was computed from
+    // (WindowManager::impostaStatoFile).
     VisteSalvate(LeagueDb &lega, WindowManager &finestre, QString cartellaDati);
 
     // Nothing without a league open. Any failure ends the saving silently; because "MaxWin"
-    // is written last, an interrupted save restores nothing next time.
+    // is written last, an interrupted save restores nothing next time. Beside the list goes
+    // the state of the files each view was last computed from (db/core/StatoFileViste.h).
     void SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato = nullptr);
-    // After the saving, once the league's files are closed: notes in the league's folder the
-    // state the files were left in ("Chiusura.ini"). Nothing when no views were saved.
-    void RegistraFileViste();
     // Nothing without a league open or without its folder. A window that fails to come back
-    // is closed and the others are still restored; the league opening goes on. The grids
-    // come back as they were saved while the league's files are in the state noted when the
-    // views were saved; otherwise (changed by another program, by a session that saved no
-    // views or did not end, put back from a backup) each view is computed again from them.
+    // is closed and the others are still restored; the league opening goes on. A view comes
+    // back as it was saved when it was computed from the league's files in the state they
+    // are in now, and the opening found them as they were last closed; any other (the league
+    // changed after the view's last refresh, by this program or another, or put back from a
+    // backup) is computed again from the files once every view listens again.
     void CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato = nullptr);
 
-    // The league's folder: "Winsave/" and the current league's file name (a bare name, so a
-    // stored league entry cannot lead elsewhere). Empty without a league open.
+    // The league's folder of saved views (CartellaVisteLega). Empty without a league open.
     QString cartellaLega() const;
 
 private:

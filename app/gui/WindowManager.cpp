@@ -138,6 +138,12 @@ void WindowManager::inizia(const DescrizioneTipoVista &tipo, VistaFinestra &vist
 {
     vista.txtStart()->setText(tipo.testoAvvio.isEmpty() ? NuovoNumeroCasuale(vista.txtStart()->text())
                                                         : tipo.testoAvvio);
+    annotaCalcolo(vista);
+}
+
+void WindowManager::annotaCalcolo(VistaFinestra &vista) const
+{
+    vista.setStatoFileMostrato(m_statoFile ? m_statoFile() : QByteArray());
 }
 
 VistaFinestra *WindowManager::ApriFinestra(const QString &codice, std::optional<qint32> numero)
@@ -372,10 +378,23 @@ void WindowManager::allaChiusura(VistaFinestra &vista)
 
 void WindowManager::AggiornaTutteLeFinestre()
 {
+    QList<VistaFinestra *> tutte;
+    for (const QString &codice : OrdineAggiornamento())
+        tutte << finestre(codice);
+    AggiornaFinestre(tutte);
+}
+
+void WindowManager::AggiornaFinestre(const QList<VistaFinestra *> &viste)
+{
     const QStringList ordine = OrdineAggiornamento();
+    const auto daAggiornare = [&](const QString &codice) {
+        QList<VistaFinestra *> elenco = finestre(codice);
+        elenco.removeIf([&](VistaFinestra *v) { return !viste.contains(v); });
+        return elenco;
+    };
     int totale = 0;
     for (const QString &codice : ordine)
-        totale += int(finestre(codice).size());
+        totale += int(daAggiornare(codice).size());
 
     QProgressBar *barra = m_superficie.prcLoad;
     if (m_superficie.statusBar)
@@ -391,7 +410,7 @@ void WindowManager::AggiornaTutteLeFinestre()
     int aggiornate = 0;
     for (const QString &codice : ordine) {
         const DescrizioneTipoVista &tipo = *TipoVistaDaCodice(codice);
-        for (VistaFinestra *vista : finestre(codice)) {
+        for (VistaFinestra *vista : daAggiornare(codice)) {
             switch (tipo.aggiornamento) {
             case CampoAggiornamento::txtStart:
                 vista->txtStart()->setText(NuovoNumeroCasuale(vista->txtStart()->text()));
@@ -408,6 +427,10 @@ void WindowManager::AggiornaTutteLeFinestre()
             case CampoAggiornamento::Nessuno:
                 break;
             }
+            // A view the refresh leaves as it is (no refresh field, or its events locked)
+            // still shows what it was computed from before.
+            if (tipo.aggiornamento != CampoAggiornamento::Nessuno && !vista->eventiBloccati())
+                annotaCalcolo(*vista);
             MuoviBarra(barra, ++aggiornate);
         }
     }

@@ -59,6 +59,10 @@ public:
     // True while a league is being opened: windows are then not brought to the front.
     void impostaAperturaInCorso(std::function<bool()> inCorso) { m_aperturaInCorso = std::move(inCorso); }
     void impostaImmagini(frmTemp *immagini) { m_immagini = immagini; }
+    // The state of the open league's files a view computes from now (empty when it cannot be
+    // vouched for): noted on a view each time the window manager makes it compute, so that
+    // the saved views know what each view shows. Unset, nothing is noted.
+    void impostaStatoFile(std::function<QByteArray()> stato) { m_statoFile = std::move(stato); }
     frmTemp *ImmaginiCondivise() override { return m_immagini; }
 
     const SuperficieFinestre &superficie() const { return m_superficie; }
@@ -86,6 +90,8 @@ public:
 
     qint32 TrovaNumeroFinestraLibero() const;
     void AggiornaTutteLeFinestre() override;
+    // The refresh of AggiornaTutteLeFinestre for the views listed only, in the same order.
+    void AggiornaFinestre(const QList<VistaFinestra *> &viste);
     void ChiudiTutteLeFinestre();
     qint16 ContaFinestre() const;
 
@@ -111,6 +117,7 @@ private:
 
     VistaFinestra *apri(const DescrizioneTipoVista &tipo, std::optional<qint32> numero);
     void inizia(const DescrizioneTipoVista &tipo, VistaFinestra &vista);
+    void annotaCalcolo(VistaFinestra &vista) const;
     void rimuovi(const QString &codice, const QString &chiave);
     void allaChiusura(VistaFinestra &vista);
     QString didascaliaVoce(const DescrizioneTipoVista &tipo, const VistaFinestra &vista) const;
@@ -121,6 +128,7 @@ private:
     std::function<bool()> m_aperturaInCorso;
     std::function<void(const QString &, const QString &)> m_clicVoce;
     frmTemp *m_immagini = nullptr;
+    std::function<QByteArray()> m_statoFile;
     QHash<QString, CreaVista> m_crea;
     QHash<QString, Registro> m_registri;
 };

@@ -216,7 +216,6 @@ frmQVR2000::~frmQVR2000()
     servizi.DisabilitaComandiLega = {};
     servizi.MostraLegaCorrente = {};
     servizi.SalvaStatoFinestre = {};
-    servizi.RegistraFileViste = {};
     servizi.CaricaStatoFinestre = {};
 }
 
@@ -428,7 +427,6 @@ void frmQVR2000::collegaServiziLega()
     };
     servizi.MostraLegaCorrente = [this] { scriviPannelliLega(); };
     servizi.SalvaStatoFinestre = [this] { m_viste->SalvaStatoFinestre(m_prcLoad, statusBar()); };
-    servizi.RegistraFileViste = [this] { m_viste->RegistraFileViste(); };
     servizi.CaricaStatoFinestre = [this] { m_viste->CaricaStatoFinestre(m_prcLoad, statusBar()); };
 }
 

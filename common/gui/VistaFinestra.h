@@ -15,6 +15,7 @@
 // `grdDati` (GridView), `cmbQuery` (QComboBox).
 #include "common/gui/WidgetsFwd.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <functional>
@@ -89,6 +90,12 @@ public:
     virtual void setUsaTabella(bool usa) { m_usaTabella = usa; }
     bool UsaTabella() const { return m_usaTabella; }
 
+    // The state of the league's files the window last computed what it shows from, as the
+    // window manager notes it when it makes the window compute; empty while that is not
+    // known (the saved views then compute the window again at the next opening).
+    const QByteArray &statoFileMostrato() const { return m_statoFileMostrato; }
+    void setStatoFileMostrato(const QByteArray &stato) { m_statoFileMostrato = stato; }
+
     // Called after the saved state of the window is restored: the Top & Flop window
     // recomputes its lists, the team window reloads its team. Others do nothing.
     virtual void AggiornaDati() {}
@@ -112,6 +119,7 @@ private:
     void scarica();
 
     QString m_tag;
+    QByteArray m_statoFileMostrato;
     bool m_usaTabella = false;
     bool m_scaricata = false;
     bool m_inDistruzione = false;

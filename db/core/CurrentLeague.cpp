@@ -46,14 +46,17 @@ QByteArray LeagueDb::statoFile(const InfoLega &voce) const
 {
     if (voce.FileLega.trimmed().isEmpty())
         return {};
-    return dao::FileStamp(m_cartellaDati.file(voce.FileLega.trimmed())) + '|'
-        + dao::FileStamp(m_cartellaDati.file(voce.FileArchivio.trimmed()));
+    // Either file that cannot be told apart from another state leaves the pair unknown.
+    const QByteArray lega = dao::FileStamp(m_cartellaDati.file(voce.FileLega.trimmed()));
+    const QByteArray archivio = dao::FileStamp(m_cartellaDati.file(voce.FileArchivio.trimmed()));
+    if (lega.isEmpty() || archivio.isEmpty())
+        return {};
+    return lega + '|' + archivio;
 }
 
 bool LeagueDb::apriVoce(qint16 posizione, bool ripristinaViste)
 {
     const InfoLega voce = m_elencoLeghe[posizione];
-    m_statoFileAllApertura = statoFile(voce);
     if (!CaricaLega(voce.FileArchivio, voce.FileLega))
         return false;
     if (m_servizi.ScriviFileAvviato)
@@ -122,14 +125,9 @@ void LeagueDb::PreparaCartellaDownload(qint16 annoArchivio) const
 
 void LeagueDb::ChiudiLegaCorrente()
 {
-    const bool salvaViste = m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty();
-    if (salvaViste)
+    if (m_opzioni.RecuperaStatoFinestre && !m_nomeLegaCorrente.isEmpty())
         THIS_FILE::chiama(m_servizi.SalvaStatoFinestre);
     ChiudiLega();
-    // Once nothing more can be written: the state the files are left in is what the views
-    // just saved show.
-    if (salvaViste)
-        THIS_FILE::chiama(m_servizi.RegistraFileViste);
     THIS_FILE::chiama(m_servizi.ChiudiTutteLeFinestre);
     m_nomeLegaCorrente.clear();
     m_stagioneLegaCorrente = 0;

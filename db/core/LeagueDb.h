@@ -128,12 +128,15 @@ public:
     qint16 IndiceLegaCorrente() const { return m_indiceLegaCorrente; }
     qint16 StagioneLegaCorrente() const { return m_stagioneLegaCorrente; }
     bool RipristinoFinestreInCorso() const { return m_ripristinoFinestre; }
-    // The state of the current league's files (dao::FileStamp of the league file and of its
-    // archive) as its opening found them, before anything of the opening could write to
-    // them; and their state now. What is kept from the files between two openings (the saved
-    // views) holds only while the two are equal.
-    const QByteArray &statoFileAllApertura() const { return m_statoFileAllApertura; }
+    // The state of the current league's files now (dao::FileStamp of the league file and of
+    // its archive): what is kept from the files between two openings (the saved views) holds
+    // only while they are in the state it was taken from (db/core/StatoFileViste.h).
     QByteArray statoFileLegaCorrente() const { return statoFile(legaCorrente()); }
+    // Whether the opening of the current league found both files as their last clean close
+    // left them, so that they were spared the full check: a file that was not (a program
+    // ended while it was open, another program wrote it, a damage was found in it) may hold
+    // anything, whatever its state says.
+    bool fileFidatiAllApertura() const { return m_fileFidatiAllApertura; }
     bool legaAperta() const { return m_indiceLegaCorrente >= 1; }
     // The start-up and the league settings window name a league file before it is opened.
     void setFileLegaCorrente(const QString &file) { m_fileLegaCorrente = file; }
@@ -263,7 +266,7 @@ private:
     qint16 m_indiceLegaCorrente = 0;
     qint16 m_stagioneLegaCorrente = 0;
     bool m_ripristinoFinestre = false;
-    QByteArray m_statoFileAllApertura;
+    bool m_fileFidatiAllApertura = false;
 };
 
 } // namespace qvr

@@ -51,6 +51,7 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     }
     m_percorsoArchivio = percorsoArchivio.trimmed();
     m_percorsoLega = percorsoLega.trimmed();
+    m_fileFidatiAllApertura = false;
     annullaTuttiILivelli();
 
     if (ConversioneForzata && !copiaDiSicurezzaPrimaDellaConversione()) {
@@ -195,11 +196,15 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
 bool LeagueDb::fileIntegri()
 {
     const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
+    m_fileFidatiAllApertura = true;
     for (auto [db, percorso] : file) {
-        if (!db->OpeningCheck().isEmpty()) {
+        bool completo = false;
+        if (!db->OpeningCheck(&completo).isEmpty()) {
+            m_fileFidatiAllApertura = false;
             avvisaFileDanneggiato(*percorso);
             return false;
         }
+        m_fileFidatiAllApertura = m_fileFidatiAllApertura && !completo;
     }
     // A file the check could not trust may come from another program, with its indexes of
     // text in that program's order: they are built again before anything reads them.

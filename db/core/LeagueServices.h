@@ -35,11 +35,9 @@ struct ServiziApertura
     // Start-up: rewrites the running marker with the list position of the league opened.
     std::function<void(qint16 indice)> ScriviFileAvviato;
 
-    // Window manager: saves the open views of the current league, notes (once its files are
-    // closed after the views were saved) the state the files were left in, reopens the views
-    // saved for it, closes every view, rebuilds the window menus.
+    // Window manager: saves the open views of the current league, reopens the views saved
+    // for it, closes every view, rebuilds the window menus.
     std::function<void()> SalvaStatoFinestre;
-    std::function<void()> RegistraFileViste;
     std::function<void()> CaricaStatoFinestre;
     std::function<void()> ChiudiTutteLeFinestre;
     std::function<void()> CostruisciMenuFinestre;

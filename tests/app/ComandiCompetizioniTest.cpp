@@ -97,8 +97,9 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
         {"scheme cancelled", &ComandiCompetizioni::SchemaCompetizione, false,
          {QStringLiteral("Schema ") + id, "Predefinita", "Sfondo"}},
         {"divisions", &ComandiCompetizioni::Divisioni, true, {"Divisioni", "Sfondo"}},
-        {"free market", &ComandiCompetizioni::MercatoLibero, true, {"Calciomercato", "Backup", "Sfondo"}},
-        {"free market cancelled", &ComandiCompetizioni::MercatoLibero, false, {"Calciomercato", "Sfondo"}},
+        // The market renames teams and moves players: the open views show what it left.
+        {"free market", &ComandiCompetizioni::MercatoLibero, true, {"Calciomercato", "Viste", "Backup", "Sfondo"}},
+        {"free market cancelled", &ComandiCompetizioni::MercatoLibero, false, {"Calciomercato", "Viste", "Sfondo"}},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -122,10 +123,10 @@ TEST_F(ComandiCompetizioniTest, TheAuctionKeepsAReopenedMarketWhenItsWindowAnswe
         QStringList atteso;
     };
     const Caso casi[] = {
-        {"reopened then cancelled", ui::Answer::Yes, false, true, {"Calciomercato", "Sfondo"}},
-        {"reopened, saved, then cancelled", ui::Answer::Yes, false, false, {"Calciomercato", "Sfondo"}},
-        {"reopened then confirmed", ui::Answer::Yes, true, false, {"Calciomercato", "Backup", "Sfondo"}},
-        {"not reopened", ui::Answer::No, true, true, {"Calciomercato", "Backup", "Sfondo"}},
+        {"reopened then cancelled", ui::Answer::Yes, false, true, {"Calciomercato", "Viste", "Sfondo"}},
+        {"reopened, saved, then cancelled", ui::Answer::Yes, false, false, {"Calciomercato", "Viste", "Sfondo"}},
+        {"reopened then confirmed", ui::Answer::Yes, true, false, {"Calciomercato", "Viste", "Backup", "Sfondo"}},
+        {"not reopened", ui::Answer::No, true, true, {"Calciomercato", "Viste", "Backup", "Sfondo"}},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -164,7 +165,7 @@ TEST_F(ComandiCompetizioniTest, MarketCommandsWarnOfOpenPhasesAndOfALeagueWithou
     f.ui.clear();
     comandi.Calciomercato();
     EXPECT_TRUE(f.ui.boxes().isEmpty());
-    EXPECT_EQ(registro, (QStringList{"Calciomercato", "Sfondo", "Calciomercato", "Sfondo"}));
+    EXPECT_EQ(registro, (QStringList{"Calciomercato", "Viste", "Sfondo", "Calciomercato", "Viste", "Sfondo"}));
 
     LeagueFactory vuota;
     TestLeague senzaSquadre;

@@ -67,7 +67,6 @@ inline void ChiudiERiapriConViste(LeagueDb &db, Opzioni &opzioni, VisteSalvate &
     const bool recupera = opzioni.RecuperaStatoFinestre;
     opzioni.RecuperaStatoFinestre = true;
     servizi.SalvaStatoFinestre = [&] { viste.SalvaStatoFinestre(s.barra.get(), s.stato.get()); };
-    servizi.RegistraFileViste = [&] { viste.RegistraFileViste(); };
     servizi.CaricaStatoFinestre = [&] { viste.CaricaStatoFinestre(s.barra.get(), s.stato.get()); };
     servizi.ChiudiTutteLeFinestre = [&] {
         s.wm->ChiudiTutteLeFinestre();
