@@ -136,6 +136,11 @@ void SmartDialogs::ApplicaStilePulsanti(PlacementWindow &w)
     }
 }
 
+QString SmartDialogs::userColumnsKey(const QString &gridKey)
+{
+    return gridKey + QStringLiteral(".Utente");
+}
+
 QStringList SmartDialogs::restoreGrids(PlacementWindow &w)
 {
     const QString windowKey = ChiaveFinestra(w.caption());
@@ -145,6 +150,14 @@ QStringList SmartDialogs::restoreGrids(PlacementWindow &w)
         const QString saved = LeggiTestoPosizione(windowKey + u'.' + name, {});
         if (saved.isEmpty())
             continue;
+        QList<int> byUser;
+        for (const QString &part : LeggiTestoPosizione(userColumnsKey(windowKey + u'.' + name), {}).split(u'|')) {
+            bool ok = false;
+            const int column = part.trimmed().toInt(&ok);
+            if (ok && column >= 1 && column <= w.gridColumnCount(g))
+                byUser << column;
+        }
+        w.setGridColumnsSizedByUser(g, byUser);
         const QStringList parts = saved.split(u'|');
         const int columns = w.gridColumnCount(g);
         for (int i = 0; i < parts.size() && i + 1 <= columns; ++i) {
@@ -160,6 +173,8 @@ QStringList SmartDialogs::restoreGrids(PlacementWindow &w)
 void SmartDialogs::saveGrids(PlacementWindow &w)
 {
     const QString windowKey = ChiaveFinestra(w.caption());
+    // Every grid's keys, read and written once.
+    m_ini.hold();
     for (int g = 0; g < w.gridCount(); ++g) {
         const int columns = w.gridColumnCount(g);
         QStringList widths;
@@ -167,8 +182,17 @@ void SmartDialogs::saveGrids(PlacementWindow &w)
             widths << THIS_FILE::widthText(w.gridColumnWidth(g, 0));
         for (int c = 1; c <= columns; ++c)
             widths << THIS_FILE::widthText(w.gridColumnWidth(g, c));
-        ScriviTestoPosizione(windowKey + u'.' + w.gridName(g), widths.join(u'|'));
+        const QString gridKey = windowKey + u'.' + w.gridName(g);
+        ScriviTestoPosizione(gridKey, widths.join(u'|'));
+        QStringList byUser;
+        for (int column : w.gridColumnsSizedByUser(g))
+            byUser << QString::number(column);
+        if (!byUser.isEmpty())
+            ScriviTestoPosizione(userColumnsKey(gridKey), byUser.join(u'|'));
+        else if (!LeggiTestoPosizione(userColumnsKey(gridKey), {}).isEmpty())
+            m_ini.deleteKey(currentSection(), userColumnsKey(gridKey));
     }
+    m_ini.release();
 }
 
 void SmartDialogs::RipristinaPosizioneForm(PlacementWindow &w)

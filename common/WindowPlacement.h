@@ -3,13 +3,16 @@
 // "SmartWindows.ini" of the data folder, one section per league file ("**GENERALE**" while no
 // league file is current, and always for the main window). Dialogs keep position, size, state
 // and grid column widths; the eight view windows keep grid widths on disk and, for the run
-// only, the size last given to a window of their kind.
+// only, the size last given to a window of their kind. Beside a grid's widths (K.grid) the
+// columns the user sized by hand, when there are, are listed under K.grid.Utente ("1|5"), so
+// that a window fitting a column to its texts knows which widths are the user's choice.
 //
 // The routines see a window through PlacementWindow, so the rules run and are tested without
 // widgets; common/gui/WidgetPlacement adapts a QWidget. Positions and sizes are in twips, the
 // unit of the file.
 #include "platform/ini/IniFile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +57,9 @@ public:
     virtual int gridColumnCount(int grid) const = 0;
     virtual double gridColumnWidth(int grid, int column) const = 0;
     virtual void setGridColumnWidth(int grid, int column, double width) = 0;
+    // The columns (from 1) whose width the user set by hand; a grid that cannot tell has none.
+    virtual QList<int> gridColumnsSizedByUser(int) const { return {}; }
+    virtual void setGridColumnsSizedByUser(int, const QList<int> &) {}
 };
 
 // The main window's remembered placement; only the members that were produced are set.
@@ -130,6 +136,7 @@ private:
     // Restores the grid widths; returns the names of the grids that had a saved text.
     QStringList restoreGrids(PlacementWindow &w);
     void saveGrids(PlacementWindow &w);
+    static QString userColumnsKey(const QString &gridKey);
     Size &slotOf(const QString &formName);
 
     ini::IniFile m_ini;

@@ -150,4 +150,16 @@ void WidgetPlacement::setGridColumnWidth(int grid, int column, double width)
         view->setColumnWidth(column - 1, int(std::lround(width)));
 }
 
+QList<int> WidgetPlacement::gridColumnsSizedByUser(int grid) const
+{
+    const auto *sheet = qobject_cast<const grid::GridView *>(m_grids[grid]);
+    return sheet ? sheet->columnsSizedByUser() : QList<int>();
+}
+
+void WidgetPlacement::setGridColumnsSizedByUser(int grid, const QList<int> &columns)
+{
+    if (auto *sheet = qobject_cast<grid::GridView *>(m_grids[grid]))
+        sheet->setColumnsSizedByUser(columns);
+}
+
 } // namespace qvr

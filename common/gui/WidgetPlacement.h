@@ -46,6 +46,8 @@ public:
     int gridColumnCount(int grid) const override;
     double gridColumnWidth(int grid, int column) const override;
     void setGridColumnWidth(int grid, int column, double width) override;
+    QList<int> gridColumnsSizedByUser(int grid) const override;
+    void setGridColumnsSizedByUser(int grid, const QList<int> &columns) override;
 
 private:
     QWidget *m_window;

@@ -8,10 +8,12 @@
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/Season.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -93,6 +95,85 @@ TEST_F(ClassificheTest, LongTeamNamesShowWholeInTheTextGridAndInTheChartsLegend)
         EXPECT_TRUE(voci.contains(nome)) << qPrintable(voci.join(u'|'));
     difetti = test::TestiNonLeggibili(classifica);
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+}
+
+// The width of the name column, as a person makes it with the mouse: the edge of its header
+// dragged by `passo` pixels.
+void trascinaBordoColonnaNomi(grid::GridView *vista, int passo)
+{
+    QWidget *intestazione = vista->horizontalHeader()->viewport();
+    const QPoint bordo(vista->horizontalHeader()->sectionViewportPosition(0) + vista->columnWidth(0) - 1,
+                       intestazione->height() / 2);
+    QTest::mousePress(intestazione, Qt::LeftButton, {}, bordo);
+    QTest::mouseMove(intestazione, bordo + QPoint(passo, 0));
+    QTest::mouseRelease(intestazione, Qt::LeftButton, {}, bordo + QPoint(passo, 0));
+}
+
+// A team renamed to a name longer than its column: a standings window opened again after one
+// was closed (its widths kept) shows it whole. A width the user gave the column by hand
+// stays, at the next opening and after the league is closed and opened with its views, and
+// the name it cuts ends in "…".
+TEST_F(ClassificheTest, ALongerNameShowsWholeInStandingsOpenedAgainUnlessTheUserSizedItsColumn)
+{
+    superficie.wm->impostaPosizioni(&posizioni);
+    const auto apriClassifica = [&] {
+        auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+        EXPECT_TRUE(classifica);
+        classifica->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+        QApplication::processEvents();
+        return classifica;
+    };
+    const auto vista = [](frmClassifica *classifica) {
+        return classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"));
+    };
+    const auto rigaDi = [](frmClassifica *classifica, const QString &nome) {
+        for (int r = 1; r <= classifica->grid().MaxRows(); ++r)
+            if (classifica->grid().GetText(1, r) == nome)
+                return r;
+        return 0;
+    };
+    apriClassifica();
+    chiudiTutte();
+
+    const QString nome = QStringLiteral("Brontolo Football Club Valdarno");
+    stagione.db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;").arg(nome).arg(stagione.squadre.squadre[0]));
+    frmClassifica *classifica = apriClassifica();
+    ASSERT_GT(rigaDi(classifica, nome), 0);
+    QStringList difetti = test::TestiNonLeggibili(classifica);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+
+    // The user narrows the column: the name is cut, visibly, and shows whole as its tip.
+    trascinaBordoColonnaNomi(vista(classifica), -80);
+    const int larghezza = vista(classifica)->columnWidth(0);
+    ASSERT_LT(larghezza, QFontMetrics(vista(classifica)->model()->index(0, 0).data(Qt::FontRole).value<QFont>())
+                             .horizontalAdvance(nome));
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta == 1 ? "opened again" : "restored with the league's views");
+        if (volta == 1) {
+            chiudiTutte();
+            classifica = apriClassifica();
+        } else {
+            test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
+            ASSERT_EQ(superficie.wm->finestre(tipo_vista::Classifica).size(), 1);
+            classifica = qobject_cast<frmClassifica *>(superficie.wm->finestre(tipo_vista::Classifica).first());
+            classifica->window()->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(vista(classifica)->columnWidth(0), larghezza);
+        const int riga = rigaDi(classifica, nome);
+        ASSERT_GT(riga, 0);
+        const QRect cella = vista(classifica)->visualRect(vista(classifica)->model()->index(riga - 1, 0));
+        QStringList scritti;
+        for (const test::TestoDisegnato &t : test::TestiDisegnati(vista(classifica)->viewport()))
+            if (cella.contains(t.punto.toPoint()))
+                scritti << t.testo;
+        ASSERT_EQ(scritti.size(), 1) << qPrintable(scritti.join(u'|'));
+        EXPECT_TRUE(scritti.first().endsWith(u'…') && nome.startsWith(scritti.first().chopped(1)))
+            << qPrintable(scritti.first());
+    }
 }
 
 TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)

@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QTransform>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
     // The base class draws each kind of polygon through the other one.
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
     void drawTextItem(const QPointF &punto, const QTextItem &testo) override
     {
         testi.append({testo.text(), m_trasformazione.map(punto)});
@@ -73,6 +75,12 @@ protected:
             return m_w->physicalDpiX();
         case PdmPhysicalDpiY:
             return m_w->physicalDpiY();
+        case PdmNumColors:
+            return m_w->colorCount();
+        case PdmDevicePixelRatio:
+            return int(m_w->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return int(m_w->devicePixelRatio() * devicePixelRatioFScale());
         default:
             return QPaintDevice::metric(m);
         }

@@ -110,14 +110,13 @@ void VistaConBarra::nascondiAvanzamento()
     picLogo->show();
 }
 
-QStringList VistaConBarra::ripristinaGriglie()
+void VistaConBarra::ripristinaGriglie()
 {
-    QStringList ripristinate;
     if (!m_ambiente.posizioni)
-        return ripristinate;
+        return;
     PiazzamentoVista w(this);
+    QStringList ripristinate;
     m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
-    return ripristinate;
 }
 
 void VistaConBarra::keyPressEvent(QKeyEvent *event)

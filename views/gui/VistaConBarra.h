@@ -50,9 +50,8 @@ protected:
     void mostraAvanzamento();
     void avanzamento(int valore);
     void nascondiAvanzamento();
-    // The remembered column widths of the window's grids, once they exist; the names of the
-    // grids that had some.
-    QStringList ripristinaGriglie();
+    // The remembered column widths of the window's grids, once they exist.
+    void ripristinaGriglie();
     // Whether F5 reloads now: not while the window's events are locked.
     virtual bool ricaricabile() const { return !eventiBloccati(); }
     // The hidden field F5 writes a new random number into.

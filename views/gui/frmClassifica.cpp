@@ -90,7 +90,7 @@ frmClassifica::frmClassifica(ServiziViste &servizi, AmbienteViste ambiente, QWid
     collega();
     disegnaBarra(QStringLiteral("Classifica"), THIS_FILE::kNeroClassifica, THIS_FILE::kVerdeChiaro);
     graph->impostaApprossima(m_ambiente.lega.ApprossimaLega);
-    m_larghezzeRipristinate = ripristinaGriglie().contains(QStringLiteral("grdCal"));
+    ripristinaGriglie();
 }
 
 frmClassifica::~frmClassifica() = default;

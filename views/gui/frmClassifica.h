@@ -82,7 +82,6 @@ private:
 
     ServiziViste &m_servizi;
     std::function<void(QDialog &)> m_mostraScelta;
-    bool m_larghezzeRipristinate = false; // the user's widths of the text grid were found
 
     QLineEdit *txtTipo = nullptr;
     QPushButton *btnTipo = nullptr;

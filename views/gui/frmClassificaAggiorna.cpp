@@ -51,8 +51,8 @@ void frmClassifica::AggiornaClassifica()
             rinominaVoce();
     }
     g.setReDraw(ridisegna);
-    // Without widths of the user's the teams' names show whole.
-    if (riuscita && !m_larghezzeRipristinate)
+    // The teams' names show whole, unless the user sized their column by hand.
+    if (riuscita && !grdCal->columnSizedByUser(1))
         grdCal->widenColumnToFit(1, 1, g.MaxRows());
     g.setVisible(riuscita);
     // Without a selection no group is known: the columns stay as they are.

@@ -15,6 +15,7 @@
 #include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <cmath>
@@ -107,7 +108,11 @@ GridView::GridView(QWidget *parent)
             [this](int section) { emit DblClick(0, section + 1); });
     // The user's widening of a column is the grid's width from now on.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        THIS_FILE::guarded(m_syncing, [&] { m_grid.setColWidth(section + 1, size / kPixelsPerChar); });
+        THIS_FILE::guarded(m_syncing, [&] {
+            if (m_headerPressed)
+                m_sizedByUser.insert(section + 1);
+            m_grid.setColWidth(section + 1, size / kPixelsPerChar);
+        });
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         THIS_FILE::guarded(m_syncing, [&] { m_grid.setTopRow(std::max(1, rowAt(0) + 1)); });
@@ -465,8 +470,27 @@ bool GridView::viewportEvent(QEvent *event)
     return QTableView::viewportEvent(event);
 }
 
+QList<int> GridView::columnsSizedByUser() const
+{
+    QList<int> cols = m_sizedByUser.values();
+    std::sort(cols.begin(), cols.end());
+    return cols;
+}
+
+void GridView::setColumnsSizedByUser(const QList<int> &cols)
+{
+    m_sizedByUser = QSet<int>(cols.begin(), cols.end());
+}
+
 bool GridView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A column resized while a button is down on the headers is the user's doing.
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_headerPressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_headerPressed = false;
+    }
     // Tips of the column headers: the same handler, with row 0.
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 #include <functional>
@@ -88,6 +89,13 @@ public:
     // cell with its arrow. A column wide enough keeps its width.
     void widenColumnToFit(int col, int firstRow, int lastRow);
 
+    // The columns whose width the user set by hand, dragging or double-clicking the edge of
+    // their header: a window that fits a column to its texts leaves those as they are. The
+    // placement memory keeps them with the widths (common/WindowPlacement.h).
+    bool columnSizedByUser(int col) const { return m_sizedByUser.contains(col); }
+    QList<int> columnsSizedByUser() const;
+    void setColumnsSizedByUser(const QList<int> &cols);
+
     // Whole-grid drag and drop: with it on, moving the mouse with the right button alone held
     // starts a drag of the grid itself (GridDragData), and a grid drag released over this
     // grid raises GridDropped. Off by default: the grid then drags and drops nothing.
@@ -134,6 +142,8 @@ private:
     OperationMode m_mode = CellMode;
     TipHandler m_tipHandler;
     bool m_syncing = false;
+    bool m_headerPressed = false; // a mouse button down on the column headers
+    QSet<int> m_sizedByUser;
     bool m_wholeGridDrag = false;
     QPoint m_rightPressPos;
     QPersistentModelIndex m_pressedIndex; // the cell the left button went down on
