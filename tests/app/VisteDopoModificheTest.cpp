@@ -1,22 +1,37 @@
-// A league closed with its standings open and opened again: the standings come back as they
-// were left while the league's files are those they were saved with, and are computed again
-// from the files whenever these changed in between, whoever changed them.
+// A league closed with its views open and opened again: each view comes back as it was left
+// while it shows the league's files as they are, and is computed again from them whenever
+// they changed after its last refresh, whoever changed them, in the session or in between.
 #include "app/ContestoApplicazione.h"
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/gui/VistaFinestra.h"
+#include "db/core/StatoFileViste.h"
+#include "league/gui/frmCalciomercato.h"
 #include "platform/grid/Grid.h"
+#include "platform/dao/FileStamp.h"
+#include "platform/grid/gui/GridView.h"
 #include "platform/ui/ScriptedUi.h"
 #include "views/gui/frmClassifica.h"
 #include "tests/app/ContestoStagione.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/support/FileAlterati.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -27,30 +42,17 @@ namespace {
 
 const QString kNuovoNome = QStringLiteral("Rinominata Calcio");
 
-class VisteDopoModifiche;
-
-struct Caso
-{
-    const char *nome;
-    // What happens between the closing that saved the views and the next opening.
-    std::function<void(VisteDopoModifiche &)> intanto;
-    bool rinominata; // the standings then name the team by its new name
-};
-
-void PrintTo(const Caso &c, std::ostream *os)
-{
-    *os << c.nome;
-}
-
-class VisteDopoModifiche : public ::testing::TestWithParam<Caso>
+// The season league in the main window, quit (File > Esci, its views saved) and started
+// again as many times as a test asks.
+class SessioniStagione
 {
 public:
-    VisteDopoModifiche()
+    SessioniStagione()
     {
         contesto = test::ContestoStagione(dir, ui);
         contesto->opzioni.RecuperaStatoFinestre = true;
     }
-    ~VisteDopoModifiche() override
+    ~SessioniStagione()
     {
         finestra.reset();
         if (contesto->lega.legaAperta())
@@ -75,13 +77,20 @@ public:
         ASSERT_FALSE(contesto->lega.legaAperta());
     }
 
+    // The one open view of a kind, or null.
+    VistaFinestra *vista(const QString &tipo) const
+    {
+        const QList<VistaFinestra *> aperte = finestra->finestre().finestre(tipo);
+        return aperte.size() == 1 ? aperte.first() : nullptr;
+    }
+
     // The names in the standings' name column, top to bottom, as the open standings show them.
     QStringList nomiInClassifica()
     {
-        const QList<VistaFinestra *> classifiche = finestra->finestre().finestre(tipo_vista::Classifica);
-        if (classifiche.size() != 1)
-            return {QStringLiteral("%1 standings open").arg(classifiche.size())};
-        grid::Grid &g = qobject_cast<frmClassifica *>(classifiche.first())->grid();
+        auto *classifica = qobject_cast<frmClassifica *>(vista(tipo_vista::Classifica));
+        if (!classifica)
+            return {QStringLiteral("%1 standings open").arg(finestra->finestre().finestre(tipo_vista::Classifica).size())};
+        grid::Grid &g = classifica->grid();
         QStringList nomi;
         for (int riga = 1; riga <= g.MaxRows(); ++riga)
             nomi << g.GetText(1, riga);
@@ -92,6 +101,31 @@ public:
     {
         return contesto->cartellaDati.percorso() + QStringLiteral("/DATA/") + test::Season::lega().fileLega();
     }
+
+    test::TempDir dir;
+    ui::ScriptedUi ui;
+    std::unique_ptr<ContestoApplicazione> contesto;
+    std::unique_ptr<frmQVR2000> finestra;
+};
+
+class VisteDopoModifiche;
+
+struct Caso
+{
+    const char *nome;
+    // What happens between the closing that saved the views and the next opening.
+    std::function<void(VisteDopoModifiche &)> intanto;
+    bool rinominata; // the standings then name the team by its new name
+};
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class VisteDopoModifiche : public ::testing::TestWithParam<Caso>, public SessioniStagione
+{
+public:
     // The team's new name written by another program: the stock shell or a second connection.
     void rinominaDaFuori() const
     {
@@ -101,10 +135,6 @@ public:
                                                 .constData());
     }
 
-    test::TempDir dir;
-    ui::ScriptedUi ui;
-    std::unique_ptr<ContestoApplicazione> contesto;
-    std::unique_ptr<frmQVR2000> finestra;
     QString rinominata; // the team the cases rename: the leader of the standings
 };
 
@@ -125,6 +155,11 @@ TEST_P(VisteDopoModifiche, RestoredStandingsShowTheLeagueAsItIs)
     if (GetParam().rinominata)
         attesi.replace(attesi.indexOf(rinominata), kNuovoNome);
     EXPECT_EQ(nomiInClassifica().join(u',').toStdString(), attesi.join(u',').toStdString());
+    // The new name, longer than the old ones, shows whole.
+    if (VistaFinestra *classifica = vista(tipo_vista::Classifica)) {
+        const QStringList difetti = test::TestiNonLeggibili(classifica);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +176,42 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("UPDATE Fantasquadra SET Nome='%1' WHERE Nome='%2';").arg(kNuovoNome, t.rinominata));
                  t.esci();
                  t.contesto->opzioni.RecuperaStatoFinestre = true;
+             },
+             true},
+        // Renamed by this program in a session that kept its views, none of them refreshed
+        // since: they were saved showing the old name of a file that no longer holds it.
+        Caso{"RenamedInASessionWhoseViewsWereNotRefreshed",
+             [](VisteDopoModifiche &t) {
+                 t.apri();
+                 ASSERT_TRUE(t.nomiInClassifica().contains(t.rinominata));
+                 t.contesto->lega.leagueHandle().Execute(
+                     QStringLiteral("UPDATE Fantasquadra SET Nome='%1' WHERE Nome='%2';").arg(kNuovoNome, t.rinominata));
+                 t.esci();
+             },
+             true},
+        // A change the files' state cannot tell (as a damage found later is), the record of
+        // the views forgotten, as whoever finds the damage forgets it: every view is computed
+        // again.
+        Caso{"AChangeTheStateCannotTellAndTheRecordForgotten",
+             [](VisteDopoModifiche &t) {
+                 const QByteArray stato = dao::FileStamp(t.fileLega());
+                 const QByteArray percorso = QFile::encodeName(t.fileLega());
+                 struct stat prima;
+                 ASSERT_EQ(::stat(percorso.constData(), &prima), 0);
+                 QFile file(t.fileLega());
+                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                 const QByteArray contatore = file.read(28).mid(24, 4);
+                 file.close();
+                 t.rinominaDaFuori();
+                 // The change counter and the time put back as they were.
+                 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                 ASSERT_TRUE(file.seek(24));
+                 ASSERT_EQ(file.write(contatore), 4);
+                 file.close();
+                 const struct timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+                 ASSERT_EQ(::utimensat(AT_FDCWD, percorso.constData(), tempi, 0), 0);
+                 ASSERT_EQ(dao::FileStamp(t.fileLega()), stato);
+                 DimenticaStatoFileViste(t.contesto->cartellaDati.percorso(), test::Season::lega().fileLega());
              },
              true},
         // An older copy put back, as a backup tool that keeps the times would put it: the views
@@ -162,5 +233,142 @@ INSTANTIATE_TEST_SUITE_P(
              },
              false}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nome); });
+
+// Every text a view shows in its grids and lists.
+QStringList testiVista(VistaFinestra *vista)
+{
+    QStringList testi;
+    if (!vista)
+        return testi;
+    for (grid::GridView *griglia : vista->findChildren<grid::GridView *>()) {
+        const grid::Grid &g = griglia->grid();
+        for (int r = 0; r <= g.MaxRows(); ++r)
+            for (int c = 0; c <= g.MaxCols(); ++c)
+                if (const QString t = g.GetText(c, r).trimmed(); !t.isEmpty())
+                    testi << t;
+    }
+    for (QComboBox *combo : vista->findChildren<QComboBox *>())
+        for (int i = 0; i < combo->count(); ++i)
+            testi << combo->itemText(i).trimmed();
+    return testi;
+}
+
+// Whether the view shows a team's name. The season's presidents are named after their teams
+// ("Presidente Fantasquadra 01") and keep that name when a team takes another.
+bool mostra(VistaFinestra *vista, const QString &squadra)
+{
+    for (const QString &t : testiVista(vista))
+        if (t.contains(squadra) && t != QStringLiteral("Presidente ") + squadra)
+            return true;
+    return false;
+}
+
+// Runs each step on the modal window of its name once it is the active one, in order: the
+// market window's steps open their own dialogs, which the next steps answer.
+class PassiModali : public QObject
+{
+public:
+    using Passo = std::pair<QString, std::function<void(QWidget &)>>;
+    explicit PassiModali(QList<Passo> passi)
+        : m_passi(std::move(passi))
+    {
+        connect(&m_tempo, &QTimer::timeout, this, [this] {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (m_fatti >= m_passi.size() || !modale || modale->objectName() != m_passi[m_fatti].first)
+                return;
+            // A step may open a dialog and wait in it: it runs apart from this timer, which
+            // goes on and answers the dialog with the next step.
+            QTimer::singleShot(0, modale, [modale, passo = m_passi[m_fatti++].second] { passo(*modale); });
+        });
+        m_tempo.start(20);
+    }
+    qsizetype fatti() const { return m_fatti; }
+
+private:
+    QList<Passo> m_passi;
+    qsizetype m_fatti = 0;
+    QTimer m_tempo;
+};
+
+class VisteDopoMercato : public ::testing::Test, public SessioniStagione
+{
+};
+
+// Standings, calendar and team open; in the free market a team releases a player and takes a
+// new name (Mercato libero > Gestione > Dati squadra). Once the market closes, the open views
+// show both; so do the views restored at the next start, and at the one after.
+TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestoredOnesAtEveryStart)
+{
+    apri();
+    for (const char *comando : {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra"})
+        ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando))) << comando;
+    QApplication::processEvents();
+    VistaFinestra *squadra = vista(tipo_vista::Squadra);
+    ASSERT_TRUE(squadra);
+    const QString vecchioNome = squadra->findChild<QComboBox *>(QStringLiteral("cmbI"))->currentText().trimmed();
+    ASSERT_TRUE(vecchioNome.startsWith(QStringLiteral("Fantasquadra "))) << qPrintable(vecchioNome);
+    const QString nuovoNome = QStringLiteral("Brontolo Football Club Valdarno");
+    const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra};
+    for (const QString &tipo : viste)
+        ASSERT_TRUE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo);
+
+    QString svincolato;
+    PassiModali passi({
+        {QStringLiteral("frmCalciomercato"),
+         [&](QWidget &mercato) {
+             auto *squadre = mercato.findChild<QComboBox *>(QStringLiteral("cmbSq"));
+             squadre->setCurrentIndex(squadre->findText(vecchioNome));
+             auto *rosa = mercato.findChild<QTableWidget *>(QStringLiteral("grdSq"));
+             rosa->setCurrentCell(0, frmCalciomercato::RNome);
+             svincolato = rosa->item(0, frmCalciomercato::RNome)->text().trimmed();
+             mercato.findChild<QPushButton *>(QStringLiteral("btnSvinc"))->click();
+             auto *schede = mercato.findChild<QTabWidget *>(QStringLiteral("tab"));
+             for (int i = 0; i < schede->count(); ++i)
+                 if (schede->tabText(i) == QStringLiteral("G&estione"))
+                     schede->setCurrentIndex(i);
+             mercato.findChild<QPushButton *>(QStringLiteral("btnDati"))->click();
+         }},
+        {QStringLiteral("frmDatiSquadra"),
+         [&](QWidget &dati) {
+             auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+             nome->selectAll();
+             QTest::keyClicks(nome, nuovoNome);
+             dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+         }},
+        {QStringLiteral("frmCalciomercato"),
+         [](QWidget &mercato) { mercato.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }},
+    });
+    ASSERT_TRUE(finestra->EseguiComando(QStringLiteral("id_SquadreMercatolibero")));
+    QApplication::processEvents();
+    ASSERT_EQ(passi.fatti(), 3);
+    ASSERT_FALSE(svincolato.isEmpty());
+
+    const auto controlla = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        for (const QString &tipo : viste) {
+            EXPECT_TRUE(mostra(vista(tipo), nuovoNome)) << qPrintable(tipo + u':' + testiVista(vista(tipo)).join(u'|'));
+            EXPECT_FALSE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo + u':' + testiVista(vista(tipo)).filter(vecchioNome).join(u'|'));
+        }
+        VistaFinestra *s = vista(tipo_vista::Squadra);
+        ASSERT_TRUE(s);
+        const grid::Grid &rosa = s->findChild<grid::GridView *>(QStringLiteral("grdSq"))->grid();
+        for (int r = 1; r <= rosa.MaxRows(); ++r)
+            for (int c = 1; c <= rosa.MaxCols(); ++c)
+                EXPECT_NE(rosa.GetText(c, r).trimmed(), svincolato) << r << ',' << c;
+        const grid::Grid &ceduti = s->findChild<grid::GridView *>(QStringLiteral("grdCed"))->grid();
+        bool tra = false;
+        for (int r = 1; r <= ceduti.MaxRows(); ++r)
+            for (int c = 1; c <= ceduti.MaxCols(); ++c)
+                tra = tra || ceduti.GetText(c, r).trimmed() == svincolato;
+        EXPECT_TRUE(tra) << qPrintable(svincolato);
+    };
+    controlla("the market closed");
+    esci();
+    apri();
+    controlla("the next start");
+    esci();
+    apri();
+    controlla("the start after");
+}
 
 } // namespace

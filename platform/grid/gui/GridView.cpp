@@ -430,7 +430,10 @@ bool GridView::cellShortened(int col, int row) const
 {
     if (col < 1 || row < 1 || col > m_grid.MaxCols() || row > m_grid.MaxRows())
         return false;
-    double room = visualRect(m_model->index(row - 1, col - 1)).width();
+    // The width the grid gives the column, as the view lays it out (applyLayout), even before
+    // the view has caught up with a change of it; a span takes the view's whole rectangle.
+    double room = m_grid.spanAt(col, row) ? visualRect(m_model->index(row - 1, col - 1)).width()
+                                          : std::lround(m_grid.ColWidth(col) * kPixelsPerChar);
     if (m_grid.cell(col, row).fmt().type == CellType::ComboBox && m_grid.isEditable(col, row))
         room -= kListArrowWidth;
     return !textFits(m_grid, col, row, room, viewport(), CellPaintOptions{});
