@@ -40,7 +40,7 @@ using namespace qvr;
 
 namespace {
 
-const QString kNuovoNome = QStringLiteral("Rinominata Calcio");
+const QString kNuovoNome = QStringLiteral("Associazione Calcio Rinominata");
 
 // The season league in the main window, quit (File > Esci, its views saved) and started
 // again as many times as a test asks.
