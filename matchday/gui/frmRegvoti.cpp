@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,8 +134,10 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
 
     connect(txtStart(), &QLineEdit::textChanged, this, [this] { primoCaricamento(); });
     connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
-        if (!eventiBloccati())
-            ricostruisci();
+        if (eventiBloccati())
+            return;
+        nomiSquadreAttuali();
+        ricostruisci();
     });
     connect(txtLoadMagliette(), &QLineEdit::textChanged, this, [this] { caricaMagliette(true); });
     connect(txtLoadMaglietteL, &QLineEdit::textChanged, this, [this] { caricaMagliette(false); });
@@ -390,6 +393,24 @@ void frmRegvoti::ricaricaImmagini(ElencoSquadre elenco, bool voci)
         for (qsizetype i = 1; i < squadre.size(); ++i)
             aggiungiSquadra(u'L' + QString::number(squadre[i].ID), voci ? squadre[i].Nome : QString(),
                             squadre[i].ID, false);
+    }
+}
+
+void frmRegvoti::nomiSquadreAttuali()
+{
+    QHash<QString, QString> nomi;
+    QList<VoceSquadraDiA> serieA;
+    ListaSquadreSerieA(m_ambiente.lega, serieA);
+    for (qsizetype i = 1; i < serieA.size(); ++i)
+        nomi.insert(u'S' + QString::number(serieA[i].ID), serieA[i].Nome.trimmed());
+    QList<cFantasquadra> lega;
+    ListaFantasquadre(m_ambiente.lega, lega);
+    for (qsizetype i = 1; i < lega.size(); ++i)
+        nomi.insert(u'L' + QString::number(lega[i].ID), lega[i].Nome.trimmed());
+    for (int i = 0; i < cmbI->count(); ++i) {
+        const auto nome = nomi.constFind(cmbI->chiave(i));
+        if (nome != nomi.cend() && *nome != cmbI->testo(i))
+            cmbI->impostaTesto(i, *nome);
     }
 }
 

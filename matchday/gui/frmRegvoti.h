@@ -70,6 +70,10 @@ private:
     void caricaMagliette(bool ancheSerieA);
     enum class ElencoSquadre { SerieA, Lega, Tutte };
     void ricaricaImmagini(ElencoSquadre elenco, bool voci);
+    // The teams of the list under the names the league and the archive give them now: a
+    // refresh after a rename (the market's team data) shows no old name. The list's entries,
+    // their order and the selection stay.
+    void nomiSquadreAttuali();
     void aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA);
     void apriScheda(int riga);
     void doppioClic(int colonna, int riga);

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -294,21 +295,28 @@ class VisteDopoMercato : public ::testing::Test, public SessioniStagione
 {
 };
 
-// Standings, calendar and team open; in the free market a team releases a player and takes a
-// new name (Mercato libero > Gestione > Dati squadra). Once the market closes, the open views
-// show both; so do the views restored at the next start, and at the one after.
+// Standings, calendar, team and the team's grades register open; in the free market the team
+// releases a player and takes a new name (Mercato libero > Gestione > Dati squadra). Once the
+// market closes, the open views show both; so do the views restored at the next start, and at
+// the one after.
 TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestoredOnesAtEveryStart)
 {
     apri();
-    for (const char *comando : {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra"})
+    for (const char *comando : {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra", "id_StatisticheRegistrovoti"})
         ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando))) << comando;
     QApplication::processEvents();
     VistaFinestra *squadra = vista(tipo_vista::Squadra);
     ASSERT_TRUE(squadra);
     const QString vecchioNome = squadra->findChild<QComboBox *>(QStringLiteral("cmbI"))->currentText().trimmed();
     ASSERT_TRUE(vecchioNome.startsWith(QStringLiteral("Fantasquadra "))) << qPrintable(vecchioNome);
+    VistaFinestra *registro = vista(tipo_vista::RegVoti);
+    ASSERT_TRUE(registro);
+    registro->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
+    auto *squadreRegistro = registro->findChild<QComboBox *>(QStringLiteral("cmbI"));
+    squadreRegistro->setCurrentIndex(squadreRegistro->findText(vecchioNome));
+    ASSERT_EQ(squadreRegistro->currentText(), vecchioNome);
     const QString nuovoNome = QStringLiteral("Brontolo Football Club Valdarno");
-    const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra};
+    const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra, tipo_vista::RegVoti};
     for (const QString &tipo : viste)
         ASSERT_TRUE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo);
 
@@ -346,8 +354,9 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
     const auto controlla = [&](const char *quando) {
         SCOPED_TRACE(quando);
         for (const QString &tipo : viste) {
-            EXPECT_TRUE(mostra(vista(tipo), nuovoNome)) << qPrintable(tipo + u':' + testiVista(vista(tipo)).join(u'|'));
-            EXPECT_FALSE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo + u':' + testiVista(vista(tipo)).filter(vecchioNome).join(u'|'));
+            EXPECT_TRUE(mostra(vista(tipo), nuovoNome)) << qPrintable(tipo);
+            EXPECT_FALSE(mostra(vista(tipo), vecchioNome))
+                << qPrintable(tipo + u':' + testiVista(vista(tipo)).filter(vecchioNome).join(u'|'));
         }
         VistaFinestra *s = vista(tipo_vista::Squadra);
         ASSERT_TRUE(s);
