@@ -45,6 +45,17 @@ protected:
     {
         return dynamic_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVoti());
     }
+    // A register switched to the league's teams, on the screen.
+    frmRegvoti *apriSulleSquadreDiLega()
+    {
+        frmRegvoti *f = apri();
+        if (!f)
+            return nullptr;
+        controllo<QRadioButton>(f, "optL")->click();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        return f;
+    }
     template <class T> static T *controllo(QWidget *w, const char *nome)
     {
         return w->findChild<T *>(QString::fromLatin1(nome));
@@ -131,11 +142,8 @@ TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
     for (bool suggerimenti : {true, false}) {
         SCOPED_TRACE(suggerimenti);
         stagione.f.opzioni.RegistroVotiTooltip = suggerimenti;
-        frmRegvoti *f = apri();
+        frmRegvoti *f = apriSulleSquadreDiLega();
         ASSERT_TRUE(f);
-        controllo<QRadioButton>(f, "optL")->click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::processEvents();
         ASSERT_GT(griglia(f).MaxCols(), 27 + 30);
         const QString titolo = griglia(f).GetText(2, 0);
         EXPECT_TRUE(titolo.endsWith(u')')) << qPrintable(titolo);
@@ -159,11 +167,8 @@ TEST_F(RegistroVotiTest, ATotalWiderThanItsColumnEndsInAnEllipsisWithTheWholeTex
     for (bool suggerimenti : {true, false}) {
         SCOPED_TRACE(suggerimenti);
         stagione.f.opzioni.RegistroVotiTooltip = suggerimenti;
-        frmRegvoti *f = apri();
+        frmRegvoti *f = apriSulleSquadreDiLega();
         ASSERT_TRUE(f);
-        controllo<QRadioButton>(f, "optL")->click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::processEvents();
         grid::GridView *vista = f->griglia();
         const grid::Grid &g = griglia(f);
         const int riga = g.MaxRows() - 4;
