@@ -23,13 +23,14 @@ namespace THIS_FILE {
 // to the user before the new season's market.
 QString prossimiPassiContinuazione(const InfoLega &lega)
 {
-    return QStringLiteral("La lega \"%1\" continua nella stagione %2 con l'Archivio Giocatori \"%3\" %4: competizioni, "
-                          "fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il bilancio no.\n\n"
-                          "Prossimi passi:\n"
-                          "- importare le rose con il tasto \"Importa squadra\" della finestra Asta Calciomercato (menu "
-                          "Squadre);\n"
-                          "- controllare i crediti della nuova stagione: quelli iniziali in Impostazioni Lega (scheda "
-                          "Crediti), quelli di ogni fantasquadra nel suo bilancio dell'Asta Calciomercato.")
+    return QStringLiteral(
+               "La lega \"%1\" continua nella stagione %2 con l'Archivio Giocatori \"%3\" %4: competizioni, "
+               "fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il bilancio no.\n\n"
+               "Prossimi passi:\n"
+               "- importare le rose con il tasto \"Importa squadra\" della finestra Asta Calciomercato (menu "
+               "Squadre);\n"
+               "- controllare i crediti della nuova stagione: quelli iniziali in Impostazioni Lega (scheda "
+               "Crediti), quelli di ogni fantasquadra nel suo bilancio dell'Asta Calciomercato.")
         .arg(lega.Nome.trimmed())
         .arg(lega.Stagione)
         .arg(lega.nomearchivio.trimmed(), FormatStagione(lega.AnnoArchivio));

@@ -227,8 +227,10 @@ QString MessaggioRestore(const LeagueDb &lega, const QString &cartella)
     return QStringLiteral("Restore eseguito: %1 al backup del %2 alle %3 (%4, cartella %5). Nessuna lega "
                           "è aperta: sceglierne una dall'elenco.")
         .arg(una ? QStringLiteral("lega riportata") : QStringLiteral("leghe riportate"),
-             backup::DataCartellaBackup(QFileInfo(cartella).fileName()), backup::OraCartellaBackup(QFileInfo(cartella).fileName()),
-             una ? QStringLiteral("1 lega") : QStringLiteral("%1 leghe").arg(leghe), QDir::toNativeSeparators(cartella));
+             backup::DataCartellaBackup(QFileInfo(cartella).fileName()),
+             backup::OraCartellaBackup(QFileInfo(cartella).fileName()),
+             una ? QStringLiteral("1 lega") : QStringLiteral("%1 leghe").arg(leghe),
+             QDir::toNativeSeparators(cartella));
 }
 
 } // namespace qvr

@@ -698,12 +698,13 @@ void frmSetupLega::onCopiaLega()
     if (archivi.isEmpty()) {
         // Where an archive of that year comes from: a copy of the old one, brought up to date
         // by the downloads once the league is continued.
-        m_ui.exclamation(QStringLiteral("Non vi sono Archivi Giocatori disponibili nell'anno ") + FormatStagione(anno)
-                         + QStringLiteral(" per continuare la Lega.\n\nPer averne uno, aprire la lega da continuare e duplicarne "
-                                          "l'archivio per l'anno ")
-                         + FormatStagione(anno)
-                         + QStringLiteral(" (File > Archivio Giocatori > Duplica...); dopo la continuazione, le rose e i voti "
-                                          "della nuova stagione si scaricano e si importano con File > Aggiorna..."));
+        m_ui.exclamation(
+            QStringLiteral("Non vi sono Archivi Giocatori disponibili nell'anno ") + FormatStagione(anno)
+            + QStringLiteral(" per continuare la Lega.\n\nPer averne uno, aprire la lega da continuare e duplicarne "
+                             "l'archivio per l'anno ")
+            + FormatStagione(anno)
+            + QStringLiteral(" (File > Archivio Giocatori > Duplica...); dopo la continuazione, le rose e i voti "
+                             "della nuova stagione si scaricano e si importano con File > Aggiorna..."));
         return;
     }
     DomandaSelezione domanda;

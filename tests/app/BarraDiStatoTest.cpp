@@ -120,9 +120,10 @@ TEST_F(BarraDiStatoTest, ABackupAndARestoreSayWhatTheyDidUntilTheirTimeOrTheNext
     QApplication::processEvents();
     EXPECT_FALSE(contesto->lega.legaAperta());
     EXPECT_EQ(pannelli(), (QStringList{QString(), QString(), QString()}));
-    EXPECT_EQ(messaggio()->text(), QStringLiteral("Restore eseguito: lega riportata al backup del %1 alle %2 (1 lega, "
-                                                  "cartella %3). Nessuna lega è aperta: sceglierne una dall'elenco.")
-                                       .arg(backup::DataCartellaBackup(fatte[0]), backup::OraCartellaBackup(fatte[0]), fatta));
+    EXPECT_EQ(messaggio()->text(),
+              QStringLiteral("Restore eseguito: lega riportata al backup del %1 alle %2 (1 lega, "
+                             "cartella %3). Nessuna lega è aperta: sceglierne una dall'elenco.")
+                  .arg(backup::DataCartellaBackup(fatte[0]), backup::OraCartellaBackup(fatte[0]), fatta));
     const QString restoreMostrato = mostrato();
     EXPECT_TRUE(restoreMostrato.startsWith(QStringLiteral("Restore eseguito: lega riportata al backup del ")))
         << qPrintable(restoreMostrato);
@@ -138,9 +139,12 @@ TEST_F(BarraDiStatoTest, TheRestoresMessageSaysOneLeagueOrSeveralLeagues)
         int leghe;
         QString testo;
     } casi[] = {
-        {1, QStringLiteral("Restore eseguito: lega riportata al backup del 31/12/2006 alle 14:05 (1 lega, cartella %1).")},
-        {2, QStringLiteral("Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (2 leghe, cartella %1).")},
-        {3, QStringLiteral("Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (3 leghe, cartella %1).")},
+        {1,
+         QStringLiteral("Restore eseguito: lega riportata al backup del 31/12/2006 alle 14:05 (1 lega, cartella %1).")},
+        {2, QStringLiteral(
+                "Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (2 leghe, cartella %1).")},
+        {3, QStringLiteral(
+                "Restore eseguito: leghe riportate al backup del 31/12/2006 alle 14:05 (3 leghe, cartella %1).")},
     };
     int aggiunte = 0;
     for (const auto &caso : casi) {

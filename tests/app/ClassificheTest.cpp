@@ -137,8 +137,9 @@ TEST_F(ClassificheTest, ALongerNameShowsWholeInStandingsOpenedAgainUnlessTheUser
     chiudiTutte();
 
     const QString nome = QStringLiteral("Brontolo Football Club Valdarno");
-    stagione.db().leagueHandle().Execute(
-        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;").arg(nome).arg(stagione.squadre.squadre[0]));
+    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                             .arg(nome)
+                                             .arg(stagione.squadre.squadre[0]));
     frmClassifica *classifica = apriClassifica();
     ASSERT_GT(rigaDi(classifica, nome), 0);
     QStringList difetti = test::TestiNonLeggibili(classifica);

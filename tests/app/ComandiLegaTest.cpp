@@ -128,12 +128,13 @@ TEST_F(ComandiLegaTest, ANewLeagueOpensThroughTheComboAndTheWizardIsOfferedUnles
         EXPECT_EQ(ui.texts().contains(domanda), !nome.isEmpty() && !caso.daContinuazione) << caso.nome;
         // A continued league opens naming what is left to do before its new season.
         const QString prossimiPassi =
-            QStringLiteral("La lega \"%1\" continua nella stagione 1 con l'Archivio Giocatori \"Standard\" 2006/2007: "
-                           "competizioni, fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il "
-                           "bilancio no.\n\nProssimi passi:\n- importare le rose con il tasto \"Importa squadra\" della "
-                           "finestra Asta Calciomercato (menu Squadre);\n- controllare i crediti della nuova stagione: "
-                           "quelli iniziali in Impostazioni Lega (scheda Crediti), quelli di ogni fantasquadra nel suo "
-                           "bilancio dell'Asta Calciomercato.")
+            QStringLiteral(
+                "La lega \"%1\" continua nella stagione 1 con l'Archivio Giocatori \"Standard\" 2006/2007: "
+                "competizioni, fantasquadre e impostazioni vengono dalla stagione precedente, le rose e il "
+                "bilancio no.\n\nProssimi passi:\n- importare le rose con il tasto \"Importa squadra\" della "
+                "finestra Asta Calciomercato (menu Squadre);\n- controllare i crediti della nuova stagione: "
+                "quelli iniziali in Impostazioni Lega (scheda Crediti), quelli di ogni fantasquadra nel suo "
+                "bilancio dell'Asta Calciomercato.")
                 .arg(nome);
         EXPECT_EQ(ui.texts().contains(prossimiPassi), caso.daContinuazione) << qPrintable(ui.texts().join(u'\n'));
         if (nome.isEmpty()) {

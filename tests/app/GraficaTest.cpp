@@ -380,10 +380,10 @@ TEST(Magliette, AShirtWithLightStripesOrHoopsIsOutlinedAllRound)
         {"green and white hoops", "maglie:M03", rgb(255, 255, 255), rgb(0, 140, 60)},
     };
     for (const Caso &c : casi) {
-        const QImage maglia = ColoraMaglia(QString::fromLatin1(c.modello), nullptr, c.colore1, c.colore2,
-                                           rgb(0, 0, 0), QString())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage maglia =
+            ColoraMaglia(QString::fromLatin1(c.modello), nullptr, c.colore1, c.colore2, rgb(0, 0, 0), QString())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(maglia.isNull()) << c.cosa;
         const auto vuoto = [&](int x, int y) {
             return x < 0 || y < 0 || x >= maglia.width() || y >= maglia.height() || qAlpha(maglia.pixel(x, y)) < 128;

@@ -90,7 +90,8 @@ public:
     {
         auto *classifica = qobject_cast<frmClassifica *>(vista(tipo_vista::Classifica));
         if (!classifica)
-            return {QStringLiteral("%1 standings open").arg(finestra->finestre().finestre(tipo_vista::Classifica).size())};
+            return {
+                QStringLiteral("%1 standings open").arg(finestra->finestre().finestre(tipo_vista::Classifica).size())};
         grid::Grid &g = classifica->grid();
         QStringList nomi;
         for (int riga = 1; riga <= g.MaxRows(); ++riga)
@@ -124,7 +125,9 @@ void PrintTo(const Caso &c, std::ostream *os)
     *os << c.nome;
 }
 
-class VisteDopoModifiche : public ::testing::TestWithParam<Caso>, public SessioniStagione
+class VisteDopoModifiche
+    : public ::testing::TestWithParam<Caso>
+    , public SessioniStagione
 {
 public:
     // The team's new name written by another program: the stock shell or a second connection.
@@ -181,15 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         // Renamed by this program in a session that kept its views, none of them refreshed
         // since: they were saved showing the old name of a file that no longer holds it.
-        Caso{"RenamedInASessionWhoseViewsWereNotRefreshed",
-             [](VisteDopoModifiche &t) {
-                 t.apri();
-                 ASSERT_TRUE(t.nomiInClassifica().contains(t.rinominata));
-                 t.contesto->lega.leagueHandle().Execute(
-                     QStringLiteral("UPDATE Fantasquadra SET Nome='%1' WHERE Nome='%2';").arg(kNuovoNome, t.rinominata));
-                 t.esci();
-             },
-             true},
+        Caso{
+            "RenamedInASessionWhoseViewsWereNotRefreshed",
+            [](VisteDopoModifiche &t) {
+                t.apri();
+                ASSERT_TRUE(t.nomiInClassifica().contains(t.rinominata));
+                t.contesto->lega.leagueHandle().Execute(
+                    QStringLiteral("UPDATE Fantasquadra SET Nome='%1' WHERE Nome='%2';").arg(kNuovoNome, t.rinominata));
+                t.esci();
+            },
+            true},
         // A change the files' state cannot tell (as a damage found later is), the record of
         // the views forgotten, as whoever finds the damage forgets it: every view is computed
         // again.
@@ -291,7 +295,9 @@ private:
     QTimer m_tempo;
 };
 
-class VisteDopoMercato : public ::testing::Test, public SessioniStagione
+class VisteDopoMercato
+    : public ::testing::Test
+    , public SessioniStagione
 {
 };
 
@@ -302,7 +308,8 @@ class VisteDopoMercato : public ::testing::Test, public SessioniStagione
 TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestoredOnesAtEveryStart)
 {
     apri();
-    for (const char *comando : {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra", "id_StatisticheRegistrovoti"})
+    for (const char *comando :
+         {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra", "id_StatisticheRegistrovoti"})
         ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando))) << comando;
     QApplication::processEvents();
     VistaFinestra *squadra = vista(tipo_vista::Squadra);
@@ -316,7 +323,8 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
     squadreRegistro->setCurrentIndex(squadreRegistro->findText(vecchioNome));
     ASSERT_EQ(squadreRegistro->currentText(), vecchioNome);
     const QString nuovoNome = QStringLiteral("Brontolo Football Club Valdarno");
-    const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra, tipo_vista::RegVoti};
+    const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra,
+                               tipo_vista::RegVoti};
     for (const QString &tipo : viste)
         ASSERT_TRUE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo);
 

@@ -120,12 +120,12 @@ TEST_F(ContinuaLegaDaImpostazioni, WithoutAnArchiveOfTheNextYearTheWarningSaysWh
     controllo<QPushButton>(*w, "btnCopiaLega")->click();
     EXPECT_TRUE(chiamate.isEmpty());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(f.ui.texts(),
-              QStringList{QStringLiteral("Non vi sono Archivi Giocatori disponibili nell'anno 2007/2008 per continuare la Lega."
-                                         "\n\nPer averne uno, aprire la lega da continuare e duplicarne l'archivio per "
-                                         "l'anno 2007/2008 (File > Archivio Giocatori > Duplica...); dopo la continuazione, "
-                                         "le rose e i voti della nuova stagione si scaricano e si importano con File > "
-                                         "Aggiorna...")});
+    EXPECT_EQ(f.ui.texts(), QStringList{QStringLiteral(
+                                "Non vi sono Archivi Giocatori disponibili nell'anno 2007/2008 per continuare la Lega."
+                                "\n\nPer averne uno, aprire la lega da continuare e duplicarne l'archivio per "
+                                "l'anno 2007/2008 (File > Archivio Giocatori > Duplica...); dopo la continuazione, "
+                                "le rose e i voti della nuova stagione si scaricano e si importano con File > "
+                                "Aggiorna...")});
 }
 
 TEST_F(ContinuaLegaDaImpostazioni, AFailedContinuationIsReportedAndTheWindowStays)

@@ -81,7 +81,8 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     }
     painter.setFont(font);
     painter.setPen(toQColor(f.fore, options.colour));
-    painter.drawText(room, flags, options.elide ? elided(text, QFontMetricsF(font, painter.device()), room.width()) : text);
+    painter.drawText(room, flags,
+                     options.elide ? elided(text, QFontMetricsF(font, painter.device()), room.width()) : text);
 }
 
 void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,
@@ -269,7 +270,8 @@ bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *de
         if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
             return true;
     }
-    const QString text = THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
+    const QString text =
+        THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
     if (text.isEmpty())
         return true;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
