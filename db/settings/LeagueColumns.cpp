@@ -129,7 +129,7 @@ static_assert(numeroCampi<cLega>() == kNumeroColonne,
               "every field of cLega (db/records/cLega.h) has one row in kColonne (db/settings/LeagueColumns.cpp), "
               "and every row a field of its own; a new column of Lega also goes into CreaTabellaLega "
               "(db/schema/LeagueTablesSettings.cpp) and an upgrade step: CONTRIBUTING.md, 'A column of a league "
-              "table', then `ctest -R LeagueColumns`");
+              "table', then `ctest -R \"LeagueColumns|LeagueSetting\"`");
 static_assert(ogniCampoUnaVolta(), "two rows of kColonne fill the same field of cLega");
 static_assert(indiciDaZeroSenzaBuchi(),
               "the numbers by index of kColonne are 0 to the last, each once: 0-44 are a contract with every caller "
