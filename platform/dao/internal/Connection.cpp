@@ -570,7 +570,7 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     if (!create && textEncoding::needsConversion(absolute)) {
         if (readOnly)
             throw jetError(jet::kCannotOpen, JetDetail::OtherTextEncoding, QDir::toNativeSeparators(absolute));
-        textEncoding::convertToUtf16(absolute);
+        textEncoding::convertToUtf16(absolute, kBusyWaitMs);
     }
     auto file = std::make_shared<FileState>();
     file->order = m_nextAlias++;

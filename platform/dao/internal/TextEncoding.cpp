@@ -2,7 +2,6 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetFunctions.h"
-#include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/Meta.h"
 #include "platform/fs/SyncToDisk.h"
 
@@ -50,16 +49,22 @@ struct Failed
 };
 
 // A connection of its own on one file, with the functions its schema uses; closed on every
-// way out.
+// way out, a failed opening included.
 class File
 {
 public:
-    File(const QString &path, int flags)
+    File(const QString &path, int flags, int busyWaitMs)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
-            || !registerJetFunctions(m_db))
-            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
-        sqlite3_busy_timeout(m_db, kBusyWaitMs);
+        // SQLite hands out a connection even for a file it cannot open, and a constructor that
+        // throws runs no destructor: the connection is closed here.
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr)
+                != SQLITE_OK
+            || !registerJetFunctions(m_db)) {
+            const Failed failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+            sqlite3_close_v2(m_db);
+            throw failed;
+        }
+        sqlite3_busy_timeout(m_db, busyWaitMs);
     }
     ~File() { sqlite3_close_v2(m_db); }
     File(const File &) = delete;
@@ -204,7 +209,7 @@ bool needsConversion(const QString &path)
     return encoding != 0 && encoding != THIS_FILE::kUtf16le;
 }
 
-void convertToUtf16(const QString &path)
+void convertToUtf16(const QString &path, int busyWaitMs)
 {
     const QFileInfo info(path);
     // Beside the file, so that the rename that puts it in place stays on one file system; a
@@ -212,7 +217,7 @@ void convertToUtf16(const QString &path)
     const QString copy = info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral("-utf16"));
     try {
         const ino_t before = THIS_FILE::inodeOf(path);
-        THIS_FILE::File from(path, SQLITE_OPEN_READWRITE);
+        THIS_FILE::File from(path, SQLITE_OPEN_READWRITE, busyWaitMs);
         // Held until the copy has taken the file's place: no one writes to the old file
         // meanwhile. Its opening rolls back a journal that a killed writer left.
         from.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -222,7 +227,7 @@ void convertToUtf16(const QString &path)
         QFile::remove(copy);
         QFile::remove(copy + QStringLiteral("-journal"));
         {
-            THIS_FILE::File to(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            THIS_FILE::File to(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyWaitMs);
             to.exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
             // A copy is no use until it is whole: it needs no journal, and it is synced once.
             to.exec(QStringLiteral("PRAGMA journal_mode = OFF"));

@@ -16,7 +16,8 @@ bool needsConversion(const QString &path);
 // puts it in the file's place once it is whole and on disk, so that a power cut leaves either
 // the old file or the new one. Writers are held off meanwhile. Throws DaoError 3049 (its
 // description says what the file is and what the conversion needs) when the copy cannot be
-// made or put in place; the file is then left as it was.
-void convertToUtf16(const QString &path);
+// made or put in place; the file is then left as it was. A writer of the file is waited for
+// up to `busyWaitMs`, as long as the connection that opens the file waits (the caller's).
+void convertToUtf16(const QString &path, int busyWaitMs);
 
 } // namespace qvr::dao::internal::textEncoding
