@@ -238,10 +238,20 @@ private:
                                                         const QString &percorsoOrigine);
     static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
     bool copiaDiSicurezzaPrimaDellaConversione();
-    // SQLite's quick check of both files, before the opening writes anything: false, after
-    // telling the user which file is damaged, when either fails it.
-    bool fileIntegri();
-    void avvisaFileDanneggiato(const QString &percorso);
+    // SQLite's quick check of both files, before the opening writes anything; and of a file no
+    // record of a clean close vouches for, that SQLite holds every table and field its
+    // definitions describe and, at the version of a new file, every table a new file has:
+    // false, after telling the user which file is damaged and what it lacks, when either
+    // fails. Then the indexes of text of such files, and the indexes SQLite lacks, are built
+    // again. Such files at the version of a new file go into `daConfrontareDopo`.
+    bool fileIntegri(QList<dao::Database *> &daConfrontareDopo);
+    // After the upgrade: each of `daConfrontare` has every table, field and index a new file
+    // has (the indexes built here). False, after telling the user, when a table or a field is
+    // missing, or the rows break an index built again.
+    bool schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare);
+    // "Il file ... di questa Lega è danneggiato", with what it lacks when given, and whether the
+    // opening left the file as it was.
+    void avvisaFileDanneggiato(const QString &percorso, const QString &mancanze = {}, bool lasciatoComEra = true);
 
     dao::DBEngine &m_engine;
     const CartellaDati &m_cartellaDati;

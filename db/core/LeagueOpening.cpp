@@ -7,9 +7,12 @@
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
+#include "db/core/MissingSchema.h"
 #include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/core/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/schema/EngineIndexes.h"
+#include "db/schema/ExpectedTables.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
 
@@ -17,6 +20,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace qvr {
 
@@ -33,6 +37,28 @@ void passo(bool saltaErrori, Statement &&statement)
         dao::onErrorResumeNext(std::forward<Statement>(statement));
     else
         statement();
+}
+
+// The stored version of a file: `Versione` of its one row of `Lega` or `Archivio`; nothing
+// when it is Null or cannot be read.
+std::optional<double> versione(dao::Database &db, bool lega)
+{
+    std::optional<double> letta;
+    dao::onErrorResumeNext([&] {
+        dao::Recordset rs = db.OpenRecordset(lega ? QStringLiteral("SELECT Versione FROM Lega;")
+                                                  : QStringLiteral("SELECT Versione FROM Archivio;"),
+                                             dao::dbOpenForwardOnly);
+        if (!rs.Eof() && !rs[0].Value().isNull())
+            letta = rs[0].Value().toDouble();
+    });
+    return letta;
+}
+
+// What the rows of a table do to an index built on it: break it.
+bool righeControIndice(const dao::DaoError &e)
+{
+    return e.number() == dao::jet::kDuplicateKey || e.number() == dao::jet::kNullInRequiredField
+           || e.number() == dao::jet::kNullInIndex;
 }
 
 } // namespace THIS_FILE
@@ -60,10 +86,11 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     }
 
     double primaVersioneArchivio = 0;
+    QList<dao::Database *> daConfrontareDopo;
     try {
         m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
         m_dbLega = apriSulWorkspace(m_percorsoLega);
-        if (!fileIntegri()) {
+        if (!fileIntegri(daConfrontareDopo)) {
             MouseNormale(m_ui);
             ChiudiLega();
             return false;
@@ -91,6 +118,11 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     }
 
     AggiornamentoAllApertura(*this).esegui(primaVersioneArchivio, [this] { apriCollegaECaricaImpostazioni(true); });
+    if (!schemaDellaVersioneCompleto(daConfrontareDopo)) {
+        MouseNormale(m_ui);
+        ChiudiLega();
+        return false;
+    }
 
     // Each refresh may fail on its own without keeping the other or the opening from ending.
     dao::onErrorResumeNext([&] { SincronizzaCacheNomeLega(); });
@@ -193,18 +225,47 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
         THIS_FILE::passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
-bool LeagueDb::fileIntegri()
+bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo)
 {
     const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
     m_fileFidatiAllApertura = true;
+    QList<dao::Database *> nonFidati;
     for (auto [db, percorso] : file) {
-        bool completo = false;
-        if (!db->OpeningCheck(&completo).isEmpty()) {
+        bool verificaCompleta = false;
+        if (!db->OpeningCheck(&verificaCompleta).isEmpty()) {
             m_fileFidatiAllApertura = false;
             avvisaFileDanneggiato(*percorso);
             return false;
         }
-        m_fileFidatiAllApertura = m_fileFidatiAllApertura && !completo;
+        if (verificaCompleta)
+            nonFidati << db;
+    }
+    m_fileFidatiAllApertura = nonFidati.isEmpty();
+    for (auto [db, percorso] : file) {
+        if (!nonFidati.contains(db))
+            continue;
+        // Another program (the shell, say) can drop a table, a column or an index of a file and
+        // leave the file's definition of it, which every reader goes by. A table or a column
+        // is gone with its rows: the file is the damaged file it is. An index is built again
+        // below, with the indexes of text.
+        const QList<dao::StoredTable> presenti = db->StoredSchema();
+        QStringList mancanti = SchemaMancanteDi(schema::DefinedTables(*db), presenti).tabelleECampi();
+        // A file of the version of a new file has a new file's tables: none of its steps adds
+        // one unless the conversion is forced. Fields and indexes are compared once the
+        // repairs of every load, which add some of them when they are missing, have run.
+        const std::optional<double> versione = THIS_FILE::versione(*db, db == &m_dbLega);
+        const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile;
+        if (mancanti.isEmpty() && versioneNuova && !ConversioneForzata)
+            mancanti =
+                SchemaMancanteDi(db == &m_dbLega ? schema::NewLeagueFileTables() : schema::NewArchiveTables(), presenti)
+                    .tabelle;
+        if (!mancanti.isEmpty()) {
+            db->MarkDamaged();
+            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
+            return false;
+        }
+        if (versioneNuova)
+            daConfrontareDopo << db;
     }
     // A file the check could not trust may come from another program, with its indexes of
     // text in that program's order: they are built again before anything reads them.
@@ -225,11 +286,51 @@ bool LeagueDb::fileIntegri()
     return true;
 }
 
-void LeagueDb::avvisaFileDanneggiato(const QString &percorso)
+bool LeagueDb::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare)
 {
-    m_ui.critical(QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
-                                 "lasciato com'era. Si puo' provare a recuperare un backup.")
-                      .arg(EstraiNomeFile(percorso)));
+    // After the upgrade steps and the repairs of every load, a file of the version of a new
+    // file holds what a new file holds: what those add when it is missing is there by now.
+    // (A file of another version keeps what its steps leave: objects of its own under the
+    // names of later tables included.)
+    for (dao::Database *db : daConfrontare) {
+        const bool lega = db == &m_dbLega;
+        const QString &percorso = lega ? m_percorsoLega : m_percorsoArchivio;
+        const SchemaMancante mancante =
+            SchemaMancanteDi(lega ? schema::NewLeagueFileTables() : schema::NewArchiveTables(), db->StoredSchema());
+        if (!mancante.tabelleECampi().isEmpty()) {
+            db->MarkDamaged();
+            avvisaFileDanneggiato(percorso, DescriviMancanze(mancante.tabelleECampi()), false);
+            return false;
+        }
+        if (mancante.indici.isEmpty())
+            continue;
+        dao::Workspace ws = workspace();
+        try {
+            ws.BeginTrans();
+            for (const auto &[tabella, indice] : mancante.indici)
+                aggiornamento::aggiungiIndice(*db, tabella, indice);
+            ws.CommitTrans();
+        } catch (const dao::DaoError &e) {
+            dao::onErrorResumeNext([&] { ws.Rollback(); });
+            if (THIS_FILE::righeControIndice(e)) {
+                db->MarkDamaged();
+                avvisaFileDanneggiato(percorso, {}, false);
+                return false;
+            }
+            // Busy, full, or a folder that cannot be written: the file goes without them this
+            // time, and its next opening tries again.
+            qWarning("%s: indexes not built again: %s", qPrintable(percorso), qPrintable(e.description()));
+        }
+    }
+    return true;
+}
+
+void LeagueDb::avvisaFileDanneggiato(const QString &percorso, const QString &mancanze, bool lasciatoComEra)
+{
+    m_ui.critical(QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
+                                 "provare a recuperare un backup.")
+                      .arg(EstraiNomeFile(percorso), mancanze.isEmpty() ? QString() : QStringLiteral(": ") + mancanze,
+                           lasciatoComEra ? QStringLiteral(" e il file è stato lasciato com'era") : QString()));
 }
 
 bool LeagueDb::copiaDiSicurezzaPrimaDellaConversione()

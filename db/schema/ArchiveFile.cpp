@@ -1,13 +1,14 @@
 // The entry that creates a whole, empty player archive.
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/DatabaseFileCreation.h"
+#include "db/schema/ExpectedTables.h"
 
 namespace qvr {
 
-bool CreaArchivioA(dao::DBEngine &engine, const QString &path, QString &errorText)
+const QList<schema::SchemaStep> &schema::ArchiveTableBuilders()
 {
-    // The tables alphabetically, then the relations, then the stored queries.
-    static const QList<schema::SchemaStep> steps{
+    // Alphabetically.
+    static const QList<SchemaStep> builders{
         CreaTabellaArchivio,
         CreaTabellaGiocaIn,
         CreaTabellaGiocatoreA,
@@ -23,9 +24,15 @@ bool CreaArchivioA(dao::DBEngine &engine, const QString &path, QString &errorTex
         CreaTabellaStatisticheTopFlopInfo,
         CreaTabellaStorico,
         CreaTabellaTutti6,
-        CreaRelazioniArchivioA,
-        CreaQueryArchivioA,
     };
+    return builders;
+}
+
+bool CreaArchivioA(dao::DBEngine &engine, const QString &path, QString &errorText)
+{
+    // The tables, then the relations, then the stored queries.
+    static const QList<schema::SchemaStep> steps =
+        schema::ArchiveTableBuilders() + QList<schema::SchemaStep>{CreaRelazioniArchivioA, CreaQueryArchivioA};
     return schema::creaFileDatabase(engine, path, steps, errorText);
 }
 

@@ -1,14 +1,14 @@
 // The entry that creates a whole, empty league file.
 #include "db/schema/DatabaseFileCreation.h"
 #include "db/schema/LeagueSchema.h"
+#include "db/schema/ExpectedTables.h"
 
 namespace qvr {
 
-bool CreaArchivioLega(dao::DBEngine &engine, const QString &path, QString &errorText)
+const QList<schema::SchemaStep> &schema::LeagueFileTableBuilders()
 {
-    // The tables alphabetically, then the relations (which need every table), then the
-    // stored queries.
-    static const QList<schema::SchemaStep> steps{
+    // Alphabetically.
+    static const QList<SchemaStep> builders{
         CreaTabellaAccoppiamento,
         CreaTabellaAlboCompetizione,
         CreaTabellaAlboFantasquadra,
@@ -58,9 +58,15 @@ bool CreaArchivioLega(dao::DBEngine &engine, const QString &path, QString &error
         CreaTabellaTesserato,
         CreaTabellaTipoClassifica,
         CreaTabellaTipoIncontro,
-        CreaRelazioniLega,
-        CreaQueryLega,
     };
+    return builders;
+}
+
+bool CreaArchivioLega(dao::DBEngine &engine, const QString &path, QString &errorText)
+{
+    // The tables, then the relations (which need every table), then the stored queries.
+    static const QList<schema::SchemaStep> steps =
+        schema::LeagueFileTableBuilders() + QList<schema::SchemaStep>{CreaRelazioniLega, CreaQueryLega};
     return schema::creaFileDatabase(engine, path, steps, errorText);
 }
 

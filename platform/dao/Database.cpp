@@ -5,6 +5,7 @@
 #include "platform/dao/internal/Objects.h"
 #include "platform/dao/internal/RecordsetImpl.h"
 #include "platform/dao/internal/SchemaSql.h"
+#include "platform/dao/internal/StoredSchema.h"
 
 #include <sqlite3.h>
 
@@ -450,6 +451,18 @@ QString Database::OpeningCheck(bool *fullCheck) const
     return db.c().openingCheck(db.alias(), fullCheck);
 }
 
+QList<StoredTable> Database::StoredSchema() const
+{
+    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return storedSchema(db.c(), *db.file);
+}
+
+void Database::MarkDamaged()
+{
+    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    db.c().distrust(*db.file);
+}
+
 int Database::RecordsAffected() const
 {
     return THIS_FILE::impl(m_impl).recordsAffected;
@@ -545,9 +558,9 @@ bool Workspace::HoldsFile(const QString &path) const
     return THIS_FILE::impl(m_impl).conn->holdsFile(path);
 }
 
-QString Workspace::RebuildUntrustedTextIndexes()
+QString Workspace::RebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction)
 {
-    return THIS_FILE::impl(m_impl).conn->rebuildUntrustedTextIndexes();
+    return THIS_FILE::impl(m_impl).conn->rebuildUntrustedTextIndexes(alsoInTheTransaction);
 }
 
 void Workspace::Close()

@@ -36,6 +36,14 @@ struct WorkspaceImpl;
 struct EngineImpl;
 } // namespace internal
 
+// A table of a file as SQLite stores it (Database::StoredSchema): its name and the fields and
+// indexes of its definition, by name.
+struct StoredTable
+{
+    QString name;
+    QStringList fields;
+    QStringList indexes;
+};
 
 class Database
 {
@@ -105,6 +113,16 @@ public:
     // sound opening until a clean close the file has no record, so a program killed in
     // between leaves the full check to the next opening.
     QString OpeningCheck(bool *fullCheck = nullptr) const;
+    // The tables of the file (links left out) with their fields and indexes, as far as SQLite
+    // holds what the file's definitions describe: another program can drop a table or a
+    // column of the file and leave its definition. A table SQLite does not store is left
+    // out, and so is a field that is no column of its table. An index SQLite lacks is listed
+    // all the same: the indexes of a file opened unchecked are built again with its indexes
+    // of text (Workspace::RebuildUntrustedTextIndexes).
+    QList<StoredTable> StoredSchema() const;
+    // The caller found the file damaged (a table it needs is missing): no record of a clean
+    // close vouches for it any longer, so its next opening checks it in full.
+    void MarkDamaged();
 
     // Makes each of the engine's indexes (EngineIndex.h) that this file's tables lack, on a
     // table of this file that has every column the index names, in one transaction; nothing
@@ -195,12 +213,16 @@ public:
     // of a clean close to trust by may have been written elsewhere, its indexes of text in
     // another program's order, so that a lookup of a name misses its row. Every such file
     // open on the workspace has them built again in this program's order and the order
-    // recorded, all in one transaction. Empty when done or not needed; otherwise the path
-    // (as Database::Name gives it) of a file found damaged by it: two rows that a unique index
-    // keeps apart are equal in this order. Then nothing is written. Files that cannot be
-    // written (read-only, busy) stay as they are and get the full check and this again at
-    // their next opening. Files the check found damaged are left to the caller.
-    QString RebuildUntrustedTextIndexes();
+    // recorded, all in one transaction; the indexes such a file describes and SQLite lacks
+    // (another program dropped them) are built again in it too, and so is what
+    // `alsoInTheTransaction` builds, when given (the caller's own repairs of those files).
+    // Empty when done or not needed; otherwise the path (as Database::Name gives it) of a
+    // file found damaged by it: two rows that a unique index keeps apart are equal in this
+    // order, or break an index built again; or the path `alsoInTheTransaction` returned (it
+    // returns empty when done). Then nothing is written. Files that cannot be written
+    // (read-only, busy) stay as they are and get the full check and this again at their next
+    // opening. Files the check found damaged are left to the caller.
+    QString RebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction = {});
 
     // Closes the workspace's databases; the default workspace stays as it is, as it must keep
     // serving the databases open on it.

@@ -1,10 +1,15 @@
 // A league whose league file or player archive is damaged is refused at its opening, with a
 // message naming the file, and neither file changes by a single byte; also when the league was
-// open before and the damage left the file's times as they were, as a failing disk does.
+// open before and the damage left the file's times as they were, as a failing disk does; and
+// when another program dropped a table or a column of either file, the message says which.
 #include "db/core/LeagueDb.h"
+#include "platform/dao/JetFunctions.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/LeagueFileTestSupport.h"
 
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -111,6 +116,95 @@ TEST(LeagueOpeningIntegrity, ALeagueTheListCannotReadIsNamedAsDamaged)
                   .arg(TestLeague().fileLega()));
     EXPECT_FALSE(f.db.legaAperta());
     EXPECT_TRUE(bytesOf(lega) == prima);
+}
+
+// Statements run on the file as the stock shell runs them, with the file's functions loaded
+// (".load qvrjet"): the file's definitions of its tables, which the shell knows nothing of,
+// stay as they were.
+void nellaShell(const QString &path, const char *sql)
+{
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    dao::registerJetFunctions(h);
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// Another program dropped a table or a column of one file (the shell; or, for a table, a
+// program that also took it out of the file's definitions): the league is refused with the
+// message that names what is missing, before anything is written, and again at the next try.
+// Rows that break a unique index the shell dropped are the damage they are, and say nothing
+// more.
+TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFilesLeftAsTheyWere)
+{
+    struct Case
+    {
+        const char *name;
+        bool archive;
+        const char *shell;                        // run in the shell, when given
+        std::function<void(dao::Database &)> dao; // otherwise through the engine
+        const char *missing;                      // nullptr: the message names nothing
+    };
+    const Case cases[] = {
+        {"a table of the league file", false, "DROP TABLE Incontro", {}, "vi manca la tabella Incontro"},
+        {"a table of the archive", true, "DROP TABLE GiocaIn", {}, "vi manca la tabella GiocaIn"},
+        {"a column",
+         false,
+         "ALTER TABLE Fantasquadra DROP COLUMN Telef3",
+         {},
+         "vi manca il campo Telef3 della tabella Fantasquadra"},
+        {"seven tables",
+         false,
+         "DROP TABLE Tabellino; DROP TABLE Sito; DROP TABLE AlboPosizione; DROP TABLE AlboCompetizione; "
+         "DROP TABLE Piazzamento; DROP TABLE Campo; DROP TABLE SitoQuery",
+         {},
+         "vi mancano la tabella AlboCompetizione, la tabella AlboPosizione, la tabella Campo, la tabella Piazzamento, "
+         "la tabella Sito e altri 2 oggetti"},
+        {"a table and its definition", false, nullptr,
+         [](dao::Database &db) { dropTable(db, QStringLiteral("Piazzamento")); }, "vi manca la tabella Piazzamento"},
+        {"rows a unique index dropped by the shell kept apart",
+         false,
+         "DROP INDEX \"Opzione$PrimaryKey\"; INSERT INTO Opzione (Nome) VALUES ('Doppia'), ('Doppia')",
+         {},
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LeagueFactory f;
+        f.createLeague();
+        f.db.CaricaElencoLeghe();
+        ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+        f.db.ChiudiLegaCorrente();
+        const QString lega = f.dataFile(TestLeague().fileLega());
+        const QString archivio = f.dataFile(TestLeague().fileArchivio());
+        const QString file = c.archive ? archivio : lega;
+        if (c.shell) {
+            nellaShell(file, c.shell);
+        } else {
+            FileForEdits edits(file);
+            c.dao(edits.db);
+        }
+        const QByteArray legaPrima = bytesOf(lega);
+        const QByteArray archivioPrima = bytesOf(archivio);
+        const QString nome = c.archive ? TestLeague().fileArchivio() : TestLeague().fileLega();
+        const QString atteso =
+            QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta e il file è "
+                           "stato lasciato com'era. Si puo' provare a recuperare un backup.")
+                .arg(nome, c.missing ? QStringLiteral(": ") + QString::fromUtf8(c.missing) : QString());
+
+        for (int tentativo = 1; tentativo <= 2; ++tentativo) {
+            SCOPED_TRACE(tentativo);
+            EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+            ASSERT_EQ(f.ui.boxes().size(), tentativo);
+            EXPECT_EQ(f.ui.boxes().last().text, atteso);
+            EXPECT_EQ(f.ui.boxes().last().icon, ui::Icon::Critical);
+            EXPECT_FALSE(f.db.legaAperta());
+            EXPECT_TRUE(f.db.leagueHandle().isNothing());
+            EXPECT_TRUE(f.db.archiveHandle().isNothing());
+            EXPECT_TRUE(bytesOf(lega) == legaPrima);
+            EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/LeagueFactory.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -51,6 +52,12 @@ protected:
         return schema();
     }
 };
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A statement the league engine would not run, straight on the stored file.
 void sqlNativo(const QString &file, const char *sql)
@@ -190,6 +197,25 @@ TEST_F(UpgradeLaterVersions, ExistingObjectsStayExactlyAsTheyAre)
     EXPECT_EQ(column(archivio(), QStringLiteral("SELECT Lega FROM StatisticheInfo;")), QStringList{QStringLiteral("Amici.qvr")});
 }
 
+namespace {
+
+// A file of a new file's version that lacks tables of that version is the damaged file it is,
+// when no step is forced to make them again: refused as it was, the message naming them.
+void expectRefusedAsItWas(LeagueFactory &g, const QString &file, const QString &mancanze)
+{
+    const QByteArray prima = bytesOf(file);
+    g.db.CaricaElencoLeghe();
+    EXPECT_FALSE(g.db.ApriLegaPerIndice(1));
+    EXPECT_EQ(g.ui.texts(),
+              QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato: %2. La Lega non è stata "
+                                         "aperta e il file è stato lasciato com'era. Si puo' provare a "
+                                         "recuperare un backup.")
+                              .arg(QFileInfo(file).fileName(), mancanze)});
+    EXPECT_TRUE(bytesOf(file) == prima);
+}
+
+} // namespace
+
 TEST_F(UpgradeLaterVersions, GatesOfTheLeagueStepsAndTheActionsOfEveryOpening)
 {
     // Each stored version, with a table of each step, the rule and the widening of every
@@ -201,8 +227,9 @@ TEST_F(UpgradeLaterVersions, GatesOfTheLeagueStepsAndTheActionsOfEveryOpening)
         bool passo7;
         bool passo8;
         const char *versioneDopo;
+        bool rifiutata = false;
     };
-    for (const Caso &c : {Caso{"8", false, false, false, "8"}, Caso{"7", false, false, true, "8"},
+    for (const Caso &c : {Caso{"8", false, false, false, "8", true}, Caso{"7", false, false, true, "8"},
                           Caso{"6", false, true, true, "8"}, Caso{"Null", false, false, false, "<null>"},
                           Caso{"9", false, false, false, "9"}, Caso{"8", true, true, true, "8"}}) {
         SCOPED_TRACE(std::string(c.versione) + (c.forzata ? " forced" : ""));
@@ -218,6 +245,11 @@ TEST_F(UpgradeLaterVersions, GatesOfTheLeagueStepsAndTheActionsOfEveryOpening)
             file.db.Execute(QStringLiteral("UPDATE Lega SET Versione=%1;").arg(QString::fromLatin1(c.versione)));
         }
         g.db.ConversioneForzata = c.forzata;
+        if (c.rifiutata) {
+            expectRefusedAsItWas(g, g.dataFile(TestLeague().fileLega()),
+                                 QStringLiteral("vi mancano la tabella Piazzamento e la tabella SitoQuery"));
+            continue;
+        }
         g.openLeague();
         dao::Database &db = g.db.leagueHandle();
         EXPECT_TRUE(g.ui.boxes().isEmpty()) << g.ui.texts().join(u'\n').toStdString();
@@ -243,9 +275,10 @@ TEST_F(UpgradeLaterVersions, GatesOfTheArchiveStep)
         bool forzata;
         bool passo;
         double versioneDopo;
+        bool rifiutata = false;
     };
     for (const Caso &c : {Caso{"6", false, true, 8}, Caso{"7", false, true, 8}, Caso{"7.4", false, true, 8},
-                          Caso{"7.5", false, false, 7.5}, Caso{"8", false, false, 8}, Caso{"8", true, true, 8}}) {
+                          Caso{"7.5", false, false, 7.5}, Caso{"8", false, false, 8, true}, Caso{"8", true, true, 8}}) {
         SCOPED_TRACE(std::string(c.versione) + (c.forzata ? " forced" : ""));
         LeagueFactory g;
         g.createLeague();
@@ -257,6 +290,11 @@ TEST_F(UpgradeLaterVersions, GatesOfTheArchiveStep)
                                 .arg(QString::fromLatin1(c.versione)));
         }
         g.db.ConversioneForzata = c.forzata;
+        if (c.rifiutata) {
+            expectRefusedAsItWas(g, g.dataFile(TestLeague().fileArchivio()),
+                                 QStringLiteral("vi manca la tabella StatisticheInfo"));
+            continue;
+        }
         g.openLeague();
         dao::Database &archivio = g.db.archiveHandle();
         EXPECT_TRUE(g.ui.boxes().isEmpty()) << g.ui.texts().join(u'\n').toStdString();

@@ -2,6 +2,7 @@
 
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileStructure.h"
+#include "platform/dao/internal/StoredSchema.h"
 #include "platform/dao/internal/TextEncoding.h"
 #include "platform/dao/internal/TextOrder.h"
 
@@ -1146,7 +1147,7 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     return finding;
 }
 
-QString Connection::rebuildUntrustedTextIndexes()
+QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction)
 {
     QList<std::shared_ptr<FileState>> untrusted;
     for (const auto &file : m_files) {
@@ -1177,11 +1178,20 @@ QString Connection::rebuildUntrustedTextIndexes()
             exec(QStringLiteral("BEGIN IMMEDIATE"));
         else
             op.emplace(*this);
+        // Indexes another program dropped are built after the text order is right, so once.
         for (const auto &file : untrusted) {
-            if (!textOrder::rebuild(*this, *file).isEmpty()) {
+            if (!textOrder::rebuild(*this, *file).isEmpty() || !restoreMissingIndexes(*this, *file).isEmpty()) {
                 op.reset();
                 rollBackOwn();
                 return file->path;
+            }
+        }
+        if (alsoInTheTransaction) {
+            const QString damaged = alsoInTheTransaction();
+            if (!damaged.isEmpty()) {
+                op.reset();
+                rollBackOwn();
+                return damaged;
             }
         }
         if (outermost)
@@ -1209,6 +1219,12 @@ void Connection::recordCleanClose(FileState &file, const QByteArray &stamp)
         cleanClose::forget(file.path);
     else
         cleanClose::record(file.path, stamp);
+}
+
+void Connection::distrust(FileState &file)
+{
+    file.verified = false;
+    cleanClose::forget(file.path);
 }
 
 // A damaged page read in the middle of some work: the error names the damaged file, found

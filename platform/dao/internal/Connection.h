@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -138,8 +139,12 @@ public:
     // check ran.
     QString openingCheck(const QString &alias, bool *full);
     // See Workspace::RebuildUntrustedTextIndexes.
-    QString rebuildUntrustedTextIndexes();
+    QString rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction);
     [[noreturn]] void fail(int rc, const QString &context = {}) const;
+
+    // The file was found damaged: no record of a clean close vouches for it any longer, so
+    // its next opening checks it in full.
+    void distrust(FileState &file);
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
     // what they cached about a table.

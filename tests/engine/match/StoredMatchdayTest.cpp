@@ -4,9 +4,15 @@
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/PlayerGrades.h"
 #include "engine/match/StoredMatch.h"
+#include "platform/dao/JetFunctions.h"
+#include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/Season.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace qvr;
 
@@ -113,4 +119,83 @@ TEST(GiornataMemorizzata, TheSeasonComputedInOneCallGivesWhatEachMatchdayGives)
         ottenuti << descrivi(e);
     EXPECT_EQ(ottenuti, attesi);
     EXPECT_EQ(sostituti(stagione.stagione.db()), sostituti(perGiornata.stagione.db()));
+}
+
+namespace {
+
+// The indexes SQLite holds for the tables of the file, the engine's own left out, sorted.
+QStringList indiciDi(const QString &file, const QStringList &tabelle)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h,
+                       "SELECT name, tbl_name FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL "
+                       "AND name NOT LIKE 'qvr\\_%' ESCAPE '\\' ORDER BY name",
+                       -1, &st, nullptr);
+    QStringList indici;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (tabelle.contains(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)))))
+            indici << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return indici;
+}
+
+// Drops the indexes as the stock shell does, with the file's functions loaded: the file's
+// definitions of them stay.
+void togliNellaShell(const QString &file, const QStringList &indici)
+{
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    dao::registerJetFunctions(h);
+    for (const QString &indice : indici)
+        EXPECT_EQ(sqlite3_exec(h, QStringLiteral("DROP INDEX \"%1\"").arg(indice).toUtf8().constData(), nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+QStringList giornataCalcolata(test::Season &s, qint16 giornata)
+{
+    ContestoVoti contesto = ContestoDaLega(s.db(), s.f.competizioni, false);
+    ValutazioneDaVoti valutazione(contesto);
+    CalcoloIncontri calcolo(s.db(), valutazione);
+    QStringList esiti;
+    for (const EsitoIncontro &e : calcolo.CalcolaGiornata(giornata))
+        esiti << descrivi(e);
+    return esiti;
+}
+
+} // namespace
+
+// Another program dropped the indexes of the line-ups and of the matches (the shell, leaving
+// their definitions; one of them with its definition too): the next opening builds them again,
+// with no word, and the matchday is computed as before, through them.
+TEST(GiornataMemorizzata, IndexesAnotherProgramDroppedAreBuiltAgainAndTheMatchdayComputed)
+{
+    test::Season s;
+    constexpr qint16 kGiornata = 7;
+    const QStringList prima = giornataCalcolata(s, kGiornata);
+    ASSERT_FALSE(prima.isEmpty());
+    const QString lega = s.db().leagueHandle().Name();
+    const QStringList tabelle{QStringLiteral("Formazione"), QStringLiteral("Incontro")};
+    const QStringList indici = indiciDi(lega, tabelle);
+    ASSERT_TRUE(indici.contains(QStringLiteral("Formazione$IDIncontro")));
+    ASSERT_TRUE(indici.contains(QStringLiteral("Incontro$KeyAddSePresente")));
+    s.db().ChiudiLegaCorrente();
+    {
+        test::FileForEdits file(lega);
+        test::dropIndex(file.db, QStringLiteral("Incontro"), QStringLiteral("KeyAddSePresente"));
+    }
+    togliNellaShell(lega, indiciDi(lega, tabelle));
+    ASSERT_TRUE(indiciDi(lega, tabelle).isEmpty());
+
+    ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(indiciDi(lega, tabelle), indici);
+    EXPECT_TRUE(s.db().leagueHandle().TableDefs()[QStringLiteral("Incontro")].Indexes().Contains(
+        QStringLiteral("KeyAddSePresente")));
+    EXPECT_EQ(giornataCalcolata(s, kGiornata), prima);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// What SQLite holds of the tables, fields and indexes a file's catalog describes. Another
+// program (the shell, say) can drop a table, a column or an index of the file without a word
+// to the catalog, which then names what is not there: every reading of such a table fails,
+// and a statement that reads by such an index fails with it.
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+namespace qvr::dao::internal {
+
+class Connection;
+struct FileState;
+
+// The catalog's tables that SQLite stores (links left out), in the catalog's order, each with
+// the catalog's fields it has as columns and the catalog's indexes.
+QList<StoredTable> storedSchema(Connection &c, FileState &file);
+
+// Builds again each index of the catalog that SQLite lacks, on a stored table that has its
+// columns, in the program's text order. Inside the caller's transaction. Returns the name of
+// a unique index the table's rows break, with nothing of it made; empty when done.
+QString restoreMissingIndexes(Connection &c, FileState &file);
+
+} // namespace qvr::dao::internal
