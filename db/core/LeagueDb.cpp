@@ -3,6 +3,7 @@
 
 #include "common/RuntimeError.h"
 #include "common/settings/CartellaDati.h"
+#include "db/core/StatoFileViste.h"
 #include "platform/ui/Ui.h"
 
 namespace qvr {
@@ -34,11 +35,23 @@ LeagueDb::LeagueDb(dao::DBEngine &engine, const CartellaDati &cartellaDati, cons
     , m_opzioni(opzioni)
     , m_ui(ui)
 {
+    workspace().OnDamagedRead([this](const QString &file) { fileDanneggiatoInLettura(file); });
 }
 
 LeagueDb::~LeagueDb()
 {
     dao::onErrorResumeNext([&] { ChiudiLega(); });
+    dao::onErrorResumeNext([&] { workspace().OnDamagedRead({}); });
+}
+
+void LeagueDb::fileDanneggiatoInLettura(const QString &file)
+{
+    const auto nome = [](const dao::Database &db) { return db.isNothing() ? QString() : db.Name(); };
+    if (!legaAperta() || (file != nome(m_dbLega) && file != nome(m_dbArchivio)))
+        return;
+    // A saved view comes back as it was while the files are in the state it was computed
+    // from: a file found damaged may have been so then already, unseen.
+    DimenticaStatoFileViste(m_cartellaDati.percorso(), m_fileLegaCorrente);
 }
 
 const InfoLega &LeagueDb::legaCorrente() const

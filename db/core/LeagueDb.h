@@ -238,6 +238,8 @@ private:
                                                         const QString &percorsoOrigine);
     static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
     bool copiaDiSicurezzaPrimaDellaConversione();
+    // What the workspace says of a file a statement found damaged (dao::Workspace::OnDamagedRead).
+    void fileDanneggiatoInLettura(const QString &file);
     // SQLite's quick check of both files, before the opening writes anything; and of a file no
     // record of a clean close vouches for, that SQLite holds every table and field its
     // definitions describe and, at the version of a new file, every table a new file has:

@@ -563,6 +563,11 @@ QString Workspace::RebuildUntrustedTextIndexes(const std::function<QString()> &a
     return THIS_FILE::impl(m_impl).conn->rebuildUntrustedTextIndexes(alsoInTheTransaction);
 }
 
+void Workspace::OnDamagedRead(std::function<void(const QString &path)> listener)
+{
+    THIS_FILE::impl(m_impl).conn->setDamagedReadListener(std::move(listener));
+}
+
 void Workspace::Close()
 {
     WorkspaceImpl &ws = THIS_FILE::impl(m_impl);

@@ -223,6 +223,11 @@ public:
     // (read-only, busy) stay as they are and get the full check and this again at their next
     // opening. Files the check found damaged are left to the caller.
     QString RebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction = {});
+    // `listener` is called with the path (as Database::Name gives it) of each file that a
+    // statement of the workspace found damaged (SQLite's "malformed"), once the file has lost
+    // its record of a clean close: for whoever keeps something derived from the file between
+    // two openings. It must not throw. An empty function stops the calls.
+    void OnDamagedRead(std::function<void(const QString &path)> listener);
 
     // Closes the workspace's databases; the default workspace stays as it is, as it must keep
     // serving the databases open on it.

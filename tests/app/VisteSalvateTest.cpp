@@ -1,7 +1,9 @@
 #include "app/gui/VisteSalvate.h"
 #include "common/IniValori.h"
+#include "db/core/StatoFileViste.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/PaginaDanneggiata.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,9 @@
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace qvr;
 using test::VistaDiProva;
@@ -47,6 +52,32 @@ protected:
     test::SuperficieDiProva superficie{fabbrica.opzioni};
     VisteSalvate viste{fabbrica.db, *superficie.wm, fabbrica.cartellaDati.percorso()};
 };
+
+// Puts `bytes` in the place of page `pagina` of the file, its times kept: the change a
+// failing disk makes, which no state of the file records.
+void scriviPagina(const QString &file, quint32 pagina, const QByteArray &bytes)
+{
+    struct stat prima;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(pagina - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    const timespec orari[2] = {prima.st_atim, prima.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), orari, 0), 0);
+}
+
+QByteArray leggiPagina(const QString &file, quint32 pagina)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray testata = f.read(100);
+    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
+    f.seek(qint64(pagina - 1) * dimensione);
+    return f.read(dimensione);
+}
 
 } // namespace
 
@@ -136,4 +167,60 @@ TEST_F(VisteSalvateTest, WithoutALeagueNothingIsWrittenAndTheStatusBarComesBack)
     EXPECT_FALSE(QDir(fabbrica.cartellaDati.file(QStringLiteral("Winsave"))).exists());
     EXPECT_FALSE(superficie.stato->isHidden());
     EXPECT_TRUE(superficie.barra->isHidden());
+}
+
+// The views of a league come back as they were saved while its files are as the close left
+// them. A read that finds a file of the league damaged while it is open takes that back at
+// once: what the saved views were computed from is forgotten, and the views saved at its
+// close are computed again at the next opening, even when the file reads as sound again by
+// then (a page the disk gave back) and no state of it tells it apart.
+TEST_F(VisteSalvateTest, AFileFoundDamagedWhileOpenHasTheViewsComputedAgainAtTheNextOpening)
+{
+    ServiziApertura &servizi = fabbrica.db.servizi();
+    fabbrica.opzioni.RecuperaStatoFinestre = true;
+    servizi.SalvaStatoFinestre = [&] { viste.SalvaStatoFinestre(superficie.barra.get(), superficie.stato.get()); };
+    servizi.CaricaStatoFinestre = [&] { viste.CaricaStatoFinestre(superficie.barra.get(), superficie.stato.get()); };
+    servizi.ChiudiTutteLeFinestre = [&] { chiudiTutte(); };
+    const QString fileLega = fabbrica.db.FileLegaCorrente();
+    const QString lega = fabbrica.db.leagueHandle().Name();
+    const auto riapri = [&] {
+        fabbrica.db.ChiudiLegaCorrente();
+        fabbrica.db.ApriLegaPerNome(fileLega);
+        EXPECT_TRUE(fabbrica.db.legaAperta()) << fabbrica.ui.texts().join(u'\n').toStdString();
+    };
+    const auto eventiDellaVista = [&] {
+        const QList<VistaFinestra *> ripresa = superficie.wm->finestre(tipo_vista::Classifica);
+        return ripresa.size() == 1 ? static_cast<VistaDiProva *>(ripresa.first())->eventi
+                                   : QStringList{QStringLiteral("?")};
+    };
+    superficie.wm->ApriFinestraClassifica();
+    riapri();
+    const QStringList comeSalvata = eventiDellaVista();
+    ASSERT_FALSE(LeggiStatoFileViste(viste.cartellaLega()).isEmpty());
+
+    const quint32 pagina = test::RadiceTabella(lega, "Tabellino");
+    const QByteArray sana = leggiPagina(lega, pagina);
+    ASSERT_FALSE(sana.isEmpty());
+    scriviPagina(lega, pagina, QByteArray(sana.size(), '\0'));
+    try {
+        dao::Recordset rs = fabbrica.db.leagueHandle().OpenRecordset(QStringLiteral("Tabellino"), dao::dbOpenTable);
+        for (; !rs.Eof(); rs.MoveNext()) {
+        }
+        ADD_FAILURE() << "the zeroed page was read";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.number(), dao::jet::kCannotOpen);
+    }
+    EXPECT_TRUE(LeggiStatoFileViste(viste.cartellaLega()).isEmpty());
+    fabbrica.db.ChiudiLegaCorrente();
+    scriviPagina(lega, pagina, sana);
+
+    fabbrica.db.ApriLegaPerNome(fileLega);
+    ASSERT_TRUE(fabbrica.db.legaAperta()) << fabbrica.ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(fabbrica.ui.boxes().isEmpty()) << fabbrica.ui.texts().join(u'\n').toStdString();
+    // The standings' refresh, as after any change to the league's data.
+    EXPECT_EQ(eventiDellaVista(), comeSalvata + QStringList{QStringLiteral("restart")});
+
+    // Closed with no damage met, the views come back as saved again.
+    riapri();
+    EXPECT_EQ(eventiDellaVista(), comeSalvata);
 }

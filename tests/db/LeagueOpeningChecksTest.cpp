@@ -67,8 +67,8 @@ qint64 ultimaFogliaFormazione(const QString &path, int &pageSize)
     }
 }
 
-// Overwrites the last leaf of Formazione with bytes no page can hold.
-void danneggiaFoglia(const QString &path, bool mantieniOrari)
+// Overwrites the last leaf of Formazione with bytes no page can hold (0xff), or with zeros.
+void danneggiaFoglia(const QString &path, bool mantieniOrari, char riempimento = '\xff')
 {
     struct stat prima;
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &prima), 0);
@@ -78,13 +78,39 @@ void danneggiaFoglia(const QString &path, bool mantieniOrari)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek((pagina - 1) * pageSize);
-    file.write(QByteArray(pageSize, '\xff'));
+    file.write(QByteArray(pageSize, riempimento));
     file.close();
     if (mantieniOrari) {
         const timespec orari[2] = {prima.st_atim, prima.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), orari, 0), 0);
     }
 }
+
+// The season league closed cleanly, and its two files.
+struct StagioneChiusa
+{
+    Season s;
+    const TestLeague lega = Season::lega();
+    const QString file = s.f.dataFile(lega.fileLega());
+    const QString archivio = s.f.dataFile(lega.fileArchivio());
+
+    StagioneChiusa() { s.db().ChiudiLegaCorrente(); }
+
+    // The next opening refused, after one more box that names the league file as damaged,
+    // with both files as they were.
+    void expectRefusedAsItWas()
+    {
+        const qsizetype prima = s.f.ui.boxes().size();
+        const QByteArray legaPrima = bytesOf(file);
+        const QByteArray archivioPrima = bytesOf(archivio);
+        EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+        ASSERT_EQ(s.f.ui.boxes().size(), prima + 1);
+        EXPECT_EQ(s.f.ui.boxes().last().text, messaggioDanneggiato(lega.fileLega()));
+        EXPECT_FALSE(s.db().legaAperta());
+        EXPECT_TRUE(bytesOf(file) == legaPrima);
+        EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+    }
+};
 
 // The files of DATA with a record of a clean close.
 QByteArray registrati(const Season &s)
@@ -167,33 +193,19 @@ TEST(LeagueOpeningChecks, ACleanCloseIsRecordedAndAnOpeningTakesTheRecordBack)
 
 TEST(LeagueOpeningChecks, AFileChangedAfterACleanCloseIsCheckedInFull)
 {
-    Season s;
-    const TestLeague lega = Season::lega();
-    s.db().ChiudiLegaCorrente();
-    const QString file = s.f.dataFile(lega.fileLega());
-    const QString archivio = s.f.dataFile(lega.fileArchivio());
+    StagioneChiusa c;
     // Damaged by a write that changed the file's time: not the state recorded at the close.
-    danneggiaFoglia(file, false);
-    const QByteArray legaPrima = bytesOf(file);
-    const QByteArray archivioPrima = bytesOf(archivio);
-
-    EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
-    ASSERT_EQ(s.f.ui.boxes().size(), 1);
-    EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
-    EXPECT_FALSE(s.db().legaAperta());
-    EXPECT_TRUE(bytesOf(file) == legaPrima);
-    EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+    danneggiaFoglia(c.file, false);
+    c.expectRefusedAsItWas();
 }
 
 TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
 {
     for (const bool danneggiata : {false, true}) {
         SCOPED_TRACE(danneggiata ? "damaged after the kill" : "sound");
-        Season s;
-        const TestLeague lega = Season::lega();
-        s.db().ChiudiLegaCorrente();
-        const QString file = s.f.dataFile(lega.fileLega());
-        const QString archivio = s.f.dataFile(lega.fileArchivio());
+        StagioneChiusa c;
+        Season &s = c.s;
+        const TestLeague &lega = c.lega;
         ASSERT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
 
         const ProgrammaUcciso ucciso(s.f.folder.path());
@@ -208,14 +220,41 @@ TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
             continue;
         }
         // A damage only the full check can see: a leaf, the file's times kept.
-        danneggiaFoglia(file, true);
-        const QByteArray legaPrima = bytesOf(file);
-        const QByteArray archivioPrima = bytesOf(archivio);
-        EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
-        ASSERT_EQ(s.f.ui.boxes().size(), 1);
-        EXPECT_EQ(s.f.ui.boxes()[0].text, messaggioDanneggiato(lega.fileLega()));
-        EXPECT_TRUE(bytesOf(file) == legaPrima);
-        EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+        danneggiaFoglia(c.file, true);
+        c.expectRefusedAsItWas();
+    }
+}
+
+// A file the record of its clean close vouches for is opened unchecked: a page zeroed since,
+// the file's times kept, shows at the first read of it (3049, as any damaged read). From then
+// on no record vouches for the file: the next opening checks it in full and refuses it, saying
+// so, with both files as they were.
+TEST(LeagueOpeningChecks, DamageAReadMeetsAfterAnUncheckedOpeningIsSaidAtTheNextOpening)
+{
+    StagioneChiusa c;
+    Season &s = c.s;
+    const TestLeague &lega = c.lega;
+    ASSERT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
+    danneggiaFoglia(c.file, true, '\0');
+
+    ASSERT_TRUE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    try {
+        // Every row in storage order: the table's own pages, the last leaf among them.
+        dao::Recordset rs = s.db().leagueHandle().OpenRecordset(QStringLiteral("Formazione"), dao::dbOpenTable);
+        int righe = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            ++righe;
+        ADD_FAILURE() << "read " << righe << " rows";
+    } catch (const dao::DaoError &e) {
+        EXPECT_EQ(e.number(), dao::jet::kCannotOpen);
+        EXPECT_TRUE(e.description().contains(lega.fileLega())) << e.description().toStdString();
+    }
+    s.db().ChiudiLegaCorrente();
+    EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8()));
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        c.expectRefusedAsItWas();
     }
 }
 

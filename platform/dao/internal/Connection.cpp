@@ -1002,7 +1002,7 @@ void Connection::rollback()
         detachPending();
 }
 
-DaoError Connection::error(int rc, const QString &context) const
+DaoError Connection::error(int rc, const QString &context)
 {
     const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
     const QString message = m_db ? THIS_FILE::fromUtf16(sqlite3_errmsg16(m_db)) : QString();
@@ -1229,19 +1229,33 @@ void Connection::distrust(FileState &file)
 
 // A damaged page read in the middle of some work: the error names the damaged file, found
 // by checking each open file in full (this path is taken only when something is already wrong).
-DaoError Connection::damagedFileError() const
+// A file opened unchecked because its record of a clean close vouched for it loses the
+// record now, whatever the program does next: the next opening checks it in full and says
+// what it finds. When the check finds nothing, every open file is named and loses its record.
+DaoError Connection::damagedFileError()
 {
-    QStringList damaged;
+    QList<std::shared_ptr<FileState>> damaged;
     for (const auto &f : m_files)
         if (!THIS_FILE::runQuickCheck(m_db, f->alias).isEmpty())
-            damaged << QDir::toNativeSeparators(f->path);
+            damaged << f;
     if (damaged.isEmpty())
-        for (const auto &f : m_files)
-            damaged << QDir::toNativeSeparators(f->path);
-    return jetError(jet::kCannotOpen, damaged.join(QStringLiteral("', '")));
+        damaged = m_files;
+    QStringList names;
+    for (const auto &f : damaged) {
+        names << QDir::toNativeSeparators(f->path);
+        distrust(*f);
+        if (m_damagedRead) {
+            try {
+                m_damagedRead(f->path);
+            } catch (const std::exception &e) {
+                qWarning("%s: %s", qPrintable(f->path), e.what());
+            }
+        }
+    }
+    return jetError(jet::kCannotOpen, names.join(QStringLiteral("', '")));
 }
 
-void Connection::fail(int rc, const QString &context) const
+void Connection::fail(int rc, const QString &context)
 {
     throw error(rc, context);
 }

@@ -131,7 +131,9 @@ public:
     void commitTrans();
     void rollback();
 
-    DaoError error(int rc, const QString &context = {}) const;
+    // A damaged file met here (SQLITE_CORRUPT) loses its record of a clean close at once,
+    // and the damage listener is told (see setDamagedReadListener).
+    DaoError error(int rc, const QString &context = {});
     // SQLite's quick integrity check of an attached file: empty when it finds nothing wrong,
     // otherwise its first finding.
     QString quickCheck(const QString &alias);
@@ -140,11 +142,16 @@ public:
     QString openingCheck(const QString &alias, bool *full);
     // See Workspace::RebuildUntrustedTextIndexes.
     QString rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction);
-    [[noreturn]] void fail(int rc, const QString &context = {}) const;
+    [[noreturn]] void fail(int rc, const QString &context = {});
 
     // The file was found damaged: no record of a clean close vouches for it any longer, so
     // its next opening checks it in full.
     void distrust(FileState &file);
+    // See Workspace::OnDamagedRead.
+    void setDamagedReadListener(std::function<void(const QString &path)> listener)
+    {
+        m_damagedRead = std::move(listener);
+    }
 
     // Monotonic count of changes to schema or transaction state; recordsets use it to drop
     // what they cached about a table.
@@ -194,7 +201,7 @@ private:
     void forgetReservedCounters(const FileState &file);
     void removeUnusedJournal(const FileState &file);
     void removeSuperJournalsNoLongerNeeded();
-    DaoError damagedFileError() const;
+    DaoError damagedFileError();
     // A file this connection checked or made, closed with nothing left to write.
     void recordCleanClose(FileState &file, const QByteArray &stamp);
 
@@ -234,6 +241,7 @@ private:
     quint64 m_generation = 0;
     quint64 m_rowsRead = 0;
     const StatementStop *m_loopStop = nullptr;   // see LoopStop
+    std::function<void(const QString &path)> m_damagedRead;
     QHash<QString, sqlite3_stmt *> m_cache;
     QHash<QString, qint64> m_reservedCounters;
     // The last number handed out, while this connection's write transaction is the one it was
