@@ -431,8 +431,8 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
     g.setPrintBlockColumnsApart(opzioni.layout == LayoutCalendario::Verticale);
     g.setPrintBlocksFillPages(opzioni.layout == LayoutCalendario::Orizzontale);
 
-    if (!opzioni.larghezzeRipristinate)
-        for (int c = 1; c <= 5; ++c)
+    for (int c = 1; c <= 5; ++c)
+        if (!opzioni.colonneDellUtente.contains(c))
             g.setColWidth(c, cammino.larghezza(c) + 1);
 
     EsitoCalendario esito;

@@ -62,8 +62,8 @@ enum class LayoutCalendario { Orizzontale, Verticale };
 struct OpzioniCalendario
 {
     LayoutCalendario layout = LayoutCalendario::Orizzontale;
-    // The column widths came from the placement memory: the build keeps them.
-    bool larghezzeRipristinate = false;
+    // The columns whose width the user set by hand: the build keeps their widths.
+    QList<int> colonneDellUtente;
     // Where the user last scrolled to.
     int rigaSuperiore = 1;
     int colonnaSinistra = 1;
@@ -87,8 +87,8 @@ struct EsitoCalendario
 // every key keep their order. The rows themselves stay where they are.
 std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncontri &voci);
 
-// Empties the grid and writes the calendar of `voci` (sorted here) into it. The grid keeps its
-// own column widths when `larghezzeRipristinate`; otherwise columns 1 to 5 fit their texts.
+// Empties the grid and writes the calendar of `voci` (sorted here) into it. Columns 1 to 5 fit
+// their texts, as they are now, except those the user sized (`colonneDellUtente`).
 EsitoCalendario CaricaCalendarioOrizzontale(grid::Grid &griglia, TabellaIncontri voci, const NomiCalendario &nomi,
                                             OpzioniCalendario opzioni);
 EsitoCalendario CaricaCalendario(grid::Grid &griglia, TabellaIncontri voci, const NomiCalendario &nomi,

@@ -7,13 +7,13 @@
 #include "views/gui/frmSerieA.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
+#include "tests/support/BordoColonna.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -97,18 +97,6 @@ TEST_F(ClassificheTest, LongTeamNamesShowWholeInTheTextGridAndInTheChartsLegend)
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
 }
 
-// The width of the name column, as a person makes it with the mouse: the edge of its header
-// dragged by `passo` pixels.
-void trascinaBordoColonnaNomi(grid::GridView *vista, int passo)
-{
-    QWidget *intestazione = vista->horizontalHeader()->viewport();
-    const QPoint bordo(vista->horizontalHeader()->sectionViewportPosition(0) + vista->columnWidth(0) - 1,
-                       intestazione->height() / 2);
-    QTest::mousePress(intestazione, Qt::LeftButton, {}, bordo);
-    QTest::mouseMove(intestazione, bordo + QPoint(passo, 0));
-    QTest::mouseRelease(intestazione, Qt::LeftButton, {}, bordo + QPoint(passo, 0));
-}
-
 // A team renamed to a name longer than its column: a standings window opened again after one
 // was closed (its widths kept) shows it whole. A width the user gave the column by hand
 // stays, at the next opening and after the league is closed and opened with its views, and
@@ -146,7 +134,7 @@ TEST_F(ClassificheTest, ALongerNameShowsWholeInStandingsOpenedAgainUnlessTheUser
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
 
     // The user narrows the column: the name is cut, visibly, and shows whole as its tip.
-    trascinaBordoColonnaNomi(vista(classifica), -80);
+    test::TrascinaBordoColonna(vista(classifica), 1, -80);
     const int larghezza = vista(classifica)->columnWidth(0);
     ASSERT_LT(larghezza, QFontMetrics(vista(classifica)->model()->index(0, 0).data(Qt::FontRole).value<QFont>())
                              .horizontalAdvance(nome));

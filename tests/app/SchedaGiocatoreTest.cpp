@@ -13,8 +13,10 @@
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
+#include "tests/support/BordoColonna.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
+#include "tests/support/TestiDisegnati.h"
 #include "tests/views/FinestraClassificaSupport.h"
 #include "platform/ui/gui/QtTranslation.h"
 #include "views/gui/GraficoGiocatore.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
 #include <QLabel>
@@ -152,6 +155,70 @@ TEST_F(SchedaGiocatoreTest, TheHistoryGridShowsItsSeasonsWholeAtTheFirstSize)
         << "the last season is below the grid's bottom";
     const QStringList difetti = test::TestiNonLeggibili(f);
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+}
+
+// The row headings of the matchday grid as a person reads them, top to bottom: a heading that
+// runs past the edge of their column is cut there.
+QStringList IntestazioniRighe(grid::GridView *vista)
+{
+    QHeaderView *intestazioni = vista->verticalHeader();
+    QStringList lette;
+    for (const test::TestoDisegnato &t : test::TestiDisegnati(intestazioni->viewport())) {
+        const QVariant carattere =
+            vista->model()->headerData(intestazioni->logicalIndexAt(t.punto.toPoint()), Qt::Vertical, Qt::FontRole);
+        const QFontMetricsF fm(carattere.isValid() ? carattere.value<QFont>() : intestazioni->font());
+        lette << (t.punto.x() + fm.horizontalAdvance(t.testo) <= intestazioni->width()
+                      ? t.testo
+                      : t.testo + QStringLiteral(" (tagliata)"));
+    }
+    return lette;
+}
+
+// The newspapers' names head the rows of the matchday grid. One renamed to a longer name reads
+// whole in a card opened again after one was closed (its widths remembered), and in the card
+// restored with the league's views; a column the user narrowed keeps its width at both.
+TEST_F(SchedaGiocatoreTest, TheNewspapersReadWholeInACardOpenedAgainAndRestoredAndADraggedWidthStays)
+{
+    superficie.wm->impostaPosizioni(&posizioni);
+    const qint32 id = stagione.archivio.giocatori[33];
+    const auto mostra = [](VistaFinestra *vista) {
+        auto *f = dynamic_cast<frmGiocatore *>(vista);
+        EXPECT_TRUE(f);
+        if (f) {
+            f->window()->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+            QApplication::processEvents();
+        }
+        return f;
+    };
+    frmGiocatore *f = mostra(apri(id));
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->SSActiveTabs1->currentIndex(), 1);
+    const int mvc = scheda::GiornateInGriglia(f->grdDati->grid()) + 1;
+    ASSERT_EQ(f->grdDati->grid().GetText(mvc, 0), QStringLiteral("MVC"));
+    test::TrascinaBordoColonna(f->grdDati, mvc, -15);
+    const int larghezza = f->grdDati->columnWidth(mvc - 1);
+    superficie.wm->ChiudiTutteLeFinestre();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString nome = QStringLiteral("La Gazzetta dello Sport Edizione Veneta");
+    stagione.db().archiveHandle().Execute(QStringLiteral("UPDATE Archivio SET NomeQuot1 = '%1';").arg(nome));
+    const QStringList attese{QStringLiteral("Totale"), nome, QStringLiteral("Corriere dello Sport"),
+                             QStringLiteral("Tuttosport")};
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta == 1 ? "opened again" : "restored with the league's views");
+        if (volta == 1) {
+            f = mostra(apri(id));
+        } else {
+            test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
+            ASSERT_EQ(superficie.wm->finestre(tipo_vista::Giocatore).size(), 1);
+            f = mostra(superficie.wm->finestre(tipo_vista::Giocatore).first());
+        }
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->SSActiveTabs1->currentIndex(), 1);
+        EXPECT_EQ(IntestazioniRighe(f->grdDati).join(u'|').toStdString(), attese.join(u'|').toStdString());
+        EXPECT_EQ(f->grdDati->columnWidth(mvc - 1), larghezza);
+    }
 }
 
 TEST_F(SchedaGiocatoreTest, ANewCardPassesTheFirstPlayerAndPagesThroughTheList)

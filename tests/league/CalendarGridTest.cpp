@@ -439,7 +439,9 @@ TEST(CalendarGridTest, ButtonsReadTheHiddenColumnsOfTheirSide)
     }
 }
 
-TEST(CalendarGridTest, WidthsFitTheTextsUnlessRestoredAndProgressReachesTheEnd)
+// Every build fits the columns to the texts it wrote, whatever widths the grid had, but for a
+// column the user sized.
+TEST(CalendarGridTest, WidthsFitTheTextsUnlessTheUserSizedThemAndProgressReachesTheEnd)
 {
     grid::Grid g;
     QList<int> passi;
@@ -449,11 +451,14 @@ TEST(CalendarGridTest, WidthsFitTheTextsUnlessRestoredAndProgressReachesTheEnd)
     EXPECT_EQ(passi, (QList<int>{60, 100}));
     EXPECT_EQ(g.ColWidth(1), QStringLiteral("Campionato: 1a giornata").size() + 1);
     EXPECT_EQ(g.ColWidth(3), 1);
+    const double pulsanti = g.ColWidth(2);
 
     g.setColWidth(1, 33);
-    o.larghezzeRipristinate = true;
+    g.setColWidth(2, 20);
+    o.colonneDellUtente = {1};
     CaricaCalendario(g, voci({Voce{}}), {}, o);
     EXPECT_EQ(g.ColWidth(1), 33);
+    EXPECT_EQ(g.ColWidth(2), pulsanti);
 }
 
 } // namespace qvr::test

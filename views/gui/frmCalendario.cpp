@@ -103,12 +103,7 @@ frmCalendario::frmCalendario(ServiziViste &servizi, AmbienteViste ambiente, cons
     connect(grdCal, &grid::GridView::ButtonClicked, this, &frmCalendario::pulsante);
     connect(&grdCal->grid(), &grid::Grid::scrollRequested, this, &frmCalendario::ricordaScorrimento);
 
-    if (m_ambiente.posizioni) {
-        QStringList ripristinate;
-        PiazzamentoVista w(this);
-        m_ambiente.posizioni->RipristinaGriglieForm(w, ripristinate);
-        m_larghezzeRipristinate = ripristinate.contains(QStringLiteral("grdCal"));
-    }
+    ripristinaGriglie();
 }
 
 frmCalendario::~frmCalendario() = default;
@@ -176,7 +171,9 @@ void frmCalendario::Carica()
 
         OpzioniCalendario opzioni;
         opzioni.layout = m_opzioni.CalendarioOrizzontale ? LayoutCalendario::Orizzontale : LayoutCalendario::Verticale;
-        opzioni.larghezzeRipristinate = m_larghezzeRipristinate;
+        // A width remembered from the last closing was the last build's, not the user's choice:
+        // the texts, grown since, fit again.
+        opzioni.colonneDellUtente = grdCal->columnsSizedByUser();
         opzioni.rigaSuperiore = m_rigaSuperiore;
         opzioni.colonnaSinistra = m_colonnaSinistra;
         opzioni.pulsantiMod = bool(m_finestre.ModificaGiornata);

@@ -64,7 +64,6 @@ private:
     FinestreCalendario m_finestre;
     bool m_riempiendo = false;
     bool m_costruendo = false;
-    bool m_larghezzeRipristinate = false;
     int m_rigaSuperiore = 1;
     int m_colonnaSinistra = 1;
 };

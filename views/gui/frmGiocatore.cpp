@@ -216,11 +216,11 @@ void frmGiocatore::costruisciColonne(int n)
         m_larghezzeDatiSalvate = ripristinate.contains(QStringLiteral("grdDati"));
     }
     scheda::CostruisciColonneDati(g, n, m_larghezzeDatiSalvate, m_nomiFonti);
-    if (!m_larghezzeDatiSalvate) {
-        // The row headings name the archive's newspapers, as long as the archive has them.
-        g.setColWidth(0, 15);
-        grdDati->widenColumnToFit(0, 1, g.MaxRows());
-    }
+    // The row headings name the archive's newspapers, as long as the archive has them now,
+    // whatever widths were saved: the placement memory keeps none of theirs, and the user has
+    // no edge to size them by.
+    g.setColWidth(0, 15);
+    grdDati->widenColumnToFit(0, 1, g.MaxRows());
 }
 
 // ---------------------------------------------------------------- hidden fields
