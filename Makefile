@@ -57,7 +57,7 @@ sanitize: export UBSAN_OPTIONS := print_stacktrace=1
 # driven through the windows, took close to two minutes; the timeout leaves room for a slower machine.
 sanitize: TEST_TIMEOUT := 2400
 sanitize: deps
-	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON >/dev/null
+	@$(CONFIGURE) $(SANITIZE_DIR) -DQVR_TESTS=ON -DQVR_SANITIZE=ON -DQVR_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST) -LE memoria
 

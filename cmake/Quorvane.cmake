@@ -1,8 +1,8 @@
 # Shared build settings and the one way every layer library is declared.
 
 # The warnings of every target of the project. With QVR_WERROR each is an error, so a change
-# that brings a warning fails its build: `make build`, `make test` (so CI) and `make fuzz`
-# (clang) turn it on. A build configured by hand, or a new folder of `make run`, only shows
+# that brings a warning fails its build: `make build`, `make test` (so CI), `make sanitize` and
+# `make fuzz` (clang) turn it on. A build configured by hand, or a new folder of `make run`, only shows
 # them, so that a newer compiler's new warnings do not stop a user who only builds the program.
 option(QVR_WERROR "Treat compiler warnings as errors" OFF)
 add_library(qvr_warnings INTERFACE)

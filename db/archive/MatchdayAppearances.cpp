@@ -78,10 +78,13 @@ void PresenzeGiornata::carica()
             } catch (const dao::DaoError &e) {
                 errore = e;
             }
+            // Every player pointing to a record was read above: look it up, add no empty one.
             for (const qint32 giocatore : *giocatori) {
-                Presenza &p = m_presenze[giocatore];
-                p.punteggio = punteggio;
-                p.errorePunteggio = errore;
+                const auto p = m_presenze.find(giocatore);
+                if (p == m_presenze.end())
+                    continue;
+                p->punteggio = punteggio;
+                p->errorePunteggio = errore;
             }
         });
     m_caricate = true;
