@@ -21,7 +21,8 @@
 //  83 TuttiRigoristi  84 CalcoloPreciso  85 RegolaPortiereNoRigori
 //  86 RegolaPortiereAvversario  87 RegolaDelta3Drevani
 //
-// Each call reads the row as stored at that moment; nothing is cached (unlike GetPuntiAzione).
+// The numbers are those of the column list, CompetitionColumns.h. Each call reads the row as
+// stored at that moment; nothing is cached (unlike GetPuntiAzione).
 // An index out of range shows "Errore, parametro Comp fuori range" and gives an empty value.
 // Nothing else is handled: an identifier that matches no row, no league open or any database
 // failure reaches the caller as a DaoError.
@@ -52,7 +53,7 @@ ValoreVariant GetParametroCompetizioneDaDatabase(ui::Ui &ui, dao::Database &data
 // True (82, 84); False (69, 70, 72, 77, 78, 79, 83, 85, 86, 87); Null below 69.
 ValoreVariant SostitutoNullCompetizione(qint32 indice);
 
-// The column that a rule index names; an empty text outside 0-87.
+// The column that a rule index names, as the table spells it; an empty text outside 0-87.
 QString ColonnaParametroCompetizione(qint32 indice);
 
 } // namespace qvr

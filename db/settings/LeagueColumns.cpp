@@ -1,7 +1,6 @@
 #include "db/settings/LeagueColumns.h"
 
 #include <array>
-#include <utility>
 
 namespace qvr {
 
@@ -10,12 +9,6 @@ namespace THIS_FILE {
 
 using L = cLega;
 using campi::Lettura;
-
-constexpr NullPerIndice intero(qint16 n)
-{
-    return {NullPerIndice::Tipo::Intero, n};
-}
-constexpr NullPerIndice kFalso{NullPerIndice::Tipo::Falso, 0};
 
 // The day number of 1 January 1900, what LeggiLega gives for a Null VincoloData.
 constexpr double kPrimoGennaio1900 = 2;
@@ -58,13 +51,15 @@ constexpr ColonnaLega kColonne[] = {
     {"RecuperaCrediti", &L::RecuperaCrediti, 23},
     {"PercentualeRecupero", &L::PercentualeRecupero, 24},
     // Added by later versions of the file.
-    {"PercentualeRecuperoEstero", &L::PercentualeRecuperoEstero, 40, Lettura::Tollerante, 50, intero(100), intero(100)},
-    {"PercentualeRecuperoEliminata", &L::PercentualeRecuperoEliminata, 41, Lettura::Tollerante, 50, intero(50),
-     intero(50)},
-    {"RecuperaCreditiTutti", &L::RecuperaCreditiTutti, 36, Lettura::Tollerante, 0, {}, kFalso},
-    {"PercentualeRecuperoTutti", &L::PercentualeRecuperoTutti, 37, Lettura::Tollerante, 50, intero(50), intero(50)},
-    {"LINoPrestito", &L::LINoPrestito, 38, Lettura::Tollerante, 0, {}, kFalso},
-    {"ArrotondaPerEccesso", &L::ArrotondaPerEccesso, 39, Lettura::Tollerante, 0, {}, kFalso},
+    {"PercentualeRecuperoEstero", &L::PercentualeRecuperoEstero, 40, Lettura::Tollerante, 50, nullIntero(100),
+     nullIntero(100)},
+    {"PercentualeRecuperoEliminata", &L::PercentualeRecuperoEliminata, 41, Lettura::Tollerante, 50, nullIntero(50),
+     nullIntero(50)},
+    {"RecuperaCreditiTutti", &L::RecuperaCreditiTutti, 36, Lettura::Tollerante, 0, {}, kNullFalso},
+    {"PercentualeRecuperoTutti", &L::PercentualeRecuperoTutti, 37, Lettura::Tollerante, 50, nullIntero(50),
+     nullIntero(50)},
+    {"LINoPrestito", &L::LINoPrestito, 38, Lettura::Tollerante, 0, {}, kNullFalso},
+    {"ArrotondaPerEccesso", &L::ArrotondaPerEccesso, 39, Lettura::Tollerante, 0, {}, kNullFalso},
     {"GestioneEconomicaStileGazzetta", &L::GestioneEconomicaStileGazzetta, 25},
     {"CreditiIniziali", &L::CreditiIniziali, 26},
     {"CreditiTotali", &L::CreditiTotali, 27},
@@ -72,92 +67,29 @@ constexpr ColonnaLega kColonne[] = {
     {"UnGiocatoreCosto0", &L::UnGiocatoreCosto0, 30},
     {"UtilizzaTutti6", &L::UtilizzaTutti6, 28},
     {"Approssima", &L::Approssima, 29},
-    {"IDLega", &L::IDLega, 42, Lettura::ConNull, 0, intero(0), intero(0)},
-    {"VincoloML", &L::VincoloML, 43, Lettura::Semplice, 0, {}, intero(0)},
-    {"VincoloData", &L::VincoloData, 44, Lettura::ConNull, kPrimoGennaio1900, intero(0), intero(0)},
+    {"IDLega", &L::IDLega, 42, Lettura::ConNull, 0, nullIntero(0), nullIntero(0)},
+    {"VincoloML", &L::VincoloML, 43, Lettura::Semplice, 0, {}, nullIntero(0)},
+    {"VincoloData", &L::VincoloData, 44, Lettura::ConNull, kPrimoGennaio1900, nullIntero(0), nullIntero(0)},
 };
 
 constexpr std::size_t kNumeroColonne = std::size(kColonne);
 
-// The number of fields of an aggregate: the most values it can be built from, one each.
-struct QualsiasiValore
-{
-    template <class T>
-    operator T() const;
-};
-
-template <class T, std::size_t... I>
-constexpr bool costruibileDa(std::index_sequence<I...>)
-{
-    return requires
-    {
-        T{((void)I, QualsiasiValore{})...};
-    };
-}
-
-template <class T, std::size_t N = 0>
-constexpr std::size_t numeroCampi()
-{
-    if constexpr (costruibileDa<T>(std::make_index_sequence<N + 1>{}))
-        return numeroCampi<T, N + 1>();
-    else
-        return N;
-}
-
-constexpr bool ogniCampoUnaVolta()
-{
-    for (std::size_t i = 0; i < kNumeroColonne; ++i)
-        for (std::size_t j = i + 1; j < kNumeroColonne; ++j)
-            if (kColonne[i].membro == kColonne[j].membro)
-                return false;
-    return true;
-}
-
-constexpr bool indiciDaZeroSenzaBuchi()
-{
-    std::array<bool, kNumeroColonne> visto{};
-    for (const ColonnaLega &colonna : kColonne) {
-        if (colonna.indice < 0 || std::size_t(colonna.indice) >= kNumeroColonne || visto[colonna.indice])
-            return false;
-        visto[colonna.indice] = true;
-    }
-    return true;
-}
-
 // The first checks a new column meets, when the tree is built.
-static_assert(numeroCampi<cLega>() == kNumeroColonne,
+static_assert(colonne::numeroCampi<cLega>() == kNumeroColonne,
               "every field of cLega (db/records/cLega.h) has one row in kColonne (db/settings/LeagueColumns.cpp), "
               "and every row a field of its own; a new column of Lega also goes into CreaTabellaLega "
               "(db/schema/LeagueTablesSettings.cpp) and an upgrade step: CONTRIBUTING.md, 'A column of a league "
               "table', then `ctest -R \"LeagueColumns|LeagueSetting\"`");
-static_assert(ogniCampoUnaVolta(), "two rows of kColonne fill the same field of cLega");
-static_assert(indiciDaZeroSenzaBuchi(),
+static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cLega");
+static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
               "the numbers by index of kColonne are 0 to the last, each once: 0-44 are a contract with every caller "
               "of GetParametroLega, a new column takes the next");
 
 // Each number's column.
-const std::array<const ColonnaLega *, kNumeroColonne> kPerIndice = [] {
-    std::array<const ColonnaLega *, kNumeroColonne> perIndice{};
-    for (const ColonnaLega &colonna : kColonne)
-        perIndice[colonna.indice] = &colonna;
-    return perIndice;
-}();
+const std::array<const ColonnaLega *, kNumeroColonne> kPerIndice = colonne::perIndice(kColonne);
 
 } // namespace THIS_FILE
 } // namespace
-
-ValoreVariant NullPerIndice::valore() const
-{
-    switch (tipo) {
-    case Tipo::Intero:
-        return ValoreVariant::integer(intero);
-    case Tipo::Falso:
-        return ValoreVariant::boolean(false);
-    case Tipo::Null:
-        break;
-    }
-    return ValoreVariant::null();
-}
 
 std::span<const ColonnaLega> ColonneLega()
 {

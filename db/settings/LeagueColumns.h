@@ -7,7 +7,7 @@
 // (CONTRIBUTING.md, "A column of a league table", says what else a column touches).
 #include "db/records/cLega.h"
 #include "db/settings/CampiRecord.h"
-#include "db/settings/ValoreVariant.h"
+#include "db/settings/ColumnList.h"
 
 #include <span>
 #include <variant>
@@ -16,16 +16,6 @@ namespace qvr {
 
 using MembroLega = std::variant<bool cLega::*, quint8 cLega::*, qint16 cLega::*, qint32 cLega::*, double cLega::*,
                                 QString cLega::*, QDate cLega::*>;
-
-// What a reader by index gives for a stored Null: the Null itself, a 16-bit integer or False.
-struct NullPerIndice
-{
-    enum class Tipo { Null, Intero, Falso };
-    Tipo tipo = Tipo::Null;
-    qint16 intero = 0;
-
-    ValoreVariant valore() const;
-};
 
 struct ColonnaLega
 {

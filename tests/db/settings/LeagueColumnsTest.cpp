@@ -7,7 +7,7 @@
 #include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/settings/LeagueSettings.h"
-#include "tests/db/ExpectedSchema.h"
+#include "tests/db/settings/ColumnListChecks.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
 
@@ -21,7 +21,6 @@ namespace qvr::test {
 namespace {
 
 const QString kLega = QStringLiteral("Lega");
-const char kRicetta[] = "CONTRIBUTING.md, 'A column of a league table'";
 
 // The columns of Lega in the order every stored league file has them (an older file lacks the
 // later ones): a new column comes after them, where the upgrade gives it to older files.
@@ -45,15 +44,6 @@ const QStringList kColonneDegliAggiornamenti =
                    "PercentualeRecuperoEliminata IDLega VincoloML VincoloData")
         .split(u' ');
 
-// The engine type a column of the field's type has.
-int tipoDelCampo(const MembroLega &membro)
-{
-    static const int tipi[] = {dao::dbBoolean, dao::dbByte, dao::dbInteger, dao::dbLong,
-                               dao::dbDouble,  dao::dbText, dao::dbDate};
-    static_assert(std::size(tipi) == std::variant_size_v<MembroLega>);
-    return tipi[membro.index()];
-}
-
 // The list's row of a column, its name compared as the engine compares it.
 const ColonnaLega *rigaDi(const QString &nome)
 {
@@ -61,13 +51,6 @@ const ColonnaLega *rigaDi(const QString &nome)
         if (nome.compare(QLatin1String(colonna.nome), Qt::CaseInsensitive) == 0)
             return &colonna;
     return nullptr;
-}
-
-std::optional<dao::Field> campoDi(dao::Database &db, const QString &nome)
-{
-    std::optional<dao::Field> campo;
-    dao::onErrorResumeNext([&] { campo = db.TableDefs()[kLega].Fields()[nome]; });
-    return campo;
 }
 
 } // namespace
@@ -79,13 +62,12 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
     FileForEdits lega(f.dataFile(TestLeague().fileLega()));
 
     for (const ColonnaLega &colonna : ColonneLega()) {
-        const QString nome = QString::fromLatin1(colonna.nome);
-        const std::optional<dao::Field> campo = campoDi(lega.db, nome);
+        const std::optional<dao::Field> campo = campoDellaTabella(lega.db, kLega, colonna.nome);
         if (!campo) {
             ADD_FAILURE() << "the column " << colonna.nome << " of the list is not in the table Lega of a new league "
                           << "file: add it to CreaTabellaLega (db/schema/LeagueTablesSettings.cpp), after the last "
                           << "column, and give older files the column in an upgrade step (db/core/upgrade/); "
-                          << kRicetta;
+                          << kRicettaColonna;
             continue;
         }
         EXPECT_EQ(campo->Type(), tipoDelCampo(colonna.membro))
@@ -98,7 +80,8 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
     for (int i = 0; i < campi.Count(); ++i) {
         const QString nome = campi[i].Name();
         EXPECT_TRUE(rigaDi(nome)) << "the column " << nome.toStdString() << " of a new league file's Lega has no row "
-                                  << "in the list of db/settings/LeagueColumns.cpp, so no field of cLega: " << kRicetta;
+                                  << "in the list of db/settings/LeagueColumns.cpp, so no field of cLega: "
+                                  << kRicettaColonna;
         if (i < kColonneDeiFileSalvati.size()) {
             EXPECT_EQ(nome, kColonneDeiFileSalvati[i])
                 << "a new league file has " << nome.toStdString() << " at position " << i + 1 << " of Lega, where "
@@ -109,22 +92,11 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
     }
 
     // The schema written out apart from the builders, for the read-back test.
-    const auto &tabelle = expectedLeagueTables();
-    const auto tabella = std::find_if(tabelle.begin(), tabelle.end(),
-                                      [](const ExpectedTable &t) { return kLega == QLatin1String(t.name); });
-    ASSERT_NE(tabella, tabelle.end());
-    for (const ColonnaLega &colonna : ColonneLega()) {
-        const bool scritta = std::any_of(tabella->fields.begin(), tabella->fields.end(), [&](const char *campo) {
-            return QString::fromLatin1(campo)
-                       .section(u' ', 0, 0)
-                       .compare(QLatin1String(colonna.nome), Qt::CaseInsensitive)
-                   == 0;
-        });
-        EXPECT_TRUE(scritta)
+    for (const ColonnaLega &colonna : ColonneLega())
+        EXPECT_TRUE(nelloSchemaScritto(kLega, colonna.nome))
             << "the column " << colonna.nome << " is not in the schema of Lega written out in "
             << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and "
             << "flags), after \"VincoloData Date\"";
-    }
 }
 
 TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
@@ -159,7 +131,8 @@ TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
     for (const ColonnaLega &colonna : ColonneLega())
         EXPECT_TRUE(hasField(db.leagueHandle(), kLega, QString::fromLatin1(colonna.nome)))
             << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
-            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); " << kRicetta;
+            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); "
+            << kRicettaColonna;
 
     // The whole record read and written back, and every setting by index, on the upgraded file.
     cLega letta = TestLeague().impostazioni();

@@ -2,31 +2,12 @@
 
 #include "db/records/cCompetizione.h"
 #include "db/records/cLega.h"
+#include "db/settings/CompetitionColumns.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettings.h"
 
 namespace qvr::test {
-
-// The fields of the competition rules, in their declared order; those of the league settings
-// are the rows of their list (db/settings/LeagueColumns.cpp), so a new column needs no line here.
-#define QVR_CAMPI_COMPETIZIONE(X)                                                                                     \
-    X(ID) X(Nome) X(UsaQuot1) X(UsaQuot2) X(UsaQuot3) X(UsaTabellino) X(RisVoti2vsv) X(RisVoti3vvsv)                  \
-    X(risvoti3vsvsv) X(PuntiPerVittoria) X(NuovaMediaInglese) X(ConvertiPuntiInGol) X(PAzGolFattoP) X(PAzGolFattoD)   \
-    X(PAzGolFattoC) X(PAzGolFattoA) X(PAzGolFattoRigP) X(PAzGolFattoRigD) X(PAzGolFattoRigC) X(PAzGolFattoRigA)       \
-    X(PAzGolPareggio) X(PAzGolVittoria) X(PAzGolSubito) X(PAzGolSubitoRigore) X(PAzAutogol) X(PAzAssist)              \
-    X(PAzRigSba) X(PAzRigPar) X(PAzAmm) X(PAzEsp) X(PAzPort0Gol) X(FattoreCampo) X(FattoreCampoSupple)                \
-    X(VotoDUfficio) X(VotoDUfficioPort) X(NumeroRisUfficio) X(NumeroSostituzioni) X(MaxExtracomunitariInFormazione)   \
-    X(GiocInPanchinaP) X(GiocInPanchinaD) X(GiocInPanchinaC) X(GiocInPanchinaA) X(GiocInPanchinaTotale)               \
-    X(DSostituisceC) X(DSostituisceA) X(CSostituisceD) X(CSostituisceA) X(ASostituisceD) X(ASostituisceC)             \
-    X(RegolaPortiere) X(RegolaDifesa) X(RegolaCentMedia) X(RegolaCentDiffe) X(RegolaAttacco)                          \
-    X(RegolaAttaccoArrotonda) X(RegolaDiff4) X(RegolaDiff4Valore) X(RegolaDiff4Dirette) X(RegolaDiff10)               \
-    X(RegolaDiff10Valore) X(RegolaMin60) X(RegolaMin60Valore) X(RegolaMin60Delta) X(RegolaDelta3)                     \
-    X(RegolaDelta3Valore) X(RegolaMin59) X(RegolaMin59Valore) X(RegolaMin59Delta) X(RegolaMin59Almeno)                \
-    X(NonApplicareRegoleSupple) X(UsaSpeciale1) X(UsaSpeciale2) X(UsaSpeciale3) X(NomeSpeciale1) X(NomeSpeciale2)     \
-    X(NomeSpeciale3) X(VUCentrocampista) X(Predefinita) X(AutoIscrizione) X(RegolaDifesaVU) X(VUDifensore)            \
-    X(VotoDufficioTS) X(RegolaDelta3Dirette) X(TuttiRigoristi) X(CalcoloPreciso) X(RegolaPortiereNoRigori)            \
-    X(RegolaPortiereAvversario) X(RegolaDelta3Drevani)
 
 namespace {
 
@@ -53,13 +34,15 @@ void confronta(const char *campo, const T &a, const T &b)
 
 } // namespace
 
+// Both records are filled and compared field by field as their column lists give them
+// (db/settings/CompetitionColumns.cpp, db/settings/LeagueColumns.cpp), so a new column needs no
+// line here.
 cCompetizione competizioneCompleta(int variante)
 {
     cCompetizione c;
     Riempitore r{variante};
-#define QVR_RIEMPI(campo) r(c.campo);
-    QVR_CAMPI_COMPETIZIONE(QVR_RIEMPI)
-#undef QVR_RIEMPI
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        std::visit([&](auto membro) { r(c.*membro); }, colonna.membro);
     c.ID = 0;
     c.Nome = QStringLiteral("Campionato %1").arg(variante);
     c.Predefinita = false;
@@ -80,9 +63,8 @@ cLega legaCompleta(const cLega &chiave, int variante)
 
 void expectUguali(const cCompetizione &atteso, const cCompetizione &letto)
 {
-#define QVR_CONFRONTA(campo) confronta(#campo, atteso.campo, letto.campo);
-    QVR_CAMPI_COMPETIZIONE(QVR_CONFRONTA)
-#undef QVR_CONFRONTA
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        std::visit([&](auto membro) { confronta(colonna.nome, atteso.*membro, letto.*membro); }, colonna.membro);
 }
 
 void expectUguali(const cLega &atteso, const cLega &letto)

@@ -1,0 +1,37 @@
+#pragma once
+// The competition rules row column by column: for every column of the table Competizione, the
+// field of cCompetizione it fills, its number for the readers by index, how LeggiCompetizione
+// reads it and what GetParametroCompetizione gives for a stored Null. The record reader and
+// writers (CompetitionRules.h) and the readers by index (CompetitionRuleByIndex.h) walk this
+// one list, so a column of Competizione is one row of it (CONTRIBUTING.md, "A column of a
+// league table", says what else a column touches).
+#include "db/records/cCompetizione.h"
+#include "db/settings/CampiRecord.h"
+#include "db/settings/ColumnList.h"
+
+#include <span>
+#include <variant>
+
+namespace qvr {
+
+using MembroCompetizione = std::variant<bool cCompetizione::*, quint8 cCompetizione::*, qint16 cCompetizione::*,
+                                        qint32 cCompetizione::*, double cCompetizione::*, QString cCompetizione::*>;
+
+struct ColonnaCompetizione
+{
+    const char *nome; // as the table names it
+    MembroCompetizione membro;
+    qint32 indice; // its number for GetParametroCompetizione
+    campi::Lettura lettura = campi::Lettura::Semplice;
+    double sostituto = 0;          // LeggiCompetizione's: a Boolean's 0 or 1; a text's is always ""
+    NullPerIndice nullPerIndice{}; // GetParametroCompetizione's
+};
+
+// Every column, in the order LeggiCompetizione reads them (which shows only when a read fails:
+// the fields before the failing column stay filled).
+std::span<const ColonnaCompetizione> ColonneCompetizione();
+
+// The column of a rule's index number; none outside 0 to the last number.
+const ColonnaCompetizione *ColonnaCompetizioneDiIndice(qint32 indice);
+
+} // namespace qvr

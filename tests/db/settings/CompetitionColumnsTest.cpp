@@ -1,0 +1,122 @@
+// The list of the competition rules row's columns (db/settings/CompetitionColumns.cpp) against
+// the places a column of Competizione lives besides it: the table of a new league file, the
+// schema written out for the read-back test, and an older league file once its opening has
+// upgraded it. Each failure names the place still to change (CONTRIBUTING.md, "A column of a
+// league table").
+#include "db/records/cCompetizione.h"
+#include "db/settings/CompetitionColumns.h"
+#include "db/settings/CompetitionRuleByIndex.h"
+#include "db/settings/CompetitionRules.h"
+#include "tests/db/ExpectedSchema.h"
+#include "tests/db/settings/ColumnListChecks.h"
+#include "tests/support/LeagueFactory.h"
+#include "tests/support/LeagueFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qvr::test {
+
+namespace {
+
+const QString kCompetizione = QStringLiteral("Competizione");
+
+// The list's row of a column, its name compared as the engine compares it.
+const ColonnaCompetizione *rigaDi(const QString &nome)
+{
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        if (nome.compare(QLatin1String(colonna.nome), Qt::CaseInsensitive) == 0)
+            return &colonna;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CompetitionColumns, EveryColumnOfTheListIsInANewLeagueFileWithItsFieldsType)
+{
+    LeagueFactory f;
+    f.createLeague();
+    FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione()) {
+        const std::optional<dao::Field> campo = campoDellaTabella(lega.db, kCompetizione, colonna.nome);
+        if (!campo) {
+            ADD_FAILURE() << "the column " << colonna.nome << " of the list is not in the table Competizione of a new "
+                          << "league file: add it to CreaTabellaCompetizione (db/schema/LeagueTablesCompetition.cpp), "
+                          << "after the last column, and give older files the column in an upgrade step "
+                          << "(db/core/upgrade/); " << kRicettaColonna;
+            continue;
+        }
+        EXPECT_EQ(campo->Type(), tipoDelCampo(colonna.membro))
+            << "the column " << colonna.nome << " of a new league file has the engine type " << campo->Type()
+            << ", which its field of cCompetizione cannot hold: CreaTabellaCompetizione "
+            << "(db/schema/LeagueTablesCompetition.cpp) and db/records/cCompetizione.h agree on the type";
+    }
+
+    const dao::FieldCollection campi = lega.db.TableDefs()[kCompetizione].Fields();
+    for (int i = 0; i < campi.Count(); ++i)
+        EXPECT_TRUE(rigaDi(campi[i].Name()))
+            << "the column " << campi[i].Name().toStdString() << " of a new league file's Competizione has no row in "
+            << "the list of db/settings/CompetitionColumns.cpp, so no field of cCompetizione: " << kRicettaColonna;
+
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        EXPECT_TRUE(nelloSchemaScritto(kCompetizione, colonna.nome))
+            << "the column " << colonna.nome << " is not in the schema of Competizione written out in "
+            << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and flags), "
+            << "after the last column";
+}
+
+TEST(CompetitionColumns, AnOlderLeagueFileOpenedGetsTheLaterColumnsAndReadsWhole)
+{
+    LeagueFactory f;
+    TestLeague conCompetizione;
+    conCompetizione.competizioni = {QStringLiteral("Campionato")};
+    f.openLeague(conCompetizione).ChiudiLegaCorrente();
+    // A file of version 3 without the columns later versions added, those read tolerantly.
+    int tolte = 0;
+    {
+        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+        for (const ColonnaCompetizione &colonna : ColonneCompetizione()) {
+            const QString nome = QString::fromLatin1(colonna.nome);
+            if (colonna.lettura == campi::Lettura::Tollerante && hasField(lega.db, kCompetizione, nome)) {
+                dropField(lega.db, kCompetizione, nome);
+                ++tolte;
+            }
+        }
+        lega.db.Execute(QStringLiteral("UPDATE Lega SET Versione=3;"));
+    }
+    {
+        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
+        archivio.db.Execute(QStringLiteral("UPDATE Archivio SET Versione=5;"));
+    }
+    ASSERT_GT(tolte, 0);
+    LeagueDb &db = f.openLeague(conCompetizione);
+    ASSERT_TRUE(db.legaAperta());
+    EXPECT_EQ(f.ui.texts(), QStringList());
+
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        EXPECT_TRUE(hasField(db.leagueHandle(), kCompetizione, QString::fromLatin1(colonna.nome)))
+            << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
+            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); "
+            << kRicettaColonna;
+
+    // Every rule of the file's competitions, whole and by index, on the upgraded file.
+    dao::Recordset rs =
+        db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Competizione;"), dao::dbOpenForwardOnly);
+    ASSERT_FALSE(rs.Eof());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        cCompetizione letta;
+        letta.ID = rs[0].Value().toInt();
+        LeggiCompetizione(db, letta);
+        EXPECT_EQ(f.ui.texts(), QStringList()) << "LeggiCompetizione fails on an upgraded league file";
+        f.ui.clear();
+        AggiornaCompetizione(db, letta);
+        EXPECT_EQ(f.ui.texts(), QStringList()) << "AggiornaCompetizione fails on an upgraded league file";
+        for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+            EXPECT_NO_THROW(GetParametroCompetizione(db, QString::number(letta.ID), colonna.indice)) << colonna.nome;
+    }
+    rs.Close();
+}
+
+} // namespace qvr::test
