@@ -6,15 +6,18 @@
 #include "data/stagione/RoseStagione.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
+#include "db/core/SeparateFile.h"
 #include "db/core/upgrade/SchemaUpgrade.h"
 #include "db/fixtures/GroupQueries.h"
 #include "db/records/cCompetizione.h"
+#include "db/records/cEntryInBilancio.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "db/settings/DefaultCompetition.h"
 #include "db/teams/FantasyTeams.h"
+#include "db/teams/Ledger.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/standings/ColonneClassifica.h"
 #include "league/DefaultRecords.h"
@@ -69,6 +72,8 @@ constexpr int kScontriDiretti = 0;
 constexpr int kEliminazioneDiretta = 2;
 // The compile time the shipped line-up message carries.
 const QDateTime kOraMessaggio(QDate(2026, 10, 3), QTime(18, 30));
+// The time of day the rosters' purchases carry.
+const QTime kOraAcquisti(21, 0);
 
 // Everything the building needs of a program's context.
 struct Contesto
@@ -136,12 +141,17 @@ private:
         cLega lega;
         CreaLegaDefault(lega, m_oggi);
         lega.Nome = kNomeLega;
-        lega.IDLega = kIDLega;
         lega.NumeroSquadre = kSquadre;
         if (!CreaFileNuovaLega(m_c.db, lega, true))
             return verifica(false, "league files");
         m_esito.fileLega = NomeFileNudo(m_c.db.FileLegaCorrente());
         m_esito.fileArchivio = NomeFileArchivio(lega.AnnoArchivio, lega.nomearchivio);
+        // A new file holds no identity (0) and its first opening draws one at random: the
+        // league's own goes in before, as a league brought from elsewhere keeps its own.
+        {
+            FileSeparato file(m_c.cartellaDati.file(nomi::CartellaLeghe + u'/' + m_esito.fileLega));
+            file.db().Execute(QStringLiteral("UPDATE Lega SET IDLega=%1;").arg(kIDLega), dao::dbFailOnError);
+        }
         m_crediti = lega.CreditiIniziali;
         m_c.db.CaricaElencoLeghe();
         m_c.db.ApriLegaPerNome(m_c.db.FileLegaCorrente());
@@ -223,7 +233,30 @@ private:
         o.distribuisci = true;
         o.crediti = m_crediti;
         m_rose = stagione::CompraRose(m_c.db, o, verificatore());
+        if (!dataAcquisti())
+            return false;
         stagione::SchieraFormazioni(m_c.db, m_rose, qint16(kProssimaGiornata), verificatore());
+        return m_errori.isEmpty();
+    }
+
+    // The ledger stamps a purchase with the clock's moment: the season's are dated on the day
+    // it is built for, so that two builds of one day give the same file.
+    bool dataAcquisti()
+    {
+        m_c.db.IniziaTransazione();
+        for (const qint32 squadra : std::as_const(m_rose.squadre)) {
+            const qint32 ultimo = UltimoProgressivoBilancio(m_c.db, squadra);
+            for (qint32 progressivo = 1; progressivo <= ultimo; ++progressivo) {
+                cEntryInBilancio voce;
+                voce.IDSquadra = squadra;
+                voce.Progressivo = progressivo;
+                if (!verifica(LeggiEntryInBilancio(m_c.db, voce), "ledger entry read"))
+                    break;
+                voce.DataTransazione = QDateTime(m_oggi, kOraAcquisti);
+                verifica(AggiornaEntryInBilancio(m_c.db, voce), "ledger entry date");
+            }
+        }
+        m_c.db.ConfermaTransazione();
         return m_errori.isEmpty();
     }
 

@@ -17,7 +17,8 @@ inline constexpr int kSquadre = 8;
 inline constexpr int kGiornateCalcolate = 5;   // Serie A matchdays whose results are computed
 inline constexpr int kProssimaGiornata = 6;     // graded, with the line-ups, not computed yet
 inline constexpr int kGiornateSerieA = 38;
-// The league's own identity, so that every draw by lot (the cup's) is the same at every build.
+// The league's own identity, so that every draw by lot (the cup's) is the same at every build:
+// the new file is given it before its first opening, which would draw one at random.
 inline constexpr qint32 kIDLega = 20061;
 
 struct EsitoDimostrativa
@@ -32,7 +33,8 @@ struct EsitoDimostrativa
 
 // Builds the season in `cartellaDati` (its DATA folder is created; a league of the same name
 // there is replaced). `cartellaProgramma` holds the round-robin templates; `oggi` fixes the
-// archive year as a new league takes it.
+// archive year as a new league takes it, and the day the rosters' purchases are dated: two
+// builds with one `oggi` give the same files, byte for byte.
 EsitoDimostrativa CostruisciStagioneDimostrativa(const QString &cartellaDati, const QString &cartellaProgramma,
                                                  const QDate &oggi = QDate::currentDate());
 

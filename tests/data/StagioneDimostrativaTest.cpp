@@ -2,7 +2,8 @@
 // opened through the program's own league list, it holds the league of 8 teams with their
 // rosters, a championship and a cup, the computed results of the first matchdays and the
 // complete line-ups of the next one, over an archive of 600 invented players whose twenty
-// Serie A teams wear shirts of their own.
+// Serie A teams wear shirts of their own; the league keeps its own identity, and two builds of
+// one day give the same files.
 #include "common/gui/frmTemp.h"
 #include "data/Dimostrativa/StagioneDimostrativa.h"
 #include "db/archive/SerieATeams.h"
@@ -16,8 +17,12 @@
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace qvr;
 
@@ -107,6 +112,17 @@ TEST_F(StagioneDimostrativaTest, TheLeagueHasItsTeamsRostersAndCompetitions)
                                     "INNER JOIN Competizione ON Girone.IDCompetizione=Competizione.ID WHERE "
                                     "Competizione.Nome='Coppa di Lega'")),
               8);
+}
+
+TEST_F(StagioneDimostrativaTest, TheLeagueKeepsItsOwnIdentity)
+{
+    // The identity every draw by lot of the league derives from, not one drawn at the build.
+    EXPECT_EQ(numero(QStringLiteral("SELECT IDLega FROM Lega")), dimostrativa::kIDLega);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM EntryInBilancio")), 200);
+    EXPECT_EQ(numero(QStringLiteral("SELECT Count(*) FROM EntryInBilancio WHERE DataTransazione<>(SELECT "
+                                    "Min(DataTransazione) FROM EntryInBilancio)")),
+              0)
+        << "the purchases carry one moment";
 }
 
 TEST_F(StagioneDimostrativaTest, TheFirstMatchdaysAreComputedAndTheNextHasItsLineUps)
@@ -227,4 +243,38 @@ TEST_F(StagioneDimostrativaTest, EveryTeamWearsAShirtOfItsOwn)
                     QDir(qEnvironmentVariable("QVR_MAGLIE_SERIE_A")).filePath(maglie[i].first + QStringLiteral(".png")));
         }
     }
+}
+
+TEST(StagioneDimostrativaBuild, TwoBuildsOfOneDayGiveTheSameFiles)
+{
+    const QDate giorno(2026, 9, 14);
+    // Built where the generator builds, in memory when the system allows, which is quicker.
+    const QString modello = dimostrativa::CartellaDiLavoro() + QStringLiteral("/qvr-dimostrativa-XXXXXX");
+    QTemporaryDir prima(modello), seconda(modello);
+    ASSERT_TRUE(prima.isValid() && seconda.isValid());
+    const auto costruisci = [&](const QTemporaryDir &cartella) {
+        const dimostrativa::EsitoDimostrativa esito = dimostrativa::CostruisciStagioneDimostrativa(
+            cartella.path(), QCoreApplication::applicationDirPath(), giorno);
+        EXPECT_TRUE(esito.ok) << esito.errore.toStdString();
+        return esito;
+    };
+    const dimostrativa::EsitoDimostrativa a = costruisci(prima);
+    const dimostrativa::EsitoDimostrativa b = costruisci(seconda);
+    ASSERT_TRUE(a.ok && b.ok);
+    const auto leggi = [](const QString &percorso) {
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
+        return file.readAll();
+    };
+    const QString leghe = QStringLiteral("DATA/");
+    for (const QString &nome : QStringList{leghe + a.fileLega, leghe + a.fileArchivio}) {
+        const QByteArray uno = leggi(prima.filePath(nome)), due = leggi(seconda.filePath(nome));
+        EXPECT_FALSE(uno.isEmpty()) << nome.toStdString();
+        qsizetype diversi = std::abs(uno.size() - due.size());
+        for (qsizetype i = 0; i < std::min(uno.size(), due.size()); ++i)
+            diversi += uno[i] != due[i];
+        EXPECT_EQ(diversi, 0) << nome.toStdString() << " differs between two builds of one day";
+    }
+    EXPECT_EQ(leggi(a.fileColonne), leggi(b.fileColonne));
+    EXPECT_EQ(leggi(a.fileMessaggio), leggi(b.fileMessaggio));
 }
