@@ -11,10 +11,9 @@
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/cCompetizione.h"
 #include "db/records/cDivisione.h"
-#include "db/records/cLega.h"
 #include "db/settings/CompetitionRules.h"
 #include "db/settings/Divisions.h"
-#include "db/settings/LeagueSettings.h"
+#include "db/settings/LeagueSettingByIndex.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/TeamLists.h"
 #include "common/ReproducibleDraw.h"
@@ -56,9 +55,8 @@ GenerazioneWizard::GenerazioneWizard(LeagueDb &db, CalendarioStandard &calendari
 {
     if (!m_mescola)
         m_mescola = [this](QList<qint16> &sorteggio, qint32 idCoppa) {
-            cLega lega;
-            LeggiLega(m_db, lega);
-            MescolaSquadre(sorteggio, lega.IDLega, idCoppa);
+            // The open league's identity; LeggiLega would find no row without the row's key.
+            MescolaSquadre(sorteggio, GetParametroLega(m_db, 42).toInt(), idCoppa);
         };
 }
 

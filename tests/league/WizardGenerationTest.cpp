@@ -2,6 +2,7 @@
 // every format, super cup, Grand Prix, their presets and criteria, and a failed store.
 #include "db/fixtures/RoundRobinTemplates.h"
 #include "db/records/cCompetizione.h"
+#include "db/settings/LeagueSettingByIndex.h"
 #include "league/WizardGeneration.h"
 #include "league/WizardPresets.h"
 #include "tests/league/LeagueTestSupport.h"
@@ -385,6 +386,42 @@ TEST_F(GenerazioneTest, TheOddCupsGiveTheLastDrawnABye)
                                              "9.1>12.2", "1.1>8.1", "2.1>8.2", "3.1>9.1", "4.1>9.2", "5.1>10.1",
                                              "6.1>10.2", "7.1>11.2", "8.1>12.1"}));
     }
+}
+
+// Left to itself, the wizard draws a cup through the open league's identity: two leagues draw
+// their cups apart, and one league the same at every generation.
+TEST_F(GenerazioneTest, TheCupIsDrawnThroughTheLeaguesIdentity)
+{
+    LeagueDb &db = apri(8);
+    const qint32 idLega = 20061;
+    SetParametroLega(db, 42, dao::Variant(idLega));
+    ScelteGenerazione s;
+    s.piano.squadre = 8;
+    s.piano.coppa = true;
+    s.piano.formatoCoppa = 8;
+    s.piano.gambeCoppa = volte(int(FormatoCoppaPer(8)->turni.size()), 0);
+    assegnazione.Automatico(RiempiGiornate(s.piano), 1, 38);
+    ASSERT_TRUE(GenerazioneWizard(db, calendario, s, assegnazione).Genera());
+
+    // The quarter-finals hold the drawn positions in pairs: 1 and 2 in the first, and so on.
+    const qint32 coppa = competizione(QStringLiteral("Coppa di Lega"));
+    const QList<qint32> g = gironi(coppa);
+    ASSERT_GE(g.size(), 4);
+    QStringList iscritte;
+    for (int k = 0; k < 4; ++k)
+        iscritte << righe(
+            db, QStringLiteral("SELECT IDSquadra FROM Iscritta WHERE IDGirone=%1 ORDER BY InPosizione").arg(g[k]));
+    const QStringList squadre = righe(db, QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY NumeroSquadra"));
+    const auto estratte = [&](qint32 identita) {
+        QList<qint16> sorteggio{1, 2, 3, 4, 5, 6, 7, 8};
+        MescolaSquadre(sorteggio, identita, coppa);
+        QStringList id;
+        for (qint16 posizione : sorteggio)
+            id << squadre.value(posizione - 1);
+        return id.join(u' ').toStdString();
+    };
+    EXPECT_EQ(iscritte.join(u' ').toStdString(), estratte(idLega));
+    ASSERT_NE(estratte(idLega), estratte(0)) << "the case tells the league's identity from none";
 }
 
 TEST_F(GenerazioneTest, AGrandPrixAddsTheMissingTeamsAfterTheHighestNumber)
