@@ -53,6 +53,10 @@ bench: build
 # The options reach every test, the programs the tests start and the tests' discovery.
 sanitize: export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/lsan-suppressions.txt
 sanitize: export UBSAN_OPTIONS := print_stacktrace=1
+# The leak check crashed at exit ("Tracer caught signal 11") once libjpeg, which Qt's jpeg
+# plugin loads, had its thread-local storage set up: the sanitizer's record of that dynamic
+# storage was wrong. Without the record the check scans less, which can add a report, never hide one.
+sanitize: export ASAN_OPTIONS := intercept_tls_get_addr=0
 # The sanitizers make the programs several times slower: the longest test, the whole season
 # driven through the windows, took close to two minutes; the timeout leaves room for a slower machine.
 sanitize: TEST_TIMEOUT := 2400
