@@ -56,6 +56,6 @@ else()
     set(command "git clang-format ${base}")
 endif()
 message(NOTICE "Lines this change touches are not in the house style (.clang-format); clang-format \
-would make them:\n\n${out}\nTo format them, and only them, run in ${QVR_SOURCE_DIR}:\n\n    ${command}\n\n\
-then look at the result and commit it.")
+would make them:\n\n${out}\nTo format them, and only them, stage the change (git add: the command refuses a file \
+with unstaged changes) and run in ${QVR_SOURCE_DIR}:\n\n    ${command}\n\nthen look at the result and commit it.")
 message(FATAL_ERROR "lines this change touches are not formatted: see above")

@@ -13,6 +13,8 @@
 #include "db/records/cLega.h"
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/LeagueSchema.h"
+#include "db/settings/CampiRecord.h"
+#include "db/settings/LeagueColumns.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
 
@@ -90,50 +92,15 @@ void scriviRigheArchivio(dao::Database &db)
 Riga rigaLega(const cLega &l)
 {
     // Every setting but IDLega, which stays 0 until the first opening draws one.
-    return {{QStringLiteral("Nome"), l.Nome},
-            {QStringLiteral("Stagione"), int(l.Stagione)},
-            {QStringLiteral("AnnoArchivio"), int(l.AnnoArchivio)},
-            {QStringLiteral("NomeArchivio"), l.nomearchivio},
-            {QStringLiteral("Versione"), l.Versione},
-            {QStringLiteral("RoseLibere"), l.RoseLibere},
-            {QStringLiteral("GiocatoriInRosaP"), int(l.GiocatoriInRosaP)},
-            {QStringLiteral("GiocatoriInRosaD"), int(l.GiocatoriInRosaD)},
-            {QStringLiteral("GiocatoriInRosaC"), int(l.GiocatoriInRosaC)},
-            {QStringLiteral("GiocatoriInRosaA"), int(l.GiocatoriInRosaA)},
-            {QStringLiteral("PossibileAggiungereSquadre"), l.PossibileAggiungereSquadre},
-            {QStringLiteral("NumeroSquadre"), int(l.NumeroSquadre)},
-            {QStringLiteral("MaxExtracomunitari"), int(l.MaxExtracomunitari)},
-            {QStringLiteral("ObbligaSvincolo"), l.ObbligaSvincolo},
-            {QStringLiteral("CostoAcquistoP"), l.CostoAcquistoP},
-            {QStringLiteral("CostoAcquistoD"), l.CostoAcquistoD},
-            {QStringLiteral("CostoAcquistoC"), l.CostoAcquistoC},
-            {QStringLiteral("CostoAcquistoA"), l.CostoAcquistoA},
-            {QStringLiteral("CostoInfortunatoP"), l.CostoInfortunatoP},
-            {QStringLiteral("CostoInfortunatoD"), l.CostoInfortunatoD},
-            {QStringLiteral("CostoInfortunatoC"), l.CostoInfortunatoC},
-            {QStringLiteral("CostoInfortunatoA"), l.CostoInfortunatoA},
-            {QStringLiteral("CostoPrestitoP"), l.CostoPrestitoP},
-            {QStringLiteral("CostoPrestitoD"), l.CostoPrestitoD},
-            {QStringLiteral("CostoPrestitoC"), l.CostoPrestitoC},
-            {QStringLiteral("CostoPrestitoA"), l.CostoPrestitoA},
-            {QStringLiteral("GiocatoriDuplicati"), l.GiocatoriDuplicati},
-            {QStringLiteral("RecuperaCrediti"), l.RecuperaCrediti},
-            {QStringLiteral("PercentualeRecupero"), int(l.PercentualeRecupero)},
-            {QStringLiteral("RecuperaCreditiTutti"), l.RecuperaCreditiTutti},
-            {QStringLiteral("PercentualeRecuperoTutti"), int(l.PercentualeRecuperoTutti)},
-            {QStringLiteral("PercentualeRecuperoEstero"), int(l.PercentualeRecuperoEstero)},
-            {QStringLiteral("PercentualeRecuperoEliminata"), int(l.PercentualeRecuperoEliminata)},
-            {QStringLiteral("LINoPrestito"), l.LINoPrestito},
-            {QStringLiteral("ArrotondaPerEccesso"), l.ArrotondaPerEccesso},
-            {QStringLiteral("GestioneEconomicaStileGazzetta"), l.GestioneEconomicaStileGazzetta},
-            {QStringLiteral("CreditiIniziali"), l.CreditiIniziali},
-            {QStringLiteral("CreditiTotali"), l.CreditiTotali},
-            {QStringLiteral("UnitaMinimaCrediti"), l.UnitaMinimaCrediti},
-            {QStringLiteral("UnGiocatoreCosto0"), l.UnGiocatoreCosto0},
-            {QStringLiteral("UtilizzaTutti6"), l.UtilizzaTutti6},
-            {QStringLiteral("Approssima"), l.Approssima},
-            {QStringLiteral("VincoloML"), l.VincoloML},
-            {QStringLiteral("VincoloData"), dao::Variant(QDateTime(l.VincoloData, QTime(0, 0)))}};
+    Riga riga;
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        if (qstrcmp(colonna.nome, "IDLega") == 0)
+            continue;
+        const dao::Variant valore =
+            std::visit([&](auto membro) { return campi::comeVariant(l.*membro); }, colonna.membro);
+        riga.append({QString::fromLatin1(colonna.nome), valore});
+    }
+    return riga;
 }
 
 void scriviRigheLega(dao::Database &db, const cLega &lega, const QList<cFantasquadra> &squadre)

@@ -2,8 +2,9 @@
 // The league settings row column by column: for every column of the table Lega, the field of
 // cLega it fills, how LeggiLega reads it, its number for the readers and the writer by index
 // and what those give for a stored Null. The record reader and writer (LeagueSettings.h), the
-// readers and the writer by index (LeagueSettingByIndex.h) and the checks of the table in a new
-// and in an upgraded league file all walk this one list, so a column of Lega is one row of it
+// readers and the writer by index (LeagueSettingByIndex.h), the row a new league file is written
+// with (CreaNuovaLega) and the checks of the table in a new and in an upgraded league file all
+// walk this one list, so a column of Lega is one row of it
 // (CONTRIBUTING.md, "A column of a league table", says what else a column touches).
 #include "db/records/cLega.h"
 #include "db/settings/CampiRecord.h"

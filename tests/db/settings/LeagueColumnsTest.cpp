@@ -1,13 +1,17 @@
 // The list of the league settings row's columns (db/settings/LeagueColumns.cpp) against the
-// places a column of Lega lives besides it: the table of a new league file, the schema written
-// out for the read-back test, and an older league file once its opening has upgraded it. Each
+// places a column of Lega lives besides it: the table of a new league file and the row it is
+// written with, the schema written out for the read-back test, and an older league file once its
+// opening has upgraded it. Each
 // failure names the place still to change: these are the checks a new column meets first once
 // the tree builds (CONTRIBUTING.md, "A column of a league table").
+#include "db/core/SeparateFile.h"
+#include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/settings/LeagueSettings.h"
 #include "tests/db/settings/ColumnListChecks.h"
+#include "tests/db/settings/SettingsFixture.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
 
@@ -97,6 +101,28 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
             << "the column " << colonna.nome << " is not in the schema of Lega written out in "
             << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and "
             << "flags), after \"VincoloData Date\"";
+}
+
+// What the settings window gives a new league is what its file holds, every column of it.
+TEST(LeagueColumns, ANewLeagueFileHoldsEveryColumnOfTheRecordItIsMadeFrom)
+{
+    LeagueFactory f;
+    const TestLeague lega;
+    const cLega impostazioni = legaCompleta(lega.impostazioni());
+    ASSERT_TRUE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), impostazioni, {}));
+
+    FileSeparato file(f.dataFile(lega.fileLega()));
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        // IDLega stays 0 until the league's first opening draws one.
+        const ValoreVariant scritto =
+            qstrcmp(colonna.nome, "IDLega") == 0
+                ? ValoreVariant::lungo(0)
+                : std::visit([&](auto membro) { return atteso(impostazioni.*membro); }, colonna.membro);
+        EXPECT_EQ(GetParametroLegaDaDatabase(f.ui, file.db(), colonna.indice), scritto)
+            << "a new league file does not hold the " << colonna.nome << " of the record it is made from: "
+            << "CreaNuovaLega (db/core/NewLeague.cpp) writes every column of the list but IDLega";
+    }
+    EXPECT_EQ(f.ui.texts(), QStringList());
 }
 
 TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
