@@ -4,6 +4,7 @@
 // opening has upgraded it. Each
 // failure names the place still to change: these are the checks a new column meets first once
 // the tree builds (CONTRIBUTING.md, "A column of a league table").
+#include "common/VersioneProgramma.h"
 #include "db/core/SeparateFile.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
@@ -125,54 +126,70 @@ TEST(LeagueColumns, ANewLeagueFileHoldsEveryColumnOfTheRecordItIsMadeFrom)
     EXPECT_EQ(f.ui.texts(), QStringList());
 }
 
+// Two older files: one of version 3, the oldest the opening upgrades, with an archive older than
+// the step that adds a column to the league file when the archive reaches 6; and one of the
+// program's own version as it was written before the columns of no stored file, as every league
+// a user keeps is, which the versioned steps pass by.
 TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
 {
-    LeagueFactory f;
-    f.createLeague();
-    // A file of version 3, with an archive older than the step that adds a column to the league
-    // file when the archive reaches 6.
-    int tolte = 0;
+    const struct
     {
-        FileForEdits lega(f.dataFile(TestLeague().fileLega()));
-        for (const ColonnaLega &colonna : ColonneLega()) {
-            const QString nome = QString::fromLatin1(colonna.nome);
-            const bool recente = kColonneDegliAggiornamenti.contains(nome, Qt::CaseInsensitive)
-                                 || !kColonneDeiFileSalvati.contains(nome, Qt::CaseInsensitive);
-            if (recente && hasField(lega.db, kLega, nome)) {
-                dropField(lega.db, kLega, nome);
-                ++tolte;
+        int versione;
+        const char *manca; // what an upgrade that leaves the file without a column lacks
+    } casi[] = {
+        {3, "write the upgrade step that gives older files the column (db/core/upgrade/)"},
+        {kVersioneMaggiore,
+         "a step of a version the file has already passed does not run on it: a column that comes with no new "
+         "version is added at every opening when it is missing (db/core/upgrade/)"},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.versione);
+        LeagueFactory f;
+        f.createLeague();
+        int tolte = 0;
+        {
+            FileForEdits lega(f.dataFile(TestLeague().fileLega()));
+            for (const ColonnaLega &colonna : ColonneLega()) {
+                const QString nome = QString::fromLatin1(colonna.nome);
+                const bool recente =
+                    !kColonneDeiFileSalvati.contains(nome, Qt::CaseInsensitive)
+                    || (caso.versione == 3 && kColonneDegliAggiornamenti.contains(nome, Qt::CaseInsensitive));
+                if (recente && hasField(lega.db, kLega, nome)) {
+                    dropField(lega.db, kLega, nome);
+                    ++tolte;
+                }
             }
+            lega.db.Execute(QStringLiteral("UPDATE Lega SET Versione=%1;").arg(caso.versione));
         }
-        lega.db.Execute(QStringLiteral("UPDATE Lega SET Versione=3;"));
-    }
-    {
-        FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
-        archivio.db.Execute(QStringLiteral("UPDATE Archivio SET Versione=5;"));
-    }
-    ASSERT_GT(tolte, 0);
-    LeagueDb &db = f.openLeague();
-    ASSERT_TRUE(db.legaAperta());
-    EXPECT_EQ(f.ui.texts(), QStringList());
+        if (caso.versione == 3) {
+            FileForEdits archivio(f.dataFile(TestLeague().fileArchivio()));
+            archivio.db.Execute(QStringLiteral("UPDATE Archivio SET Versione=5;"));
+            ASSERT_GT(tolte, 0);
+        }
+        LeagueDb &db = f.openLeague();
+        ASSERT_TRUE(db.legaAperta()) << "an older league file of version " << caso.versione << " is refused at its "
+                                     << "opening (above): " << caso.manca << "; " << kRicettaColonna;
+        EXPECT_EQ(f.ui.texts(), QStringList());
 
-    for (const ColonnaLega &colonna : ColonneLega())
-        EXPECT_TRUE(hasField(db.leagueHandle(), kLega, QString::fromLatin1(colonna.nome)))
-            << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
-            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); "
-            << kRicettaColonna;
+        for (const ColonnaLega &colonna : ColonneLega())
+            EXPECT_TRUE(hasField(db.leagueHandle(), kLega, QString::fromLatin1(colonna.nome)))
+                << "an older league file of version " << caso.versione << ", which lacks the column " << colonna.nome
+                << ", does not get it when it is opened: " << caso.manca << "; " << kRicettaColonna;
 
-    // The whole record read and written back, and every setting by index, on the upgraded file.
-    cLega letta = TestLeague().impostazioni();
-    LeggiLega(db, letta);
-    EXPECT_EQ(f.ui.texts(), QStringList())
-        << "LeggiLega fails on an upgraded league file: with every column there (above), a column an upgrade step "
-        << "adds holds Null in the stored row "
-        << "until something writes it, so its row in db/settings/LeagueColumns.cpp reads it with a Null test or "
-        << "tolerantly, or the step gives the stored row a value";
-    f.ui.clear();
-    AggiornaLega(db, letta);
-    EXPECT_EQ(f.ui.texts(), QStringList()) << "AggiornaLega fails on an upgraded league file";
-    for (const ColonnaLega &colonna : ColonneLega())
-        EXPECT_NO_THROW(GetParametroLega(db, colonna.indice)) << colonna.nome;
+        // The whole record read and written back, and every setting by index, on the upgraded file.
+        cLega letta = TestLeague().impostazioni();
+        LeggiLega(db, letta);
+        EXPECT_EQ(f.ui.texts(), QStringList())
+            << "LeggiLega fails on an upgraded league file: with every column there (above), a column an upgrade "
+            << "step adds holds Null in the stored row until something writes it, so its row in "
+            << "db/settings/LeagueColumns.cpp reads it with a Null test or tolerantly, or the step gives the stored "
+            << "row a value";
+        f.ui.clear();
+        AggiornaLega(db, letta);
+        EXPECT_EQ(f.ui.texts(), QStringList()) << "AggiornaLega fails on an upgraded league file";
+        for (const ColonnaLega &colonna : ColonneLega())
+            EXPECT_NO_THROW(GetParametroLega(db, colonna.indice)) << colonna.nome;
+    }
 }
 
 } // namespace qvr::test
