@@ -70,13 +70,20 @@ const QList<QPair<int, Campo>> kIndici = {
 
 const QString kFuoriRange = QStringLiteral("Errore, parametro Lega fuori range");
 
+// The first number past the last column's.
+qint32 primoFuoriRange()
+{
+    return qint32(ColonneLega().size());
+}
+
 } // namespace
 
 using LeagueSettingByIndexTest = SettingsTest;
 
 TEST_F(LeagueSettingByIndexTest, EveryIndexGivesTheFieldItNamesWithItsType)
 {
-    ASSERT_EQ(kIndici.size(), 45);
+    ASSERT_EQ(kIndici.size(), ColonneLega().size())
+        << "the table kIndici holds one row for every number of the column list (db/settings/LeagueColumns.cpp)";
     for (int variante : {0, 1}) {
         const cLega lega = legaCompleta(legaAttuale(), variante);
         AggiornaLega(db, lega);
@@ -95,10 +102,7 @@ TEST_F(LeagueSettingByIndexTest, EveryNumberOfTheColumnListIsInTheTableOfTheNumb
             std::any_of(kIndici.begin(), kIndici.end(), [&](const auto &riga) { return riga.first == colonna.indice; });
         EXPECT_TRUE(scritto) << "the column " << colonna.nome << " has the number " << colonna.indice
                              << " in db/settings/LeagueColumns.cpp, which the table kIndici of this test lacks: add {"
-                             << colonna.indice << ", QVR_CAMPO(" << colonna.nome << ")} there, make the count "
-                             << "the first test asserts " << ColonneLega().size()
-                             << " and the first index out of range "
-                             << "of the tests below " << ColonneLega().size();
+                             << colonna.indice << ", QVR_CAMPO(" << colonna.nome << ")} there";
     }
 }
 
@@ -137,7 +141,7 @@ TEST_F(LeagueSettingByIndexTest, NullsGiveThisReadersSubstitutesNotTheRecordRead
 
 TEST_F(LeagueSettingByIndexTest, AnIndexOutOfRangeShowsTheMessageAndGivesEmpty)
 {
-    for (int indice : {45, -1}) {
+    for (int indice : {primoFuoriRange(), -1}) {
         f.ui.clear();
         EXPECT_TRUE(GetParametroLega(db, indice).isEmpty());
         SetParametroLega(db, indice, QStringLiteral("X"));
@@ -194,7 +198,7 @@ TEST_F(LeagueSettingByIndexTest, AnotherLeagueFileIsReadWithItsOwnSubstitutes)
     }
     EXPECT_EQ(GetParametroLegaDaDatabase(f.ui, altra.db(), 40), ValoreVariant::integer(100));
     EXPECT_EQ(GetParametroLegaDaDatabase(f.ui, altra.db(), 44), ValoreVariant::integer(0));
-    EXPECT_TRUE(GetParametroLegaDaDatabase(f.ui, altra.db(), 45).isEmpty());
+    EXPECT_TRUE(GetParametroLegaDaDatabase(f.ui, altra.db(), primoFuoriRange()).isEmpty());
     EXPECT_EQ(messaggi(), QStringList{kFuoriRange});
 }
 
