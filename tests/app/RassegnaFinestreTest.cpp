@@ -423,6 +423,8 @@ public:
 
     QStringList elenco;  // every window audited: command, name and title
     QStringList difetti; // every fault: window, control, what is wrong
+    // The boxes that showed an error of the database engine, as a command stopped by one shows it.
+    const QStringList &errori() const { return m_errori; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
@@ -639,6 +641,10 @@ private:
             }
         }
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            static const QRegularExpression erroreDelDatabase(QStringLiteral("^(\\d+: |Errore numero \\d+ )"));
+            const QString errore = m_comando + QStringLiteral(": ") + box->text();
+            if (box->text().contains(erroreDelDatabase) && !m_errori.contains(errore))
+                m_errori << errore;
             QAbstractButton *scelto = nullptr;
             if (m_siAllaDomanda) {
                 for (QAbstractButton *b : box->buttons())
@@ -799,6 +805,7 @@ private:
     bool m_spostateOra = false;
     int m_numero = 0;
     QStringList m_aperte;
+    QStringList m_errori;
     // Every window shown during the click, whether the audit got to it or not.
     struct Apparsa
     {
@@ -846,6 +853,27 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     CollegaProgramma(principale, *contesto);
     principale.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+
+    // With no league open, every command still enabled is clicked: none may fail as one that
+    // needs the league fails, which ComandiSoloLega() keeps disabled until a league opens.
+    ASSERT_FALSE(contesto->lega.legaAperta());
+    {
+        Rassegna senzaLega(principale, cartella);
+        for (const Strumento &s : CatalogoStrumenti()) {
+            QAction *strumento = principale.barraComandi().strumento(s.id);
+            if (!daCliccare(s) || comandoNoto(s.id)->atteso == Atteso::Salta || !strumento->isEnabled())
+                continue;
+            senzaLega.nuovoComando();
+            senzaLega.clic(s.id + QStringLiteral(" senza lega"), [strumento] { strumento->trigger(); });
+        }
+        principale.areaMdi()->closeAllSubWindows();
+        attendi(100);
+        EXPECT_TRUE(senzaLega.errori().isEmpty())
+            << "comandi abilitati senza una lega aperta che finiscono in un errore del database (un comando che ha "
+            << "bisogno della lega aperta va in ComandiSoloLega(), app/CatalogoComandi.cpp):\n  "
+            << qPrintable(senzaLega.errori().join(QStringLiteral("\n  ")));
+    }
+
     principale.selezionaLega(0);
     ASSERT_TRUE(contesto->lega.legaAperta());
     // Names as a user may type them: every window shows "<i>" as it stands, none reads it as
@@ -946,6 +974,9 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
                                         << qPrintable(disabilitati.join(QStringLiteral(", ")));
     EXPECT_TRUE(senzaFinestre.isEmpty()) << "comandi che non aprono nulla: "
                                          << qPrintable(senzaFinestre.join(QStringLiteral(", ")));
+    EXPECT_TRUE(rassegna.errori().isEmpty())
+        << "comandi che finiscono in un errore del database sulla lega della "
+        << "stagione:\n  " << qPrintable(rassegna.errori().join(QStringLiteral("\n  ")));
     EXPECT_TRUE(rassegna.difetti.isEmpty()) << rassegna.difetti.size() << " difetti:\n  "
                                             << qPrintable(rassegna.difetti.join(QStringLiteral("\n  ")));
 }
