@@ -1,7 +1,8 @@
 // links: qvr_views_gui qvr_test_support
 // The player card on the season fixture (20 Serie A teams of 30 players, 38 graded
 // matchdays, 20 fantasy teams of 25 players):
-//   - the card of a player with 38 grades filled again (txtID through "-1"): data tab, the
+//   - the card of a player with 38 grades filled again (txtID through "-1"), its Serie A list
+//     shown: the names of the newspapers and of the list's entries read anew, data tab, the
 //     four grid rows with their statistics and the club means, the labels, and the chart
 //     with its trend lines drawn. Goal: under 20 ms;
 //   - the Serie A list of 600 players built into cmbI (optA). Goal: under 15 ms;
@@ -48,6 +49,7 @@ void BM_SchedaGiocatore(benchmark::State &state)
 {
     Scheda s;
     frmGiocatore &f = *s.finestra;
+    f.optA->setChecked(true);
     f.SSActiveTabs1->setCurrentIndex(2);
     f.chkStatAnd->setChecked(true);
     f.chkStatMed->setChecked(true);

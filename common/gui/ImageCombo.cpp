@@ -83,4 +83,13 @@ void ImageCombo::impostaTesto(int indice, const QString &testo)
     setItemData(indice, testo, THIS_FILE::RuoloTesto);
 }
 
+void ImageCombo::rinominaVoci(const QHash<QString, QString> &testi)
+{
+    for (int i = 0; i < count(); ++i) {
+        const auto nuovo = testi.constFind(chiave(i));
+        if (nuovo != testi.cend() && *nuovo != testo(i))
+            impostaTesto(i, *nuovo);
+    }
+}
+
 } // namespace qvr

@@ -37,6 +37,9 @@ public:
     QString testo(int indice) const;
     // Gives the entry another text (a team renamed), keeping its indentation.
     void impostaTesto(int indice, const QString &testo);
+    // Gives each entry whose key `testi` holds the text it holds there (the names a refresh
+    // read anew); the entries, their order and the selection stay.
+    void rinominaVoci(const QHash<QString, QString> &testi);
     QString chiave(int indice) const;
     QString immagine(int indice) const;
     int rientro(int indice) const;

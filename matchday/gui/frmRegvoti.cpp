@@ -5,6 +5,7 @@
 #include "common/gui/ImageCombo.h"
 #include "common/gui/CorniceVista.h"
 #include "common/gui/MuoviBarra.h"
+#include "common/gui/RinominaVoci.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
@@ -137,6 +138,7 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
         if (eventiBloccati())
             return;
         nomiSquadreAttuali();
+        nomiFontiAttuali();
         ricostruisci();
     });
     connect(txtLoadMagliette(), &QLineEdit::textChanged, this, [this] { caricaMagliette(true); });
@@ -264,33 +266,13 @@ void frmRegvoti::primoCaricamento()
     if (eventiBloccati())
         return;
     LeagueDb &lega = m_ambiente.lega;
-    cArchivioA archivio;
-    LeggiArchivio(lega, archivio);
-    const ImpostazioniVoto &voto = m_ambiente.competizioni.ImpostazioniVotoPredefinite();
-    const bool usa[] = {voto.UsaQuot1, voto.UsaQuot2, voto.UsaQuot3};
-    const QString nomi[] = {archivio.NomeQuot1, archivio.NomeQuot2, archivio.NomeQuot3};
     {
         const QSignalBlocker blocco(cmbQuot);
-        QList<int> fonti;
-        for (int k = 0; k < 3; ++k) {
-            if (!usa[k])
-                continue;
-            cmbQuot->addItem(nomi[k].trimmed(), k + 1);
-            fonti << k + 1;
-        }
-        if (fonti.size() == 2)
-            cmbQuot->addItem(QStringLiteral("Media dei due"), fonti[0] * 10 + fonti[1]);
-        else if (fonti.size() == 3)
-            cmbQuot->addItem(QStringLiteral("Media dei tre"), 123);
-        else if (fonti.isEmpty())
-            cmbQuot->addItem(QStringLiteral("Gazzetta dello Sport"), 1);
+        for (const auto &[testo, codice] : vociFonti())
+            cmbQuot->addItem(testo, codice);
         cmbQuot->setCurrentIndex(-1);
-        // Each source's whole name beside the combo's frame and arrow (about 40 pixels).
-        int nome = 0;
-        for (int i = 0; i < cmbQuot->count(); ++i)
-            nome = std::max(nome, cmbQuot->fontMetrics().horizontalAdvance(cmbQuot->itemText(i)));
-        cmbQuot->setMinimumWidth(nome + 40);
     }
+    larghezzaFonti();
 
     // Provisional headers, the matchday numbers, until a build writes the titles.
     const int n = UltimaGiornataDiA(lega);
@@ -318,6 +300,48 @@ void frmRegvoti::primoCaricamento()
         return;
     const bool lega_ = UsaTabella() || lega.opzioni().RegistroVotiInziaCon != 0;
     (lega_ ? optL : optA)->setChecked(true);
+}
+
+QList<std::pair<QString, int>> frmRegvoti::vociFonti() const
+{
+    cArchivioA archivio;
+    LeggiArchivio(m_ambiente.lega, archivio);
+    const ImpostazioniVoto &voto = m_ambiente.competizioni.ImpostazioniVotoPredefinite();
+    const bool usa[] = {voto.UsaQuot1, voto.UsaQuot2, voto.UsaQuot3};
+    const QString nomi[] = {archivio.NomeQuot1, archivio.NomeQuot2, archivio.NomeQuot3};
+    QList<std::pair<QString, int>> voci;
+    QList<int> fonti;
+    for (int k = 0; k < 3; ++k) {
+        if (!usa[k])
+            continue;
+        voci.append({nomi[k].trimmed(), k + 1});
+        fonti << k + 1;
+    }
+    if (fonti.size() == 2)
+        voci.append({QStringLiteral("Media dei due"), fonti[0] * 10 + fonti[1]});
+    else if (fonti.size() == 3)
+        voci.append({QStringLiteral("Media dei tre"), 123});
+    else if (fonti.isEmpty())
+        voci.append({QStringLiteral("Gazzetta dello Sport"), 1});
+    return voci;
+}
+
+void frmRegvoti::nomiFontiAttuali()
+{
+    QHash<int, QString> nomi;
+    for (const auto &[testo, codice] : vociFonti())
+        nomi.insert(codice, testo);
+    RinominaVociPerDato(*cmbQuot, nomi);
+    larghezzaFonti();
+}
+
+void frmRegvoti::larghezzaFonti()
+{
+    // Each source's whole name beside the combo's frame and arrow (about 40 pixels).
+    int nome = 0;
+    for (int i = 0; i < cmbQuot->count(); ++i)
+        nome = std::max(nome, cmbQuot->fontMetrics().horizontalAdvance(cmbQuot->itemText(i)));
+    cmbQuot->setMinimumWidth(nome + 40);
 }
 
 void frmRegvoti::aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA)
@@ -407,11 +431,7 @@ void frmRegvoti::nomiSquadreAttuali()
     ListaFantasquadre(m_ambiente.lega, lega);
     for (qsizetype i = 1; i < lega.size(); ++i)
         nomi.insert(u'L' + QString::number(lega[i].ID), lega[i].Nome.trimmed());
-    for (int i = 0; i < cmbI->count(); ++i) {
-        const auto nome = nomi.constFind(cmbI->chiave(i));
-        if (nome != nomi.cend() && *nome != cmbI->testo(i))
-            cmbI->impostaTesto(i, *nome);
-    }
+    cmbI->rinominaVoci(nomi);
 }
 
 void frmRegvoti::bloccoEventi(bool bloccati)

@@ -74,6 +74,13 @@ private:
     // refresh after a rename (the market's team data) shows no old name. The list's entries,
     // their order and the selection stay.
     void nomiSquadreAttuali();
+    // The grade sources of cmbQuot, text and code (1 to 3, or the mean of those in use), as
+    // the archive names them and the default competition uses them now.
+    QList<std::pair<QString, int>> vociFonti() const;
+    // The entries of cmbQuot under the names the archive gives the newspapers now; the
+    // entries and the selection stay.
+    void nomiFontiAttuali();
+    void larghezzaFonti();
     void aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA);
     void apriScheda(int riga);
     void doppioClic(int colonna, int riga);

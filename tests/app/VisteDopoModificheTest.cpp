@@ -1,21 +1,17 @@
 // A league closed with its views open and opened again: each view comes back as it was left
 // while it shows the league's files as they are, and is computed again from them whenever
 // they changed after its last refresh, whoever changed them, in the session or in between.
-#include "app/ContestoApplicazione.h"
 #include "app/gui/WindowManager.h"
-#include "app/gui/frmQVR2000.h"
 #include "common/gui/VistaFinestra.h"
 #include "db/core/StatoFileViste.h"
 #include "league/gui/frmCalciomercato.h"
-#include "platform/grid/Grid.h"
 #include "platform/dao/FileStamp.h"
+#include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridView.h"
-#include "platform/ui/ScriptedUi.h"
-#include "views/gui/frmClassifica.h"
-#include "tests/app/ContestoStagione.h"
 #include "tests/app/ControlliLeggibili.h"
+#include "tests/app/SessioniStagione.h"
 #include "tests/support/FileAlterati.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/Season.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +23,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,73 +37,6 @@ using namespace qvr;
 namespace {
 
 const QString kNuovoNome = QStringLiteral("Associazione Calcio Rinominata");
-
-// The season league in the main window, quit (File > Esci, its views saved) and started
-// again as many times as a test asks.
-class SessioniStagione
-{
-public:
-    SessioniStagione()
-    {
-        contesto = test::ContestoStagione(dir, ui);
-        contesto->opzioni.RecuperaStatoFinestre = true;
-    }
-    ~SessioniStagione()
-    {
-        finestra.reset();
-        if (contesto->lega.legaAperta())
-            contesto->lega.ChiudiLegaCorrente();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void apri()
-    {
-        finestra = std::make_unique<frmQVR2000>(*contesto);
-        finestra->show();
-        finestra->selezionaLega(0);
-        ASSERT_TRUE(contesto->lega.legaAperta());
-        QApplication::processEvents();
-    }
-    // File > Esci: the league closes, saving its views.
-    void esci()
-    {
-        ASSERT_TRUE(finestra->EseguiComando(QStringLiteral("id_FileEsci")));
-        finestra.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_FALSE(contesto->lega.legaAperta());
-    }
-
-    // The one open view of a kind, or null.
-    VistaFinestra *vista(const QString &tipo) const
-    {
-        const QList<VistaFinestra *> aperte = finestra->finestre().finestre(tipo);
-        return aperte.size() == 1 ? aperte.first() : nullptr;
-    }
-
-    // The names in the standings' name column, top to bottom, as the open standings show them.
-    QStringList nomiInClassifica()
-    {
-        auto *classifica = qobject_cast<frmClassifica *>(vista(tipo_vista::Classifica));
-        if (!classifica)
-            return {
-                QStringLiteral("%1 standings open").arg(finestra->finestre().finestre(tipo_vista::Classifica).size())};
-        grid::Grid &g = classifica->grid();
-        QStringList nomi;
-        for (int riga = 1; riga <= g.MaxRows(); ++riga)
-            nomi << g.GetText(1, riga);
-        return nomi;
-    }
-
-    QString fileLega() const
-    {
-        return contesto->cartellaDati.percorso() + QStringLiteral("/DATA/") + test::Season::lega().fileLega();
-    }
-
-    test::TempDir dir;
-    ui::ScriptedUi ui;
-    std::unique_ptr<ContestoApplicazione> contesto;
-    std::unique_ptr<frmQVR2000> finestra;
-};
 
 class VisteDopoModifiche;
 
@@ -127,7 +55,7 @@ void PrintTo(const Caso &c, std::ostream *os)
 
 class VisteDopoModifiche
     : public ::testing::TestWithParam<Caso>
-    , public SessioniStagione
+    , public test::SessioniStagione
 {
 public:
     // The team's new name written by another program: the stock shell or a second connection.
@@ -239,65 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
              false}),
     [](const ::testing::TestParamInfo<Caso> &info) { return std::string(info.param.nome); });
 
-// Every text a view shows in its grids and lists.
-QStringList testiVista(VistaFinestra *vista)
-{
-    QStringList testi;
-    if (!vista)
-        return testi;
-    for (grid::GridView *griglia : vista->findChildren<grid::GridView *>()) {
-        const grid::Grid &g = griglia->grid();
-        for (int r = 0; r <= g.MaxRows(); ++r)
-            for (int c = 0; c <= g.MaxCols(); ++c)
-                if (const QString t = g.GetText(c, r).trimmed(); !t.isEmpty())
-                    testi << t;
-    }
-    for (QComboBox *combo : vista->findChildren<QComboBox *>())
-        for (int i = 0; i < combo->count(); ++i)
-            testi << combo->itemText(i).trimmed();
-    return testi;
-}
-
-// Whether the view shows a team's name. The season's presidents are named after their teams
-// ("Presidente Fantasquadra 01") and keep that name when a team takes another.
-bool mostra(VistaFinestra *vista, const QString &squadra)
-{
-    for (const QString &t : testiVista(vista))
-        if (t.contains(squadra) && t != QStringLiteral("Presidente ") + squadra)
-            return true;
-    return false;
-}
-
-// Runs each step on the modal window of its name once it is the active one, in order: the
-// market window's steps open their own dialogs, which the next steps answer.
-class PassiModali : public QObject
-{
-public:
-    using Passo = std::pair<QString, std::function<void(QWidget &)>>;
-    explicit PassiModali(QList<Passo> passi)
-        : m_passi(std::move(passi))
-    {
-        connect(&m_tempo, &QTimer::timeout, this, [this] {
-            QWidget *modale = QApplication::activeModalWidget();
-            if (m_fatti >= m_passi.size() || !modale || modale->objectName() != m_passi[m_fatti].first)
-                return;
-            // A step may open a dialog and wait in it: it runs apart from this timer, which
-            // goes on and answers the dialog with the next step.
-            QTimer::singleShot(0, modale, [modale, passo = m_passi[m_fatti++].second] { passo(*modale); });
-        });
-        m_tempo.start(20);
-    }
-    qsizetype fatti() const { return m_fatti; }
-
-private:
-    QList<Passo> m_passi;
-    qsizetype m_fatti = 0;
-    QTimer m_tempo;
-};
-
 class VisteDopoMercato
     : public ::testing::Test
-    , public SessioniStagione
+    , public test::SessioniStagione
 {
 };
 
@@ -326,10 +198,10 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
     const QList<QString> viste{tipo_vista::Classifica, tipo_vista::Calendario, tipo_vista::Squadra,
                                tipo_vista::RegVoti};
     for (const QString &tipo : viste)
-        ASSERT_TRUE(mostra(vista(tipo), vecchioNome)) << qPrintable(tipo);
+        ASSERT_TRUE(test::MostraNome(*this, vista(tipo), vecchioNome)) << qPrintable(tipo);
 
     QString svincolato;
-    PassiModali passi({
+    test::PassiModali passi({
         {QStringLiteral("frmCalciomercato"),
          [&](QWidget &mercato) {
              auto *squadre = mercato.findChild<QComboBox *>(QStringLiteral("cmbSq"));
@@ -362,9 +234,9 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
     const auto controlla = [&](const char *quando) {
         SCOPED_TRACE(quando);
         for (const QString &tipo : viste) {
-            EXPECT_TRUE(mostra(vista(tipo), nuovoNome)) << qPrintable(tipo);
-            EXPECT_FALSE(mostra(vista(tipo), vecchioNome))
-                << qPrintable(tipo + u':' + testiVista(vista(tipo)).filter(vecchioNome).join(u'|'));
+            EXPECT_TRUE(test::MostraNome(*this, vista(tipo), nuovoNome)) << qPrintable(tipo);
+            EXPECT_FALSE(test::MostraNome(*this, vista(tipo), vecchioNome))
+                << qPrintable(tipo + u':' + test::TestiVista(*this, vista(tipo)).filter(vecchioNome).join(u'|'));
         }
         VistaFinestra *s = vista(tipo_vista::Squadra);
         ASSERT_TRUE(s);

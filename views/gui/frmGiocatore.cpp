@@ -4,6 +4,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
+#include "common/gui/RinominaVoci.h"
 #include "common/gui/frmCerca.h"
 #include "common/settings/Opzioni.h"
 #include "db/archive/ArchiveHeader.h"
@@ -187,17 +188,26 @@ void frmGiocatore::caricamento()
     adattaDidascalie();
 }
 
-void frmGiocatore::costruisciFonti()
+void frmGiocatore::leggiNomiFonti()
 {
     cArchivioA archivio;
     LeggiArchivio(m_ambiente.lega, archivio);
     m_nomiFonti = {archivio.NomeQuot1.trimmed(), archivio.NomeQuot2.trimmed(), archivio.NomeQuot3.trimmed()};
+}
+
+QList<scheda::VoceFonte> frmGiocatore::vociFonti() const
+{
     const ImpostazioniVoto &voto = m_ambiente.competizioni.ImpostazioniVotoPredefinite();
-    const auto voci = scheda::VociFonti({voto.UsaQuot1, voto.UsaQuot2, voto.UsaQuot3}, m_nomiFonti);
+    return scheda::VociFonti({voto.UsaQuot1, voto.UsaQuot2, voto.UsaQuot3}, m_nomiFonti);
+}
+
+void frmGiocatore::costruisciFonti()
+{
+    leggiNomiFonti();
     {
         const QSignalBlocker blocco(cmbSerie);
         cmbSerie->clear();
-        for (const scheda::VoceFonte &v : voci)
+        for (const scheda::VoceFonte &v : vociFonti())
             cmbSerie->addItem(v.testo, v.codice);
     }
     // Selecting the first entry starts the delay: the chart is drawn half a second later.
@@ -216,11 +226,31 @@ void frmGiocatore::costruisciColonne(int n)
         m_larghezzeDatiSalvate = ripristinate.contains(QStringLiteral("grdDati"));
     }
     scheda::CostruisciColonneDati(g, n, m_larghezzeDatiSalvate, m_nomiFonti);
+    adattaIntestazioniRighe();
+}
+
+void frmGiocatore::adattaIntestazioniRighe()
+{
     // The row headings name the archive's newspapers, as long as the archive has them now,
     // whatever widths were saved: the placement memory keeps none of theirs, and the user has
     // no edge to size them by.
+    grid::Grid &g = grdDati->grid();
     g.setColWidth(0, 15);
     grdDati->widenColumnToFit(0, 1, g.MaxRows());
+}
+
+void frmGiocatore::nomiAttuali()
+{
+    leggiNomiFonti();
+    scheda::ScriviIntestazioniRighe(grdDati->grid(), m_nomiFonti);
+    adattaIntestazioniRighe();
+    QHash<int, QString> serie;
+    for (const scheda::VoceFonte &v : vociFonti())
+        serie.insert(v.codice, v.testo);
+    RinominaVociPerDato(*cmbSerie, serie);
+
+    if (optA->isChecked() || optL->isChecked())
+        cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipoElenco()));
 }
 
 // ---------------------------------------------------------------- hidden fields
@@ -232,6 +262,9 @@ void frmGiocatore::cambioID()
     if (!ok || id == -1)
         return;
     if (!m_eventiBloccati) {
+        // A restored card, or one open while a newspaper, a team or a player took another
+        // name, shows each by the name it has now.
+        nomiAttuali();
         CaricaSchedaGiocatore();
         DisegnaGraficoGiocatore();
     }

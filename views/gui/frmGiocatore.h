@@ -18,6 +18,7 @@
 #include "matchday/gui/frmModGioc.h"
 #include "views/player/ElencoGiocatori.h"
 #include "views/player/StatisticheScheda.h"
+#include "views/player/TestiScheda.h"
 #include "common/gui/WidgetsFwd.h"
 
 #include <QTimer>
@@ -125,8 +126,16 @@ private:
     void adattaDidascalie();
     // Load (frmGiocatore.cpp).
     void caricamento();
+    void leggiNomiFonti();
+    // The chart's series: the sources the default competition uses, by the archive's names.
+    QList<scheda::VoceFonte> vociFonti() const;
     void costruisciFonti();
     void costruisciColonne(int n);
+    void adattaIntestazioniRighe();
+    // The names the card took when its lists were filled, read anew: the newspapers heading
+    // the matchday grid's rows and naming the chart's series, the teams and players of the
+    // list. The entries, their order and the selection stay.
+    void nomiAttuali();
     void bloccoEventi(bool bloccati);
     void cambioID();
     // The list (frmGiocatoreElenco.cpp).

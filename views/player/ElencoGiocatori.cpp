@@ -132,6 +132,38 @@ QList<SquadraElenco> SquadreLega(LeagueDb &db)
     return squadre;
 }
 
+QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo)
+{
+    QHash<QString, QString> squadre;
+    if (tipo == TipoElenco::SerieA) {
+        for (const SquadraElenco &s : SquadreSerieA(db))
+            squadre.insert(ChiaveSquadraSerieA(s.id), s.nome);
+    } else {
+        for (const SquadraElenco &s : SquadreLega(db))
+            squadre.insert(ChiaveSquadraLega(s.id), s.nome);
+    }
+    // One streamed read of the archive's players: a list builder's read of every roster
+    // would cost a refresh of the card as much again as its fill.
+    QList<GiocatoreRuolo> letti;
+    ListaGiocatoriRuoli(db, letti);
+    QHash<qint32, QString> giocatori;
+    giocatori.reserve(letti.size());
+    for (const GiocatoreRuolo &g : std::as_const(letti))
+        giocatori.insert(g.ID, g.Nome.trimmed());
+
+    QHash<QString, QString> testi;
+    for (const VoceElenco &v : voci) {
+        if (!v.giocatore()) {
+            if (const auto nome = squadre.constFind(v.chiave); nome != squadre.cend())
+                testi.insert(v.chiave, *nome);
+        } else if (const std::optional<qint32> id = IdDaVoce(v, tipo)) {
+            if (const auto nome = giocatori.constFind(*id); nome != giocatori.cend())
+                testi.insert(v.chiave, *nome);
+        }
+    }
+    return testi;
+}
+
 Elenco ElencoSerieA(LeagueDb &db)
 {
     Elenco e;

@@ -8,6 +8,7 @@
 // 0); the role letter + player id in the Serie A list, the role letter + fantasy team id +
 // "-" + player id in the league list (indentation 2). A player whose role is not 1 to 4 has
 // no entry.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -73,6 +74,11 @@ Elenco ElencoLega(LeagueDb &db);
 // The work lists alone, for the picture reloads.
 QList<SquadraElenco> SquadreSerieA(LeagueDb &db);
 QList<SquadraElenco> SquadreLega(LeagueDb &db);
+
+// The texts the entries `voci` of a list of kind `tipo` take now, by key: the teams' and the
+// players' names as the league and the archive hold them now (a refresh after a rename). An
+// entry whose team or player is gone keeps no text here.
+QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo);
 
 // The search: the first player entry after position `ultimoTrovato` (positions count from
 // 1, 0 for none) whose text holds `testo` in any letter case; its position, or nullopt.

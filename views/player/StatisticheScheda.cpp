@@ -112,10 +112,15 @@ void CostruisciColonneDati(grid::Grid &g, int n, bool larghezzeSalvate, const st
     g.setBlockMode(true);
     g.setLock(true);
     g.setBlockMode(false);
+    ScriviIntestazioniRighe(g, nomiFonti);
+    g.setReDraw(ridisegna);
+}
+
+void ScriviIntestazioniRighe(grid::Grid &g, const std::array<QString, 3> &nomiFonti)
+{
     g.SetText(0, 1, QStringLiteral("Totale"));
     for (int s = 0; s < 3; ++s)
         g.SetText(0, s + 2, nomiFonti[std::size_t(s)].trimmed());
-    g.setReDraw(ridisegna);
 }
 
 int GiornateInGriglia(const grid::Grid &g)

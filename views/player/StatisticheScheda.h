@@ -40,6 +40,8 @@ extern const std::array<ColonnaStatistica, kColonneStatistiche> kColonneStatisti
 // The grid's columns for `n` matchdays (N + 26 columns, four rows headed "Totale" and the
 // three sources' names) with their formats; the default widths only without saved ones.
 void CostruisciColonneDati(grid::Grid &g, int n, bool larghezzeSalvate, const std::array<QString, 3> &nomiFonti);
+// The four rows' headings alone: "Totale" and the three sources' names.
+void ScriviIntestazioniRighe(grid::Grid &g, const std::array<QString, 3> &nomiFonti);
 // The number of matchday columns the grid has now.
 int GiornateInGriglia(const grid::Grid &g);
 
