@@ -90,11 +90,15 @@ QStringList TestiVista(const SessioniStagione &sessione, VistaFinestra *vista)
     return testi;
 }
 
-bool MostraNome(const SessioniStagione &sessione, VistaFinestra *vista, const QString &nome)
+bool MostraNome(const SessioniStagione &sessione, VistaFinestra *vista, const QString &nome,
+                const QRegularExpression &altro)
 {
-    for (const QString &t : TestiVista(sessione, vista))
+    for (QString t : TestiVista(sessione, vista)) {
+        if (!altro.pattern().isEmpty())
+            t.remove(altro);
         if (t.contains(nome) && t != QStringLiteral("Presidente ") + nome)
             return true;
+    }
     return false;
 }
 

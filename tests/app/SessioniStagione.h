@@ -8,6 +8,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -48,10 +49,12 @@ public:
 // main window's list of windows.
 QStringList TestiVista(const SessioniStagione &sessione, VistaFinestra *vista);
 
-// Whether the view shows `nome` in any of those texts. The season's presidents are named
-// after their teams ("Presidente Fantasquadra 01") and keep that name when a team takes
-// another: a president's name is no team's.
-bool MostraNome(const SessioniStagione &sessione, VistaFinestra *vista, const QString &nome);
+// Whether the view shows `nome` in any of those texts, leaving out of each the parts that
+// `altro` matches: texts that hold the name without being it. The season's presidents are
+// named after their teams ("Presidente Fantasquadra 01") and keep that name when a team
+// takes another: a president's name is no team's.
+bool MostraNome(const SessioniStagione &sessione, VistaFinestra *vista, const QString &nome,
+                const QRegularExpression &altro = {});
 
 // Runs each step on the modal window of its name once it is the active one, in order: a
 // window's steps may open dialogs of their own, which the next steps answer.

@@ -2,10 +2,12 @@
 // market, a competition in its settings) with the views that show it open: each view shows
 // the new name, and no longer the old one, once refreshed (F5), at the next start with the
 // views restored, and at the start after; the entry each list had selected stays selected.
+#include "app/gui/BarraComandi.h"
 #include "app/gui/WindowManager.h"
 #include "common/gui/VistaFinestra.h"
-#include "league/gui/frmCalciomercato.h"
+#include "league/CompetitionBands.h"
 #include "tests/app/SessioniStagione.h"
+#include "tests/support/ModuliAmmessi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,8 @@ struct Rinomina
     // The command that opens the window the name is changed in, and its steps.
     const char *comando;
     std::function<QList<test::PassiModali::Passo>(const Rinomina &)> passi;
+    // Texts that hold the old name without being it, which no rename changes.
+    QRegularExpression altro{};
 };
 
 void PrintTo(const Rinomina &r, std::ostream *os)
@@ -60,6 +65,12 @@ public:
     }
 };
 
+// Top & Flop takes no F5: it is refreshed with every view, after a command that changes data.
+bool ricaricaConF5(const QString &tipo)
+{
+    return tipo != tipo_vista::TopFlop;
+}
+
 TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEveryStart)
 {
     const Rinomina &r = GetParam();
@@ -71,8 +82,7 @@ TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEverySta
         r.prepara(*this);
     QApplication::processEvents();
     for (const auto &[tipo, comando] : r.viste)
-        ASSERT_TRUE(test::MostraNome(*this, vista(tipo), r.vecchio))
-            << qPrintable(tipo + u':' + test::TestiVista(*this, vista(tipo)).join(u'|'));
+        ASSERT_TRUE(test::MostraNome(*this, vista(tipo), r.vecchio, r.altro)) << qPrintable(tipo);
     const QStringList scelto = scelte();
 
     test::PassiModali passi(r.passi(r));
@@ -80,29 +90,35 @@ TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEverySta
     QApplication::processEvents();
     ASSERT_EQ(passi.fatti(), r.passi(r).size());
 
-    const auto controlla = [&](const char *quando) {
+    const auto controlla = [&](const char *quando, const std::function<bool(const QString &)> &quali) {
         SCOPED_TRACE(quando);
         for (const auto &[tipo, comando] : r.viste) {
-            EXPECT_TRUE(test::MostraNome(*this, vista(tipo), r.nuovo))
-                << qPrintable(tipo + u':' + test::TestiVista(*this, vista(tipo)).join(u'|'));
-            EXPECT_FALSE(test::MostraNome(*this, vista(tipo), r.vecchio))
+            if (!quali(tipo))
+                continue;
+            EXPECT_TRUE(test::MostraNome(*this, vista(tipo), r.nuovo)) << qPrintable(tipo);
+            EXPECT_FALSE(test::MostraNome(*this, vista(tipo), r.vecchio, r.altro))
                 << qPrintable(tipo + u':' + test::TestiVista(*this, vista(tipo)).filter(r.vecchio).join(u'|'));
         }
         EXPECT_EQ(scelte().join(u' ').toStdString(), scelto.join(u' ').toStdString());
     };
+    const auto tutte = [](const QString &) { return true; };
     for (const auto &[tipo, comando] : r.viste) {
         VistaFinestra *v = vista(tipo);
         ASSERT_TRUE(v) << qPrintable(tipo);
-        QTest::keyClick(v, Qt::Key_F5);
+        if (ricaricaConF5(tipo))
+            QTest::keyClick(v, Qt::Key_F5);
     }
     QApplication::processEvents();
-    controlla("each view refreshed by F5");
+    controlla("each view refreshed by F5", ricaricaConF5);
+    finestra->finestre().AggiornaTutteLeFinestre();
+    QApplication::processEvents();
+    controlla("every view refreshed", tutte);
     esci();
     apri();
-    controlla("the next start");
+    controlla("the next start", tutte);
     esci();
     apri();
-    controlla("the start after");
+    controlla("the start after", tutte);
 }
 
 // File > Archivio giocatori > Impostazioni: the first newspaper's name.
@@ -110,6 +126,41 @@ QList<test::PassiModali::Passo> nomeQuotidiano(const Rinomina &r)
 {
     return {{QStringLiteral("frmSetupSqA"), [nuovo = r.nuovo](QWidget &impostazioni) {
                  auto *nome = impostazioni.findChild<QLineEdit *>(QStringLiteral("txtQ1"));
+                 nome->selectAll();
+                 QTest::keyClicks(nome, nuovo);
+                 impostazioni.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+             }}};
+}
+
+// Mercato libero > Gestione > Dati squadra: a team's name.
+QList<test::PassiModali::Passo> nomeSquadra(const Rinomina &r)
+{
+    return {{QStringLiteral("frmCalciomercato"),
+             [vecchio = r.vecchio](QWidget &mercato) {
+                 auto *squadre = mercato.findChild<QComboBox *>(QStringLiteral("cmbSq"));
+                 squadre->setCurrentIndex(squadre->findText(vecchio));
+                 auto *schede = mercato.findChild<QTabWidget *>(QStringLiteral("tab"));
+                 for (int i = 0; i < schede->count(); ++i)
+                     if (schede->tabText(i) == QStringLiteral("G&estione"))
+                         schede->setCurrentIndex(i);
+                 mercato.findChild<QPushButton *>(QStringLiteral("btnDati"))->click();
+             }},
+            {QStringLiteral("frmDatiSquadra"),
+             [nuovo = r.nuovo](QWidget &dati) {
+                 auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+                 nome->selectAll();
+                 QTest::keyClicks(nome, nuovo);
+                 dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+             }},
+            {QStringLiteral("frmCalciomercato"),
+             [](QWidget &mercato) { mercato.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }}};
+}
+
+// Competizione > Impostazioni on the competition chosen in the main window: its name.
+QList<test::PassiModali::Passo> nomeCompetizione(const Rinomina &r)
+{
+    return {{QStringLiteral("frmSetupCompetizione"), [nuovo = r.nuovo](QWidget &impostazioni) {
+                 auto *nome = impostazioni.findChild<QLineEdit *>(QStringLiteral("txtNomeComp"));
                  nome->selectAll();
                  QTest::keyClicks(nome, nuovo);
                  impostazioni.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
@@ -127,7 +178,50 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Gazzetta dello Sport"),
                  QStringLiteral("Il Quotidiano Sportivo del Nordest"),
                  "id_FileArchivioGiocatoriImpostazioni",
-                 nomeQuotidiano}),
+                 nomeQuotidiano},
+        // A team other than the one the team view and the register show: the card's league
+        // list heads its roster with its name, the team view's and the register's lists name
+        // it, the standings and the calendar show it.
+        Rinomina{"ATeamNotOnShowInTheMarket",
+                 {{tipo_vista::Giocatore, "ID_SchedaFast"},
+                  {tipo_vista::Squadra, "ID_Squadra"},
+                  {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"},
+                  {tipo_vista::Classifica, "id_ClassificaTestuale"},
+                  {tipo_vista::Calendario, "ID_CalendarioFast"}},
+                 [](VisteDopoRinomine &t) {
+                     for (const QString &tipo : {tipo_vista::Giocatore, tipo_vista::RegVoti})
+                         t.vista(tipo)->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
+                 },
+                 QStringLiteral("Fantasquadra 05"),
+                 QStringLiteral("Brontolo Football Club Valdarno"),
+                 "id_SquadreMercatolibero",
+                 nomeSquadra},
+        // The competition the standings show: their lists of competitions, groups and
+        // matchdays name it, and so do the calendar's and Top & Flop's, and the calendar's
+        // headings.
+        Rinomina{"ACompetitionInItsSettings",
+                 {{tipo_vista::Classifica, "id_ClassificaTestuale"},
+                  {tipo_vista::Calendario, "ID_CalendarioFast"},
+                  {tipo_vista::TopFlop, "ID_StatisticheTopflop"}},
+                 [](VisteDopoRinomine &t) {
+                     auto *competizioni = t.finestra->barraComandi().combo(QStringLiteral("id_Competizione1"));
+                     competizioni->setCurrentIndex(competizioni->findText(QStringLiteral("Campionato")));
+                     // The season's competitions were made without the goal bands and the
+                     // formations that the settings window asks for before it saves; a league
+                     // run in the program has them.
+                     test::AmmettiModuliNuovaLega(t.contesto->lega);
+                     const qint32 id = competizioni->currentData().toInt();
+                     for (double gol : {1, 2, 3})
+                         ASSERT_TRUE(AggiungiFasciaCompetizione(t.contesto->lega, TabellaFasce::Gol, id, gol));
+                     ASSERT_TRUE(AggiungiFasciaCompetizione(t.contesto->lega, TabellaFasce::GolSupple, id, 0));
+                 },
+                 QStringLiteral("Campionato"),
+                 QStringLiteral("Lega dei Presidenti"),
+                 "id_CompetizioneImpostazioni",
+                 nomeCompetizione,
+                 // The season's championship matchdays are described "Campionato 1" to
+                 // "Campionato 38".
+                 QRegularExpression(QStringLiteral("Campionato \\d+"))}),
     [](const ::testing::TestParamInfo<Rinomina> &info) { return std::string(info.param.nome); });
 
 } // namespace

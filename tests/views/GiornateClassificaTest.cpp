@@ -71,6 +71,42 @@ TEST(GiornateClassifica, EntryKeepsItsMatchdayCompetitionAndGroup)
     EXPECT_EQ(voci[1], (VoceGiornata{12, 4, 40, QStringLiteral("Andata [Coppa]")}));
 }
 
+// A list filled earlier takes the texts of the entries read now, entry by entry, keeping its
+// own entries and their order.
+TEST(GiornateClassifica, EntriesFilledEarlierTakeTheTextsOfTheirEntriesNow)
+{
+    const auto voce = [](qint16 giornata, qint32 comp, qint32 girone, const char *testo) {
+        return VoceGiornata{giornata, comp, girone, QString::fromUtf8(testo)};
+    };
+    struct Caso
+    {
+        const char *nome;
+        QList<VoceGiornata> mostrate;
+        QList<VoceGiornata> attuali;
+        QStringList attesi;
+    };
+    const Caso casi[] = {
+        {"a competition renamed",
+         {voce(1, 1, 10, "1a [Campionato]"), voce(1, 2, 20, "(Serie A:1) [Coppa]")},
+         {voce(1, 1, 10, "1a [Lega]"), voce(1, 2, 20, "(Serie A:1) [Coppa]")},
+         {QStringLiteral("1a [Lega]"), QStringLiteral("(Serie A:1) [Coppa]")}},
+        {"two entries of one matchday and group, told apart by their place",
+         {voce(12, 4, 40, "Andata [Coppa]"), voce(12, 4, 40, "Bis [Coppa]")},
+         {voce(12, 4, 40, "Andata [Trofeo]"), voce(12, 4, 40, "Bis [Trofeo]")},
+         {QStringLiteral("Andata [Trofeo]"), QStringLiteral("Bis [Trofeo]")}},
+        {"the list's own order, whatever the order read now",
+         {voce(3, 1, 10, "3a [A]"), voce(2, 1, 10, "2a [A]")},
+         {voce(2, 1, 10, "2a [B]"), voce(3, 1, 10, "3a [B]")},
+         {QStringLiteral("3a [B]"), QStringLiteral("2a [B]")}},
+        {"an entry whose matches are gone, and one added since, which the list does not take",
+         {voce(5, 1, 10, "5a [A]")},
+         {voce(6, 1, 10, "6a [A]")},
+         {QString()}},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(TestiGiornateAttuali(c.mostrate, c.attuali), c.attesi) << c.nome;
+}
+
 TEST(GiornateClassifica, GroupTextsNameCompetitionGroupAndID)
 {
     EXPECT_EQ(TestoGirone(QStringLiteral(" Coppa "), QStringLiteral("A "), 12), QStringLiteral("Coppa A [12]"));

@@ -3,6 +3,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
 #include "common/gui/Named.h"
+#include "common/gui/RinominaVoci.h"
 #include "common/gui/frmTemp.h"
 #include "db/core/LeagueDb.h"
 #include "platform/grid/gui/GridView.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -214,8 +216,10 @@ void frmClassifica::collega()
 {
     connect(txtStart(), &QLineEdit::textChanged, this, &frmClassifica::avvio);
     connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
-        if (!eventiBloccati())
-            AggiornaClassifica();
+        if (eventiBloccati())
+            return;
+        NomiFiltriAttuali();
+        AggiornaClassifica();
     });
     connect(txtTipo, &QLineEdit::textChanged, this, &frmClassifica::tipoCambiato);
     for (QComboBox *c : {cmbComp, cmbGir, cmbGiornata})
@@ -373,6 +377,37 @@ void frmClassifica::CaricaFiltri()
         c->blockSignals(false);
     }
     abilitaStrumenti();
+}
+
+void frmClassifica::NomiFiltriAttuali()
+{
+    FiltriClassifica filtri;
+    try {
+        filtri = qvr::CaricaFiltri(m_ambiente.lega);
+    } catch (const std::exception &e) {
+        riporta(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    QHash<int, QString> competizioni;
+    for (const VoceCompetizione &v : std::as_const(filtri.competizioni))
+        competizioni.insert(v.idCompetizione, v.testo);
+    RinominaVociPerDato(*cmbComp, competizioni);
+    QHash<int, QString> gironi;
+    for (const VoceGirone &v : std::as_const(filtri.gironi))
+        gironi.insert(v.idGirone, v.testo);
+    RinominaVociPerDato(*cmbGir, gironi);
+
+    // The three matchday lists hold the same entries, whose competition and group the hidden
+    // list keeps beside them.
+    QList<VoceGiornata> mostrate;
+    for (int i = 0; i < cmbGiornata->count() && i < lstGiornateIDComp->count(); ++i)
+        mostrate.append({qint16(cmbGiornata->itemData(i).toInt()), lstGiornateIDComp->item(i)->text().toInt(),
+                         lstGiornateIDComp->item(i)->data(Qt::UserRole).toInt(), cmbGiornata->itemText(i)});
+    const QStringList testi = TestiGiornateAttuali(mostrate, filtri.giornate);
+    for (QComboBox *lista : {cmbGiornata, cmbDa, cmbA})
+        for (int i = 0; i < lista->count() && i < testi.size(); ++i)
+            if (!testi[i].isEmpty() && testi[i] != lista->itemText(i))
+                lista->setItemText(i, testi[i]);
 }
 
 void frmClassifica::abilitaStrumenti()

@@ -38,6 +38,10 @@ public:
 
     // The procedures of the window.
     void CaricaFiltri();
+    // At a refresh, the entries of the filter lists under the names their competitions and
+    // groups have now. The lists are not filled again: their entries, their order and the
+    // selection stay.
+    void NomiFiltriAttuali();
     void AggiornaClassifica();
     void DisegnaGrafico();
 

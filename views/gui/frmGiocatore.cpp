@@ -249,8 +249,15 @@ void frmGiocatore::nomiAttuali()
         serie.insert(v.codice, v.testo);
     RinominaVociPerDato(*cmbSerie, serie);
 
-    if (optA->isChecked() || optL->isChecked())
-        cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipoElenco()));
+    if (!optA->isChecked() && !optL->isChecked())
+        return;
+    const scheda::TipoElenco tipo = tipoElenco();
+    QHash<int, QString> squadre;
+    for (const scheda::SquadraElenco &s : tipo == scheda::TipoElenco::SerieA ? scheda::SquadreSerieA(m_ambiente.lega)
+                                                                             : scheda::SquadreLega(m_ambiente.lega))
+        squadre.insert(s.id, s.nome);
+    RinominaVociPerDato(*cmbSq, squadre);
+    cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipo));
 }
 
 // ---------------------------------------------------------------- hidden fields

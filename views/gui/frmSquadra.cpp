@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -88,8 +89,10 @@ void frmSquadra::collega()
         CaricaListaSquadre();
     });
     connect(txtReStart(), &QLineEdit::textChanged, this, [this] {
-        if (!eventiBloccati())
-            AggiornaDati();
+        if (eventiBloccati())
+            return;
+        nomiSquadreAttuali();
+        AggiornaDati();
     });
     connect(txtLoadMagliette(), &QLineEdit::textChanged, this, [this] { CaricaImmaginiSquadre(); });
     connect(chkLockEvents(), &QCheckBox::toggled, this, &frmSquadra::bloccoEventi);
@@ -161,6 +164,17 @@ void frmSquadra::CaricaListaSquadre()
     // pass for a team without data.
     if (cmbI->count() > 0)
         btnPassa->click();
+}
+
+void frmSquadra::nomiSquadreAttuali()
+{
+    QList<cFantasquadra> squadre;
+    if (!leggiSquadre(squadre))
+        return;
+    QHash<QString, QString> nomi;
+    for (qsizetype i = 1; i < squadre.size(); ++i)
+        nomi.insert(QStringLiteral("L") + QString::number(squadre.at(i).ID), squadre.at(i).Nome.trimmed());
+    cmbI->rinominaVoci(nomi);
 }
 
 void frmSquadra::CaricaImmaginiSquadre()

@@ -160,6 +160,10 @@ private:
     void CaricaImpostazioni();
     void CaricaListaSquadre();
     void CaricaImmaginiSquadre();
+    // At a refresh, every team of the list under the name the league gives it now, the one
+    // on show and the others (their side bar and the statistics' comparison list take the
+    // list's names); the entries, their order and the selection stay.
+    void nomiSquadreAttuali();
     // The teams by number (element 0 empty); a storage error is reported and gives none.
     bool leggiSquadre(QList<cFantasquadra> &squadre);
     // The picture list: "port" and one shirt per team under "L" and its ID.

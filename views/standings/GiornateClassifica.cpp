@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace qvr {
 
@@ -136,6 +138,24 @@ void leggi(LeagueDb &db, const QString &sql, QList<RigaGiornata> &righe, QSet<Ch
 
 } // namespace THIS_FILE
 } // namespace
+
+QStringList TestiGiornateAttuali(const QList<VoceGiornata> &mostrate, const QList<VoceGiornata> &attuali)
+{
+    using Chiave = std::tuple<qint16, qint32, qint32>;
+    std::map<Chiave, QStringList> testi;
+    for (const VoceGiornata &v : attuali)
+        testi[{v.giornataDiA, v.idCompetizione, v.idGirone}] << v.testo;
+    std::map<Chiave, qsizetype> viste;
+    QStringList nuovi;
+    nuovi.reserve(mostrate.size());
+    for (const VoceGiornata &v : mostrate) {
+        const Chiave chiave{v.giornataDiA, v.idCompetizione, v.idGirone};
+        const auto trovati = testi.find(chiave);
+        const qsizetype posto = viste[chiave]++;
+        nuovi << (trovati != testi.end() ? trovati->second.value(posto) : QString());
+    }
+    return nuovi;
+}
 
 QList<VoceGiornata> CaricaListaGiornate(LeagueDb &db)
 {

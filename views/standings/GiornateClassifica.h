@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace qvr {
 
@@ -43,6 +44,12 @@ QList<RigaGiornata> RigheGiornate(const TabellaIncontri &tabella);
 // competition's name; the group is named (" - " and its name, or " - (" its ID ")" when it
 // has none) whenever another group of the same competition has rows on the same matchday.
 QList<VoceGiornata> CostruisciVociGiornate(QList<RigaGiornata> righe);
+
+// The texts that the entries `mostrate` of a list filled earlier take from the entries read
+// now (a refresh after a competition or a group took another name): each entry takes the text
+// of the entry of `attuali` of its matchday, competition and group that stands at the same
+// place among those of the three. An entry without one keeps an empty text here.
+QStringList TestiGiornateAttuali(const QList<VoceGiornata> &mostrate, const QList<VoceGiornata> &attuali);
 
 // Every match, then every pairing without a match, of the open league, built into entries.
 // A failed read reaches the caller (a DaoError).
