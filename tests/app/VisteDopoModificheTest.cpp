@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,8 +177,8 @@ class VisteDopoMercato
 
 // Standings, calendar, team and the team's grades register open; in the free market the team
 // releases a player and takes a new name (Mercato libero > Gestione > Dati squadra). Once the
-// market closes, the open views show both; so do the views restored at the next start, and at
-// the one after.
+// market closes, the open views show both, their side bars included; so do the views restored
+// at the next start, and at the one after.
 TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestoredOnesAtEveryStart)
 {
     apri();
@@ -252,6 +254,17 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
         EXPECT_TRUE(tra) << qPrintable(svincolato);
     };
     controlla("the market closed");
+    // The side bars name the team on show: the market's refresh drew them as a second
+    // refresh draws them, with the new name.
+    for (const QString &tipo : viste) {
+        VistaFinestra *v = vista(tipo);
+        ASSERT_TRUE(v);
+        const auto barra = [v] { return v->findChild<QLabel *>(QStringLiteral("picLogo"))->pixmap().toImage(); };
+        const QImage dopoIlMercato = barra();
+        QTest::keyClick(v, Qt::Key_F5);
+        QApplication::processEvents();
+        EXPECT_TRUE(barra() == dopoIlMercato) << qPrintable(tipo);
+    }
     esci();
     apri();
     controlla("the next start");
