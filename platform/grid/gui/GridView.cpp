@@ -237,11 +237,35 @@ void GridView::applyLayout()
         for (const CellSpan &s : m_grid.spans())
             if (s.row >= 1 && s.col >= 1)
                 setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
+        // The view's current cell follows the grid's without scrolling to it: the grid's top row
+        // and left column say what the view shows, a restored grid's saved ones too.
         const QModelIndex active = m_model->index(m_grid.ActiveRow() - 1, m_grid.ActiveCol() - 1);
-        if (active.isValid() && active != currentIndex())
+        if (active.isValid() && active != currentIndex()) {
+            const bool follows = hasAutoScroll();
+            setAutoScroll(false);
             selectionModel()->setCurrentIndex(active, QItemSelectionModel::NoUpdate);
+            setAutoScroll(follows);
+        }
+        followScrollBars();
     });
     viewport()->update();
+}
+
+void GridView::followScrollBars()
+{
+    // Scrolling by whole rows and columns keeps the headers' offsets in pixels: widths and
+    // heights set since would leave the view showing other columns and rows than the ones its
+    // scroll bars stand at (a restored grid takes its saved widths after its saved position).
+    const auto follow = [](QHeaderView *header, const QScrollBar *bar) {
+        if (bar->maximum() > 0 && bar->value() == bar->maximum())
+            header->setOffsetToLastSection();
+        else
+            header->setOffsetToSectionPosition(bar->value());
+    };
+    if (horizontalScrollMode() == ScrollPerItem)
+        follow(horizontalHeader(), horizontalScrollBar());
+    if (verticalScrollMode() == ScrollPerItem)
+        follow(verticalHeader(), verticalScrollBar());
 }
 
 void GridView::followActiveCell(int col, int row)
@@ -259,8 +283,16 @@ void GridView::followScroll(int topRow, int leftCol)
         m_model->refresh();
         applyLayout();
         const QModelIndex top = m_model->index(std::max(0, topRow - 1), std::max(0, leftCol - 1));
-        if (top.isValid())
+        if (!top.isValid())
+            return;
+        scrollTo(top, PositionAtTop);
+        // The row stands at the top now; a column brought in from the right stands at the
+        // right edge. From the far right it is brought in at the left edge, as far as the
+        // columns after it fill the view.
+        if (columnViewportPosition(top.column()) > 0) {
+            horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
             scrollTo(top, PositionAtTop);
+        }
     });
 }
 

@@ -134,6 +134,7 @@ private:
     void placePicture();
     void followActiveCell(int col, int row);
     void followScroll(int topRow, int leftCol);
+    void followScrollBars();
     double pixelsPerPoint() const;
 
     Grid m_grid;
