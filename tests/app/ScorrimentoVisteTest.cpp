@@ -85,11 +85,13 @@ TEST_P(ScorrimentoViste, ComesBackWhereTheUserLeftIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Viste, ScorrimentoViste,
-    ::testing::Values(Scorrimento{"TheCalendarDownItsMatchdays", "ID_CalendarioFast", tipo_vista::Calendario, "grdCal", true},
-                      Scorrimento{"TheRegisterAcrossItsMatchdays", "id_StatisticheRegistrovoti", tipo_vista::RegVoti,
-                                  "grdDati", false, "btnPassa"}),
-    [](const ::testing::TestParamInfo<Scorrimento> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Viste, ScorrimentoViste,
+                         ::testing::Values(Scorrimento{"TheCalendarDownItsMatchdays", "ID_CalendarioFast",
+                                                       tipo_vista::Calendario, "grdCal", true},
+                                           Scorrimento{"TheRegisterAcrossItsMatchdays", "id_StatisticheRegistrovoti",
+                                                       tipo_vista::RegVoti, "grdDati", false, "btnPassa"}),
+                         [](const ::testing::TestParamInfo<Scorrimento> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 } // namespace
