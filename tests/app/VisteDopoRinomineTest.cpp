@@ -167,6 +167,18 @@ QList<test::PassiModali::Passo> nomeCompetizione(const Rinomina &r)
              }}};
 }
 
+// File > Archivio giocatori > Modifica, on the first player of the first team: his name.
+QList<test::PassiModali::Passo> nomeGiocatore(const Rinomina &r)
+{
+    return {{QStringLiteral("frmEdSqA"), [r](QWidget &archivio) {
+                 auto *nome = archivio.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+                 EXPECT_EQ(nome->text(), r.vecchio);
+                 nome->selectAll();
+                 QTest::keyClicks(nome, r.nuovo);
+                 archivio.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+             }}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Nomi, VisteDopoRinomine,
     ::testing::Values(
@@ -196,6 +208,19 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Brontolo Football Club Valdarno"),
                  "id_SquadreMercatolibero",
                  nomeSquadra},
+        // The player the card shows, first of the first Serie A team: the card's list names
+        // him, and so do the register's rows of his team.
+        Rinomina{"APlayerInTheArchiveEditor",
+                 {{tipo_vista::Giocatore, "ID_SchedaFast"}, {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"}},
+                 [](VisteDopoRinomine &t) {
+                     t.vista(tipo_vista::RegVoti)->findChild<QPushButton *>(QStringLiteral("btnPassa"))->click();
+                 },
+                 QStringLiteral("ASC Giocatore 1"),
+                 QStringLiteral("Ascanio Brontolini"),
+                 "id_FileArchivioGiocatoriModifica",
+                 nomeGiocatore,
+                 // His team mates 10 to 19.
+                 QRegularExpression(QStringLiteral("ASC Giocatore 1\\d"))},
         // The competition the standings show: their lists of competitions, groups and
         // matchdays name it, and so do the calendar's and Top & Flop's, and the calendar's
         // headings.
