@@ -442,6 +442,8 @@ void frmRegvoti::bloccoEventi(bool bloccati)
     m_logo.InitSideBar(picLogo, nome, THIS_FILE::kNero, THIS_FILE::kMagenta);
     m_logo.Draw();
     rinominaVoce();
+    // A restored register got its sources from the saved list, without its first load.
+    larghezzaFonti();
 }
 
 // ---------------------------------------------------------------- grid events

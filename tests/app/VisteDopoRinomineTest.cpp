@@ -1,11 +1,13 @@
 // A name changed the way a user changes it (a newspaper in the archive settings, a team in the
-// market, a competition in its settings) with the views that show it open: each view shows
-// the new name, and no longer the old one, once refreshed (F5), at the next start with the
-// views restored, and at the start after; the entry each list had selected stays selected.
+// market, a player in the archive editor, a competition in its settings) with the views that
+// show it open: each view shows the new name, whole, and no longer the old one, once refreshed
+// (F5, then every view), at the next start with the views restored, and at the start after;
+// the entry each list had selected stays selected.
 #include "app/gui/BarraComandi.h"
 #include "app/gui/WindowManager.h"
 #include "common/gui/VistaFinestra.h"
 #include "league/CompetitionBands.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SessioniStagione.h"
 #include "tests/support/ModuliAmmessi.h"
 
@@ -98,6 +100,8 @@ TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEverySta
             EXPECT_TRUE(test::MostraNome(*this, vista(tipo), r.nuovo)) << qPrintable(tipo);
             EXPECT_FALSE(test::MostraNome(*this, vista(tipo), r.vecchio, r.altro))
                 << qPrintable(tipo + u':' + test::TestiVista(*this, vista(tipo)).filter(r.vecchio).join(u'|'));
+            const QStringList difetti = test::TestiNonLeggibili(vista(tipo));
+            EXPECT_TRUE(difetti.isEmpty()) << qPrintable(tipo + u'\n' + difetti.join(u'\n'));
         }
         EXPECT_EQ(scelte().join(u' ').toStdString(), scelto.join(u' ').toStdString());
     };
