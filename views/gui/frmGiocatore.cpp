@@ -252,12 +252,14 @@ void frmGiocatore::nomiAttuali()
     if (!optA->isChecked() && !optL->isChecked())
         return;
     const scheda::TipoElenco tipo = tipoElenco();
-    QHash<int, QString> squadre;
-    for (const scheda::SquadraElenco &s : tipo == scheda::TipoElenco::SerieA ? scheda::SquadreSerieA(m_ambiente.lega)
-                                                                             : scheda::SquadreLega(m_ambiente.lega))
-        squadre.insert(s.id, s.nome);
-    RinominaVociPerDato(*cmbSq, squadre);
-    cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipo));
+    const QList<scheda::SquadraElenco> squadre = tipo == scheda::TipoElenco::SerieA
+                                                     ? scheda::SquadreSerieA(m_ambiente.lega)
+                                                     : scheda::SquadreLega(m_ambiente.lega);
+    QHash<int, QString> lavoro;
+    for (const scheda::SquadraElenco &s : squadre)
+        lavoro.insert(s.id, s.nome);
+    RinominaVociPerDato(*cmbSq, lavoro);
+    cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipo, squadre));
 }
 
 // ---------------------------------------------------------------- hidden fields

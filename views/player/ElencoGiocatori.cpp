@@ -132,16 +132,12 @@ QList<SquadraElenco> SquadreLega(LeagueDb &db)
     return squadre;
 }
 
-QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo)
+QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo,
+                                         const QList<SquadraElenco> &squadre)
 {
-    QHash<QString, QString> squadre;
-    if (tipo == TipoElenco::SerieA) {
-        for (const SquadraElenco &s : SquadreSerieA(db))
-            squadre.insert(ChiaveSquadraSerieA(s.id), s.nome);
-    } else {
-        for (const SquadraElenco &s : SquadreLega(db))
-            squadre.insert(ChiaveSquadraLega(s.id), s.nome);
-    }
+    QHash<QString, QString> intestazioni;
+    for (const SquadraElenco &s : squadre)
+        intestazioni.insert(tipo == TipoElenco::SerieA ? ChiaveSquadraSerieA(s.id) : ChiaveSquadraLega(s.id), s.nome);
     // One streamed read of the archive's players: a list builder's read of every roster
     // would cost a refresh of the card as much again as its fill.
     QList<GiocatoreRuolo> letti;
@@ -154,7 +150,7 @@ QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &
     QHash<QString, QString> testi;
     for (const VoceElenco &v : voci) {
         if (!v.giocatore()) {
-            if (const auto nome = squadre.constFind(v.chiave); nome != squadre.cend())
+            if (const auto nome = intestazioni.constFind(v.chiave); nome != intestazioni.cend())
                 testi.insert(v.chiave, *nome);
         } else if (const std::optional<qint32> id = IdDaVoce(v, tipo)) {
             if (const auto nome = giocatori.constFind(*id); nome != giocatori.cend())

@@ -75,10 +75,12 @@ Elenco ElencoLega(LeagueDb &db);
 QList<SquadraElenco> SquadreSerieA(LeagueDb &db);
 QList<SquadraElenco> SquadreLega(LeagueDb &db);
 
-// The texts the entries `voci` of a list of kind `tipo` take now, by key: the teams' and the
-// players' names as the league and the archive hold them now (a refresh after a rename). An
-// entry whose team or player is gone keeps no text here.
-QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo);
+// The texts the entries `voci` of a list of kind `tipo` take now, by key: the teams' names as
+// `squadre` (SquadreSerieA or SquadreLega, read now) gives them, the players' as the archive
+// holds them now (a refresh after a rename). An entry whose team or player is gone keeps no
+// text here.
+QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo,
+                                         const QList<SquadraElenco> &squadre);
 
 // The search: the first player entry after position `ultimoTrovato` (positions count from
 // 1, 0 for none) whose text holds `testo` in any letter case; its position, or nullopt.
