@@ -7,8 +7,9 @@
 // archive opened in turn, where each opening finds the league file as another league left it;
 // and the season league (league file of 8 MB, archive of 3 MB), opened again in one workspace
 // and opened by a fresh workspace each time, as a new start of the program does, with and
-// without the record of a clean close that spares the files the full check. Goal for the
-// season league: under 15 ms.
+// without the record of a clean close that spares the files the full check; and the first
+// opening of a process that checks a league in full, which alone also builds the tables its
+// schema is compared with. Goal for the season league: under 15 ms.
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
@@ -39,7 +40,8 @@ qvr::cLega impostazioni(const QString &nome)
     return lega;
 }
 
-// A data folder with `leghe` new leagues of one archive, each opened once already.
+// A data folder with `leghe` new leagues of one archive, each opened once already unless
+// `aperte` is false.
 struct Cartella
 {
     QTemporaryDir folder;
@@ -50,7 +52,7 @@ struct Cartella
     qvr::LeagueDb db{engine, cartella, opzioni, ui};
     qvr::CompetizionePredefinita competizioni{db};
 
-    bool crea(int leghe)
+    bool crea(int leghe, bool aperte = true)
     {
         db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
         QList<qvr::cFantasquadra> squadre(10);
@@ -64,7 +66,7 @@ struct Cartella
         }
         db.CaricaElencoLeghe();
         // The first opening gives a new league its identifier; the measured ones change nothing.
-        for (qint16 n = 1; n <= leghe; ++n) {
+        for (qint16 n = 1; aperte && n <= leghe; ++n) {
             if (!db.ApriLegaPerIndice(n))
                 return false;
             db.ChiudiLegaCorrente();
@@ -92,6 +94,31 @@ void apriEChiudi(benchmark::State &state, int leghe)
     if (!c.ui.boxes().isEmpty())
         state.SkipWithError("the opening showed a message");
 }
+
+// The first opening in the process of a league that no record of a clean close vouches for
+// (a new league, as after a restore, a reload or an unclean stop): beside the full check it
+// pays, once per process, for the tables a new league file and a new archive have, which its
+// schema is compared with. One opening, of a new league: a figure of the first only when the
+// case runs alone in a new process (--benchmark_filter=BM_FirstUntrustedOpeningOfTheProcess),
+// as every other case here opens a league unchecked before it measures.
+void BM_FirstUntrustedOpeningOfTheProcess(benchmark::State &state)
+{
+    Cartella c;
+    if (!c.crea(1, false)) {
+        state.SkipWithError("the league could not be created");
+        return;
+    }
+    for (auto _ : state) {
+        if (!c.db.ApriLegaPerIndice(1)) {
+            state.SkipWithError("the league did not open");
+            return;
+        }
+        c.db.ChiudiLegaCorrente();
+    }
+    if (!c.ui.boxes().isEmpty())
+        state.SkipWithError("the opening showed a message");
+}
+BENCHMARK(BM_FirstUntrustedOpeningOfTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenAndCloseLeague(benchmark::State &state)
 {

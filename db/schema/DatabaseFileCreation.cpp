@@ -49,8 +49,8 @@ void discard(dao::Workspace &workspace, dao::Database &database, const QString &
 } // namespace THIS_FILE
 } // namespace
 
-bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps,
-                      QString &errorText)
+bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps, QString &errorText,
+                      int options)
 {
     const QFileInfo target(THIS_FILE::resolveTarget(path));
     if (path.trimmed().isEmpty() || target.fileName().isEmpty()) {
@@ -69,7 +69,7 @@ bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<Sc
     dao::Workspace workspace = engine.CreateWorkspace(QString());
     dao::Database database;
     try {
-        database = workspace.CreateDatabase(temporary);
+        database = workspace.CreateDatabase(temporary, QString::fromLatin1(dao::dbLangGeneral), options);
         workspace.BeginTrans();
     } catch (const dao::DaoError &e) {
         // A missing folder or a file that cannot be written: the engine leaves no file.

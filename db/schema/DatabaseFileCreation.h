@@ -28,7 +28,9 @@ using SchemaStep = std::function<bool(dao::Database &, QString &)>;
 // file stands complete and closed at `path`; `errorText` is then unchanged. False otherwise, with the error text of
 // the failing step, or the engine's description of what failed around the steps:
 // "Database already exists." when a file of that name exists in any letter case.
-bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps,
-                      QString &errorText);
+// `options` are CreateDatabase's: dao::dbThrowAwayFile for a file that is only read while it
+// is made, then thrown away, which then costs no flush to the disk.
+bool creaFileDatabase(dao::DBEngine &engine, const QString &path, const QList<SchemaStep> &steps, QString &errorText,
+                      int options = 0);
 
 } // namespace qvr::schema

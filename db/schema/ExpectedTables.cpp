@@ -7,12 +7,10 @@
 
 namespace qvr::schema {
 
-namespace {
-namespace THIS_FILE {
-
 // The builders' tables as they stand in a file of their own, made on an engine of its own and
-// thrown away: the file is read while it is made, once its last table is in.
-QList<ExpectedTable> tablesBuiltBy(const QList<SchemaStep> &builders)
+// thrown away: the file is read while it is made, once its last table is in. Nothing of it is
+// flushed: the first opening that compares a file with it waits for no disk.
+QList<ExpectedTable> TablesBuiltBy(const QList<SchemaStep> &builders)
 {
     const QTemporaryDir folder;
     QList<ExpectedTable> tables;
@@ -25,7 +23,7 @@ QList<ExpectedTable> tablesBuiltBy(const QList<SchemaStep> &builders)
             return true;
         };
         made = creaFileDatabase(engine, QDir(folder.path()).filePath(QStringLiteral("schema")),
-                                builders + QList<SchemaStep>{read}, error);
+                                builders + QList<SchemaStep>{read}, error, dao::dbThrowAwayFile);
     }
     if (!made) {
         qWarning("The schema of a new file could not be made: %s", qPrintable(error));
@@ -33,9 +31,6 @@ QList<ExpectedTable> tablesBuiltBy(const QList<SchemaStep> &builders)
     }
     return tables;
 }
-
-} // namespace THIS_FILE
-} // namespace
 
 QList<ExpectedTable> DefinedTables(dao::Database &database)
 {
@@ -59,13 +54,13 @@ QList<ExpectedTable> DefinedTables(dao::Database &database)
 
 const QList<ExpectedTable> &NewLeagueFileTables()
 {
-    static const QList<ExpectedTable> tables = THIS_FILE::tablesBuiltBy(LeagueFileTableBuilders());
+    static const QList<ExpectedTable> tables = TablesBuiltBy(LeagueFileTableBuilders());
     return tables;
 }
 
 const QList<ExpectedTable> &NewArchiveTables()
 {
-    static const QList<ExpectedTable> tables = THIS_FILE::tablesBuiltBy(ArchiveTableBuilders());
+    static const QList<ExpectedTable> tables = TablesBuiltBy(ArchiveTableBuilders());
     return tables;
 }
 

@@ -35,9 +35,13 @@ struct ExpectedTable
 // The tables the file's definitions describe, links left out, in their order.
 QList<ExpectedTable> DefinedTables(dao::Database &database);
 
-// The tables of a new league file (of a new archive), in the order of their creation, read
-// back from a file its builders make in a temporary folder, once per process. Empty, with a
-// warning in the log, when no such file can be made.
+// The tables `builders` make, in the order of their creation, read back from a file they
+// build in a temporary folder, which is thrown away: it costs no flush to the disk. Empty,
+// with a warning in the log, when no such file can be made.
+QList<ExpectedTable> TablesBuiltBy(const QList<SchemaStep> &builders);
+
+// The tables of a new league file (of a new archive): TablesBuiltBy its builders, once per
+// process.
 const QList<ExpectedTable> &NewLeagueFileTables();
 const QList<ExpectedTable> &NewArchiveTables();
 

@@ -48,6 +48,12 @@ inline constexpr int dbEditNone = 0;
 inline constexpr int dbEditInProgress = 1;
 inline constexpr int dbEditAdd = 2;
 
+// CreateDatabase options. The program's own, beside the engine's: a file made only to be read
+// while it is made and then thrown away (the tables a schema's builders make). Its writes are
+// never flushed to the disk and its journal stays in memory, so it costs no wait on the disk;
+// a power cut can leave it in any state, and its close leaves no record of a clean close.
+inline constexpr int dbThrowAwayFile = 0x10000;
+
 // The locale string new files are created with; kept for callers that pass it, not needed.
 inline constexpr const char *dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 

@@ -505,12 +505,13 @@ WorkspaceImpl &impl(const std::shared_ptr<WorkspaceImpl> &p)
     return *p;
 }
 
-std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create, bool readOnly = false)
+std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create,
+                                     bool readOnly = false, bool throwAway = false)
 {
     auto db = std::make_shared<DatabaseImpl>();
     db->workspace = ws;
     db->conn = ws->conn;
-    db->file = ws->conn->openFile(path, create, readOnly);
+    db->file = ws->conn->openFile(path, create, readOnly, throwAway);
     ws->databases.removeIf([](const std::weak_ptr<DatabaseImpl> &w) { return w.expired(); });
     ws->databases.append(db);
     return db;
@@ -522,8 +523,7 @@ std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, c
 Database Workspace::CreateDatabase(const QString &path, const QString &locale, int options)
 {
     Q_UNUSED(locale);
-    Q_UNUSED(options);
-    return Database(THIS_FILE::openOn(m_impl, path, true));
+    return Database(THIS_FILE::openOn(m_impl, path, true, false, (options & dbThrowAwayFile) != 0));
 }
 
 Database Workspace::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &connect)

@@ -194,7 +194,8 @@ public:
 
     bool isNothing() const { return !m_impl; }
 
-    // Makes a new, empty database file and opens it; an existing path is refused (3204).
+    // Makes a new, empty database file and opens it; an existing path is refused (3204). Its
+    // commits are durable, unless `options` holds dbThrowAwayFile (Constants.h).
     Database CreateDatabase(const QString &path, const QString &locale = QString::fromLatin1(dbLangGeneral),
                             int options = 0);
     // Opens a database file shared, for reading and writing (3024 when missing, 3343 when it is

@@ -1,10 +1,13 @@
 // Creating a league file or a player archive never destroys a file: an existing file is left
-// as it was, and a creation that fails half-way leaves nothing behind.
+// as it was, and a creation that fails half-way leaves nothing behind. The tables its builders
+// make, read from a file made and thrown away, are those of the file created.
 #include "db/schema/ArchiveSchema.h"
 #include "db/schema/DatabaseFileCreation.h"
+#include "db/schema/ExpectedTables.h"
 #include "db/schema/LeagueSchema.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/DbTestSupport.h"
+#include "tests/support/FlushContati.h"
 #include "tests/support/FolderEntries.h"
 #include "tests/support/TempDir.h"
 
@@ -26,12 +29,28 @@ struct EntryCase
     const char *name;
     Entry create;
     const char *fileName;
+    const QList<schema::SchemaStep> &(*builders)();
 };
 
 const EntryCase kEntries[] = {
-    {"league file", CreaArchivioLega, "Amici 1 2006.qvr"},
-    {"player archive", CreaArchivioA, "ArchivioA2006SerieA.qva"},
+    {"league file", CreaArchivioLega, "Amici 1 2006.qvr", schema::LeagueFileTableBuilders},
+    {"player archive", CreaArchivioA, "ArchivioA2006SerieA.qva", schema::ArchiveTableBuilders},
 };
+
+// Each table as "name: fields | index: fields [primary] [unique] | ...", in order.
+QStringList described(const QList<schema::ExpectedTable> &tables)
+{
+    QStringList lines;
+    for (const schema::ExpectedTable &t : tables) {
+        QString line = t.name + QStringLiteral(": ") + t.fields.join(u',');
+        for (const schema::IndexLayout &ix : t.indexes)
+            line += QStringLiteral(" | %1: %2%3%4")
+                        .arg(ix.name, ix.fields.join(u','), ix.primary ? QStringLiteral(" primary") : QString(),
+                             ix.unique ? QStringLiteral(" unique") : QString());
+        lines << line;
+    }
+    return lines;
+}
 
 class FileCreationTest : public ::testing::Test
 {
@@ -147,5 +166,27 @@ TEST_F(FileCreationTest, DatabasesOpenBeforeStayUsableAndTheNewFileOpensAtOnce)
     for (const EntryCase &entry : kEntries) {
         dao::Database made = engine->OpenDatabase(dir.file(QStringLiteral("DATA/") + QString::fromLatin1(entry.fileName)));
         EXPECT_GT(made.TableDefs().Count(), 0) << entry.name;
+    }
+}
+
+// The comparison of an unchecked file's schema waits for no flush of the reference it builds;
+// the file a creation keeps is flushed, and holds the very tables of that reference.
+TEST_F(FileCreationTest, TheTablesOfANewFileAreReadWithNoFlushAndAreThoseTheCreationKeeps)
+{
+    for (const EntryCase &entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        const test::FlushContati flush;
+        const QList<schema::ExpectedTable> expected = schema::TablesBuiltBy(entry.builders());
+        EXPECT_EQ(flush.totale(), 0) << "flushed: " << QStringList(flush.tutti().keys()).join(u' ').toStdString();
+        ASSERT_EQ(expected.size(), entry.builders().size());
+
+        dao::DBEngine creator;
+        const QString path = dir.file(QString::fromLatin1(entry.fileName));
+        QString errorText;
+        ASSERT_TRUE(entry.create(creator, path, errorText)) << errorText.toStdString();
+        EXPECT_GT(flush.totale(), 0) << "the file created must reach the disk";
+        dao::Database made = creator.OpenDatabase(path);
+        EXPECT_EQ(described(schema::DefinedTables(made)), described(expected));
+        made.Close();
     }
 }

@@ -538,7 +538,7 @@ private:
 } // namespace THIS_FILE
 } // namespace
 
-std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly)
+std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool create, bool readOnly, bool throwAway)
 {
     const QString absolute = THIS_FILE::keptPath(pathIn);
     if (absolute.isEmpty())
@@ -603,18 +603,26 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     bumpGeneration();
 
     try {
-        exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoteId(file->alias)));
-        // A commit is durable. In the rollback-journal mode NORMAL syncs the journal once, without
-        // the count of its pages written whole: after a power cut at the wrong moment the
-        // rollback may play back what the disk left at the journal's end and damage the file.
-        // FULL syncs the journal again once the count is in it. A commit spans the league and
-        // its archive.
-        exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(quoteId(file->alias)));
+        if (throwAway) {
+            // Thrown away after use (dbThrowAwayFile): no flush, and the journal in memory,
+            // where it still lets a transaction roll back.
+            exec(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(quoteId(file->alias)));
+            exec(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(quoteId(file->alias)));
+        } else {
+            exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoteId(file->alias)));
+            // A commit is durable. In the rollback-journal mode NORMAL syncs the journal once,
+            // without the count of its pages written whole: after a power cut at the wrong
+            // moment the rollback may play back what the disk left at the journal's end and
+            // damage the file. FULL syncs the journal again once the count is in it. A commit
+            // spans the league and its archive.
+            exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(quoteId(file->alias)));
+        }
         // League files are a few megabytes: keeping their pages in memory saves a read per seek.
         exec(QStringLiteral("PRAGMA %1.cache_size = -16384").arg(quoteId(file->alias)));
         if (create) {
             catalog::create(*this, file->alias);
-            file->verified = true;
+            // A file thrown away is never opened again: no record of its close.
+            file->verified = !throwAway;
         } else if (!catalog::present(*this, file->alias))
             throw jetError(jet::kUnrecognizedFormat, pathIn);
         if (!create) {

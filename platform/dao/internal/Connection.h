@@ -108,8 +108,10 @@ public:
 
     // Opens (attaches) a file or takes one more handle on it. `create` makes a new file and
     // refuses an existing path (3204); otherwise a missing file is 3024. A file opened
-    // `readOnly` first stays read-only for the handles opened on it later.
-    std::shared_ptr<FileState> openFile(const QString &path, bool create, bool readOnly = false);
+    // `readOnly` first stays read-only for the handles opened on it later. A file made
+    // `throwAway` is never flushed and keeps its journal in memory (dao::dbThrowAwayFile).
+    std::shared_ptr<FileState> openFile(const QString &path, bool create, bool readOnly = false,
+                                        bool throwAway = false);
     // Gives back one handle; the file is detached when none is left (after the transaction).
     void releaseFile(const std::shared_ptr<FileState> &file);
     const QList<std::shared_ptr<FileState>> &files() const { return m_files; }
