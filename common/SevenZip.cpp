@@ -1,6 +1,7 @@
 #include "common/SevenZip.h"
 
 #include "common/RuntimeError.h"
+#include "platform/fs/SyncToDisk.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
@@ -116,6 +117,10 @@ void SevenZip::extract(const QString &archive, const QString &folder, qint64 max
                            QFile::encodeName(target).constData()) != 0)
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }
+    // A move is on the disk only once both folders are: the private one goes now, `folder` is
+    // the caller's to flush.
+    if (!fs::syncToDisk(staging.path()))
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
 
 } // namespace qvr

@@ -30,7 +30,10 @@ public:
     // private folder inside it first and only plain files are moved up, so stored paths and
     // links cannot point a write elsewhere. With `maxBytes` >= 0 an archive listing a member
     // larger than that is refused (RuntimeError Overflow) before anything is unpacked: 7-Zip
-    // writes each member at the size its archive lists.
+    // writes each member at the size its archive lists. The private folder is flushed after
+    // the moves, so that a flush of `folder` by the caller puts each member's name on the disk
+    // (also where a file system keeps a rename only once both its folders are flushed); the
+    // members' bytes are not flushed.
     void extract(const QString &archive, const QString &folder, qint64 maxBytes = -1) const;
 
 private:

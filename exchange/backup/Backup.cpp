@@ -417,6 +417,11 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
                             throw RuntimeError::of(RuntimeError::PathFileAccess);
                     }
                 }
+                // The moves into 7z/ and out of it are on the disk once it is flushed too (the
+                // swap flushes nuovi/): a file system may keep a rename only when both its
+                // folders are, and the file would be at no name after a cut.
+                if (!fs::syncToDisk(estrazione))
+                    throw RuntimeError::of(RuntimeError::PathFileAccess);
             } else if (nome) {
                 expandFileZlib(QDir(dalBackup).filePath(bkp[j]), QDir(espansi).filePath(*nome));
             }

@@ -5,7 +5,9 @@
 // leave neither the old leagues nor the restored ones, and none may leave a dated backup
 // folder that does not give back the files it was made of, or a record that would make the
 // next backup copy an archive that does not hold the file: a restore of the oldest backup
-// followed by a new backup gives back, from the new one, the leagues restored.
+// followed by a new backup gives back, from the new one, the leagues restored. Each runs under
+// the model of the names the file system promises and under the harsher one, where a change of
+// a name is kept only once its own folder is flushed.
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -118,18 +120,49 @@ TEST(TaglioCorrenteFiglio, Lavoro)
         EXPECT_NE(p.salva(3), QString()) << p.ui.texts().join(u'\n').toStdString();
 }
 
-class TaglioCorrenteTest : public ::testing::TestWithParam<int>
+// The compression code of the backups, and the model of the names the replay holds to: the
+// file system's promises (platform/fs/SyncToDisk.h), or the harsher one, where a change of a
+// name is kept only once its own folder is flushed (TaglioCorrente::cambiNomiPerCartella).
+struct Caso
+{
+    int codice;
+    bool perCartella;
+};
+
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << "code " << caso.codice << (caso.perCartella ? ", names kept by their folder's flush" : "");
+}
+
+std::string nomeCaso(const ::testing::TestParamInfo<Caso> &info)
+{
+    return "Codice" + std::to_string(info.param.codice) + (info.param.perCartella ? "NomiPerCartella" : "");
+}
+
+class TaglioCorrenteTest : public ::testing::TestWithParam<Caso>
 {
 protected:
     TaglioCorrenteTest()
     {
-        f.opzioni.CompBackup = qint16(GetParam());
+        f.opzioni.CompBackup = qint16(codice());
         f.opzioni.BackupLivelli = 2;
         f.createLeague();
         test::TestLeague b;
         b.nome = QStringLiteral("Seconda");
         f.createLeague(b);
         f.db.ChiudiLegaCorrente();
+    }
+
+    static int codice() { return GetParam().codice; }
+    static const char *nomiPerCartella()
+    {
+        return GetParam().perCartella ? ", names kept by their folder's flush" : "";
+    }
+    // The replay of the data folder, under the case's model.
+    void modello(test::TaglioCorrente &taglio) const
+    {
+        if (GetParam().perCartella)
+            taglio.cambiNomiPerCartella();
     }
 
     QString data() const { return f.cartellaDati.file(QStringLiteral("DATA")); }
@@ -148,7 +181,7 @@ protected:
         QString errore;
         ASSERT_TRUE(taglio.eseguiFiglio(QStringLiteral("TaglioCorrenteFiglio.Lavoro"),
                                         {{QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), f.cartellaDati.percorso()},
-                                         {QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QString::number(GetParam())},
+                                         {QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QString::number(codice())},
                                          {QStringLiteral("QVR_TEST_TAGLIO_LAVORO"), lavoro}},
                                         &errore))
             << errore.toStdString();
@@ -179,7 +212,7 @@ protected:
     // what is wrong with the new backup, or empty when it gives back the leagues restored.
     QString ripristinoEBackup(const QString &copia)
     {
-        Programma p(copia + u'/', GetParam());
+        Programma p(copia + u'/', codice());
         RecuperaLavori(p.dati);
         const QString piuVecchio = CartelleBackup(copia + QStringLiteral("/AUTOBKP")).value(0);
         if (const QString detto = p.ripristina(); !detto.isEmpty())
@@ -230,6 +263,7 @@ TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
     ASSERT_NE(prima, salvato);
 
     test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    modello(taglio);
     esegui(taglio, QStringLiteral("restore"));
     ASSERT_EQ(leghe(data()), salvato);
 
@@ -251,8 +285,8 @@ TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
         if (!guasto.isEmpty() && ++persi <= 3)
             primi << guasto;
     });
-    std::printf("restore, code %d: %d records, %d cut points, %d distinct states\n", GetParam(), taglio.registrazioni(),
-                taglio.puntiDiTaglio(), taglio.stati());
+    std::printf("restore, code %d%s: %d records, %d cut points, %d distinct states\n", codice(), nomiPerCartella(),
+                taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati());
     EXPECT_EQ(persi, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
     EXPECT_GT(taglio.stati(), taglio.puntiDiTaglio() / 2);
 }
@@ -276,6 +310,7 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackAResto
     const Contenuto ora = leghe(data());
 
     test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    modello(taglio);
     esegui(taglio, QStringLiteral("backup"));
     ASSERT_EQ(CartelleBackup(cartellaBackup()),
               (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
@@ -312,13 +347,15 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackAResto
         if (!guasto.isEmpty() && ++guasti <= 3)
             primi << guasto;
     });
-    std::printf("backup, code %d: %d records, %d cut points, %d distinct states, %d restored and backed up again\n",
-                GetParam(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati(), int(dopoRipristino.size()));
+    std::printf("backup, code %d%s: %d records, %d cut points, %d distinct states, %d restored and backed up again\n",
+                codice(), nomiPerCartella(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati(),
+                int(dopoRipristino.size()));
     EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
 }
 
-// 7z and zlib backups.
-INSTANTIATE_TEST_SUITE_P(Codici, TaglioCorrenteTest, ::testing::Values(21, 11));
+// 7z and zlib backups, under either model of the names.
+INSTANTIATE_TEST_SUITE_P(Codici, TaglioCorrenteTest,
+                         ::testing::Values(Caso{21, false}, Caso{11, false}, Caso{21, true}, Caso{11, true}), nomeCaso);
 
 } // namespace
 } // namespace qvr::backup
