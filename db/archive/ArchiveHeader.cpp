@@ -2,7 +2,7 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
-#include "db/teams/RecordValues.h"
+#include "db/settings/CampiRecord.h"
 
 namespace qvr {
 
@@ -53,11 +53,11 @@ void ScriviArchivio(dao::Database &archivio, const cArchivioA &record)
     dao::Recordset rs = archivio.OpenRecordset(QStringLiteral("Archivio"), dao::dbOpenTable);
     rs.MoveFirst();
     rs.Edit();
-    rs["NomeQuot1"].SetValue(testoONull(record.NomeQuot1));
-    rs["NomeQuot2"].SetValue(testoONull(record.NomeQuot2));
-    rs["NomeQuot3"].SetValue(testoONull(record.NomeQuot3));
+    rs["NomeQuot1"].SetValue(campi::testoONull(record.NomeQuot1));
+    rs["NomeQuot2"].SetValue(campi::testoONull(record.NomeQuot2));
+    rs["NomeQuot3"].SetValue(campi::testoONull(record.NomeQuot3));
     rs["Versione"].SetValue(record.Versione);
-    rs["NomeSpeciale"].SetValue(testoONull(record.NomeSpeciale));
+    rs["NomeSpeciale"].SetValue(campi::testoONull(record.NomeSpeciale));
     const auto facoltativo = [&](const char *campo, const dao::Variant &valore) {
         dao::onErrorResumeNext([&] { rs[campo].SetValue(valore); });
     };
@@ -84,10 +84,10 @@ void ScriviSerieQuotidiani(dao::Database &archivio, const cSerieQuotidiani &seri
 {
     dao::Recordset rs = archivio.OpenRecordset(QStringLiteral("SerieQuotidiani"), dao::dbOpenTable);
     rs.AddNew();
-    rs["Q1"].SetValue(testoONull(serie.q1));
-    rs["Q2"].SetValue(testoONull(serie.q2));
-    rs["Q3"].SetValue(testoONull(serie.q3));
-    dao::onErrorResumeNext([&] { rs["Q4"].SetValue(testoONull(serie.Q4)); });
+    rs["Q1"].SetValue(campi::testoONull(serie.q1));
+    rs["Q2"].SetValue(campi::testoONull(serie.q2));
+    rs["Q3"].SetValue(campi::testoONull(serie.q3));
+    dao::onErrorResumeNext([&] { rs["Q4"].SetValue(campi::testoONull(serie.Q4)); });
     rs.Update();
     rs.Close();
 }
