@@ -32,11 +32,17 @@ namespace THIS_FILE {
 
 using Riga = QList<QPair<QString, dao::Variant>>;
 
+// A column the table lacks, or whose value it refuses, fails naming the column.
 void aggiungi(dao::Recordset &rs, const Riga &riga)
 {
     rs.AddNew();
-    for (const auto &[campo, valore] : riga)
-        rs[campo].SetValue(valore);
+    for (const auto &[campo, valore] : riga) {
+        try {
+            rs[campo].SetValue(valore);
+        } catch (const dao::DaoError &e) {
+            throw dao::DaoError(e.number(), QStringLiteral("column ") + campo + QStringLiteral(": ") + e.description());
+        }
+    }
     rs.Update();
 }
 
@@ -258,7 +264,11 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
             throw dao::jetError(dao::jet::kDatabaseExists);
         PreparaCartellaDownload(lega.AnnoArchivio);
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // The box says what a user can mend; the log says what failed, as a column a new
+        // file's row names and its table lacks.
+        const auto *errore = dynamic_cast<const dao::DaoError *>(&e);
+        qWarning("The new league's files were not made: %s", errore ? qPrintable(errore->description()) : e.what());
         for (const QString &resto : {legaTemporanea, archivioTemporaneo, archivioCreato})
             if (!resto.isEmpty())
                 QFile::remove(resto);

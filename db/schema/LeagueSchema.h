@@ -21,10 +21,13 @@ namespace schema {
 struct TableLayout;
 
 // The layouts of the tables that the upgrade of an older file extends or rebuilds, as a new
-// file has them.
+// file has them. Those of Lega and Competizione follow from the settings' column lists
+// (db/settings/LeagueColumns.h, CompetitionColumns.h).
 const TableLayout &LayoutCacheFantasquadra();
+const TableLayout &LayoutCompetizione();
 const TableLayout &LayoutDocumento();
 const TableLayout &LayoutFantasquadra();
+const TableLayout &LayoutLega();
 const TableLayout &LayoutSito();
 } // namespace schema
 

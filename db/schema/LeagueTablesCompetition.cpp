@@ -1,112 +1,30 @@
 // The competition rules table of the league file: one row per competition with every rule
 // that the calculation applies to it.
+#include "db/schema/ColumnListTable.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableLayout.h"
+#include "db/settings/CompetitionColumns.h"
 
 namespace qvr {
 
 using namespace schema;
 
+const TableLayout &schema::LayoutCompetizione()
+{
+    // Every column of the rules list, in the order of their places; older files receive the
+    // later ones from the upgrade at load.
+    static const TableLayout spec = table("Competizione", campiDellaLista(ColonneCompetizione()),
+                                          {
+                                              index("ID", {"ID"}),
+                                              index("Nome", {"Nome"}),
+                                              primaryKey({"ID"}),
+                                          });
+    return spec;
+}
+
 bool CreaTabellaCompetizione(dao::Database &database, QString &errorText)
 {
-    // Fields 70 to 88 came later; older files receive them from the upgrade at load.
-    static const TableLayout spec = table("Competizione",
-        {
-            counter("ID"),
-            text("Nome", 100),
-            boolean("UsaQuot1"),
-            boolean("UsaQuot2"),
-            boolean("UsaQuot3"),
-            boolean("Predefinita"),
-            boolean("AutoIscrizione"),
-            byteField("UsaTabellino").def("1"),
-            byteField("RisVoti2VSV").def("0"),
-            byteField("RisVoti3VVSV").def("0"),
-            byteField("RisVoti3VSVSV").def("0"),
-            byteField("PuntiPerVittoria").def("0"),
-            boolean("NuovaMediaInglese"),
-            boolean("ConvertiPuntiInGol"),
-            dbl("PAzGolFattoP").def("0"),
-            dbl("PAzGolFattoD").def("0"),
-            dbl("PAzGolFattoC").def("0"),
-            dbl("PAzGolFattoA").def("0"),
-            dbl("PAzGolFattoRigP").def("0"),
-            dbl("PAzGolFattoRigD").def("0"),
-            dbl("PAzGolFattoRigC").def("0"),
-            dbl("PAzGolFattoRigA").def("0"),
-            dbl("PAzGolPareggio").def("0"),
-            dbl("PAzGolVittoria").def("0"),
-            dbl("PAzGolSubito").def("0"),
-            dbl("PAzGolSubitoRigore").def("0"),
-            dbl("PAzAutogol").def("0"),
-            dbl("PAzAssist").def("0"),
-            dbl("PAzRigSba").def("0"),
-            dbl("PAzRigPar").def("0"),
-            dbl("PAzAmm").def("0"),
-            dbl("PAzEsp").def("0"),
-            dbl("PAzPort0Gol").def("0"),
-            dbl("FattoreCampo").def("0"),
-            dbl("VotoDUfficio").def("0"),
-            dbl("VotoDUfficioPort").def("0"),
-            byteField("NumeroRisUfficio").def("0"),
-            byteField("NumeroSostituzioni").def("0"),
-            integer("MaxExtracomunitariInFormazione").def("0"),
-            integer("GiocInPanchinaP").def("0"),
-            integer("GiocInPanchinaD").def("0"),
-            integer("GiocInPanchinaC").def("0"),
-            integer("GiocInPanchinaA").def("0"),
-            integer("GiocInPanchinaTotale"),
-            boolean("DSostituisceC"),
-            boolean("DSostituisceA"),
-            boolean("CSostituisceD"),
-            boolean("CSostituisceA"),
-            boolean("ASostituisceD"),
-            boolean("ASostituisceC"),
-            boolean("RegolaPortiere"),
-            boolean("RegolaDifesa"),
-            boolean("RegolaCentMedia"),
-            boolean("RegolaCentDiffe"),
-            boolean("RegolaDiff4"),
-            dbl("RegolaDiff4Valore").def("0"),
-            boolean("RegolaDiff4Dirette"),
-            boolean("RegolaDiff10"),
-            dbl("RegolaDiff10Valore").def("0"),
-            boolean("RegolaMin60"),
-            dbl("RegolaMin60Valore").def("0"),
-            dbl("RegolaMin60Delta").def("0"),
-            boolean("UsaSpeciale1"),
-            boolean("UsaSpeciale2"),
-            boolean("UsaSpeciale3"),
-            text("NomeSpeciale1", 40),
-            text("NomeSpeciale2", 40),
-            text("NomeSpeciale3", 40),
-            dbl("VUCentrocampista").def("0"),
-            dbl("FattoreCampoSupple").def("0"),
-            boolean("RegolaAttacco"),
-            boolean("RegolaAttaccoArrotonda"),
-            boolean("RegolaDelta3"),
-            dbl("RegolaDelta3Valore").def("0"),
-            boolean("RegolaMin59"),
-            dbl("RegolaMin59Valore").def("0"),
-            dbl("RegolaMin59Delta").def("0"),
-            dbl("RegolaMin59Almeno").def("0"),
-            boolean("NonApplicareRegoleSupple"),
-            boolean("RegolaDifesaVU"),
-            dbl("VUDifensore").def("0"),
-            dbl("VotoDufficioTS").def("0"),
-            boolean("RegolaDelta3Dirette"),
-            boolean("TuttiRigoristi"),
-            boolean("CalcoloPreciso").def("0"),
-            boolean("RegolaPortiereNoRigori"),
-            boolean("RegolaPortiereAvversario"),
-            boolean("RegolaDelta3Drevani"),
-        },
-        {
-            index("ID", {"ID"}),
-            index("Nome", {"Nome"}),
-            primaryKey({"ID"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    return CreaTabella(database, schema::LayoutCompetizione(), errorText);
 }
 
 } // namespace qvr

@@ -1,7 +1,9 @@
 // Tables of the league file: the league settings row, formations, the sending tables, the
 // league options and the web-site settings.
+#include "db/schema/ColumnListTable.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableLayout.h"
+#include "db/settings/LeagueColumns.h"
 
 namespace qvr {
 
@@ -42,59 +44,17 @@ bool CreaTabellaInvioRisultati(dao::Database &database, QString &errorText)
     return CreaTabella(database, spec, errorText);
 }
 
+const TableLayout &schema::LayoutLega()
+{
+    // Every column of the settings list, in the order of their places: those of every stored
+    // file, then a new one, where the upgrade that gives it to older files puts it.
+    static const TableLayout spec = table("Lega", campiDellaLista(ColonneLega()), {primaryKey({"Nome", "Stagione"})});
+    return spec;
+}
+
 bool CreaTabellaLega(dao::Database &database, QString &errorText)
 {
-    // The columns of every stored file, in their order: a new one goes last, where the upgrade
-    // that gives it to older files puts it.
-    static const QList<FieldLayout> campi{
-        text("Nome", 40).req(),
-        byteField("Stagione").def("0").req(),
-        integer("AnnoArchivio").def("0").req(),
-        text("NomeArchivio", 20).req(),
-        dbl("Versione").def("3"),
-        boolean("RoseLibere").def("No"),
-        byteField("GiocatoriInRosaP").def("1"),
-        byteField("GiocatoriInRosaD").def("1"),
-        byteField("GiocatoriInRosaC").def("1"),
-        byteField("GiocatoriInRosaA").def("1"),
-        boolean("PossibileAggiungereSquadre").def("No"),
-        byteField("NumeroSquadre").def("8").req(),
-        integer("MaxExtracomunitari").def("-1"),
-        boolean("ObbligaSvincolo").def("No"),
-        longField("CostoAcquistoP").def("0"),
-        longField("CostoAcquistoD").def("0"),
-        longField("CostoAcquistoC").def("0"),
-        longField("CostoAcquistoA").def("0"),
-        longField("CostoInfortunatoP").def("0"),
-        longField("CostoInfortunatoD").def("0"),
-        longField("CostoInfortunatoC").def("0"),
-        longField("CostoInfortunatoA").def("0"),
-        longField("CostoPrestitoP").def("0"),
-        longField("CostoPrestitoD").def("0"),
-        longField("CostoPrestitoC").def("0"),
-        longField("CostoPrestitoA").def("0"),
-        boolean("GiocatoriDuplicati").def("No"),
-        boolean("RecuperaCrediti").def("Yes"),
-        byteField("PercentualeRecupero").def("50"),
-        boolean("GestioneEconomicaStileGazzetta").def("No").req(),
-        longField("CreditiIniziali").def("240"),
-        longField("CreditiTotali").def("300"),
-        longField("UnitaMinimaCrediti"),
-        boolean("UnGiocatoreCosto0"),
-        boolean("UtilizzaTutti6"),
-        boolean("Approssima"),
-        boolean("RecuperaCreditiTutti"),
-        byteField("PercentualeRecuperoTutti").def("0"),
-        boolean("LINoPrestito"),
-        boolean("ArrotondaPerEccesso"),
-        byteField("PercentualeRecuperoEstero").def("0"),
-        byteField("PercentualeRecuperoEliminata").def("0"),
-        longField("IDLega").def("0"),
-        boolean("VincoloML"),
-        dateTime("VincoloData"),
-    };
-    static const TableLayout spec = table("Lega", campi, {primaryKey({"Nome", "Stagione"})});
-    return CreaTabella(database, spec, errorText);
+    return CreaTabella(database, schema::LayoutLega(), errorText);
 }
 
 bool CreaTabellaModulo(dao::Database &database, QString &errorText)

@@ -5,10 +5,16 @@
 // below let the build hold such a list to its record and to the numbering, so a field or a
 // number left out stops the build where the list is.
 #include "db/settings/ValoreVariant.h"
+#include "platform/dao/Constants.h"
+
+#include <QDate>
+#include <QString>
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace qvr {
 
@@ -30,7 +36,90 @@ constexpr NullPerIndice nullIntero(qint16 n)
 inline constexpr NullPerIndice kNullFalso{NullPerIndice::Tipo::Falso, 0};
 inline constexpr NullPerIndice kNullVero{NullPerIndice::Tipo::Vero, 0};
 
+// Where a column stands in its table and how the table holds it: what a new file's table is
+// made with (CreaTabellaLega, CreaTabellaCompetizione) and what an upgrade step that gives older
+// files the column adds. The engine type follows from the field's type; a row reads as the
+// table's builders do: `posto(4).testo(20).req()`.
+struct PostoColonna
+{
+    int posizione = 0;                   // in the table, from 1
+    int lunghezza = 0;                   // a text's greatest length; 0 for every other type
+    const char *predefinito = "";        // the default expression as stored; "" for none
+    bool richiesto = false;              // Required
+    bool zeroLength = false;             // a text that takes the empty text (AllowZeroLength)
+    bool contatore = false;              // a Long the table numbers by itself
+    const char *nomeInTabella = nullptr; // the table's spelling, where the record layer's differs
+
+    constexpr PostoColonna testo(int massimo) const { return con(&PostoColonna::lunghezza, massimo); }
+    constexpr PostoColonna def(const char *espressione) const { return con(&PostoColonna::predefinito, espressione); }
+    constexpr PostoColonna req() const { return con(&PostoColonna::richiesto, true); }
+    constexpr PostoColonna conZeroLength() const { return con(&PostoColonna::zeroLength, true); }
+    constexpr PostoColonna numerata() const { return con(&PostoColonna::contatore, true); }
+    constexpr PostoColonna scritta(const char *nome) const { return con(&PostoColonna::nomeInTabella, nome); }
+
+private:
+    template <class T, class V>
+    constexpr PostoColonna con(T PostoColonna::*membro, V valore) const
+    {
+        PostoColonna copia = *this;
+        copia.*membro = valore;
+        return copia;
+    }
+};
+
+constexpr PostoColonna posto(int posizione)
+{
+    PostoColonna p;
+    p.posizione = posizione;
+    return p;
+}
+
 namespace colonne {
+
+template <class T>
+struct TipoDiMembro;
+template <class T, class Record>
+struct TipoDiMembro<T Record::*>
+{
+    using Tipo = T;
+};
+
+// The engine type of the column a field of type T is stored in.
+template <class T>
+constexpr int tipoPerIlCampo()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return dao::dbBoolean;
+    else if constexpr (std::is_same_v<T, quint8>)
+        return dao::dbByte;
+    else if constexpr (std::is_same_v<T, qint16>)
+        return dao::dbInteger;
+    else if constexpr (std::is_same_v<T, qint32>)
+        return dao::dbLong;
+    else if constexpr (std::is_same_v<T, double>)
+        return dao::dbDouble;
+    else if constexpr (std::is_same_v<T, QString>)
+        return dao::dbText;
+    else {
+        static_assert(std::is_same_v<T, QDate>, "a settings column holds a yes/no, a number, a text or a date");
+        return dao::dbDate;
+    }
+}
+
+// The engine type of a row's column.
+template <class Colonna>
+constexpr int tipoDellaColonna(const Colonna &colonna)
+{
+    return std::visit([](auto membro) { return tipoPerIlCampo<typename TipoDiMembro<decltype(membro)>::Tipo>(); },
+                      colonna.membro);
+}
+
+// The name the table gives a row's column.
+template <class Colonna>
+constexpr const char *nomeInTabella(const Colonna &colonna)
+{
+    return colonna.posto.nomeInTabella ? colonna.posto.nomeInTabella : colonna.nome;
+}
 
 // The number of fields of an aggregate: the most values it can be built from, one each.
 struct QualsiasiValore
@@ -77,6 +166,34 @@ constexpr bool indiciDaZeroSenzaBuchi(const Colonna (&righe)[N])
         if (colonna.indice < 0 || std::size_t(colonna.indice) >= N || visto[colonna.indice])
             return false;
         visto[colonna.indice] = true;
+    }
+    return true;
+}
+
+// The places in the table run from 1 to the number of rows, each given once.
+template <class Colonna, std::size_t N>
+constexpr bool postiDaUnoSenzaBuchi(const Colonna (&righe)[N])
+{
+    std::array<bool, N + 1> visto{};
+    for (const Colonna &colonna : righe) {
+        const int p = colonna.posto.posizione;
+        if (p < 1 || std::size_t(p) > N || visto[p])
+            return false;
+        visto[p] = true;
+    }
+    return true;
+}
+
+// A text column has its greatest length, no other column has one; only a Long numbers itself.
+template <class Colonna, std::size_t N>
+constexpr bool lunghezzeDeiTesti(const Colonna (&righe)[N])
+{
+    for (const Colonna &colonna : righe) {
+        const int tipo = tipoDellaColonna(colonna);
+        if ((tipo == dao::dbText) != (colonna.posto.lunghezza > 0))
+            return false;
+        if (colonna.posto.contatore && tipo != dao::dbLong)
+            return false;
     }
     return true;
 }

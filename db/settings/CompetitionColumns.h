@@ -1,10 +1,12 @@
 #pragma once
 // The competition rules row column by column: for every column of the table Competizione, the
-// field of cCompetizione it fills, its number for the readers by index, how LeggiCompetizione
-// reads it and what GetParametroCompetizione gives for a stored Null. The record reader and
-// writers (CompetitionRules.h) and the readers by index (CompetitionRuleByIndex.h) walk this
-// one list, so a column of Competizione is one row of it (CONTRIBUTING.md, "A column of a
-// league table", says what else a column touches).
+// field of cCompetizione it fills, its number for the readers by index, its place in the table
+// with its default and flags, how LeggiCompetizione reads it and what GetParametroCompetizione
+// gives for a stored Null. The table of a new league file (CreaTabellaCompetizione) and the
+// columns the upgrade steps add to older files (LayoutCompetizione), the record reader and
+// writers (CompetitionRules.h) and the readers by index (CompetitionRuleByIndex.h) walk this one
+// list, so a column of Competizione is one row of it and the upgrade step that brings it
+// (CONTRIBUTING.md, "A column of a league table").
 #include "db/records/cCompetizione.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/ColumnList.h"
@@ -22,6 +24,7 @@ struct ColonnaCompetizione
     const char *nome; // as the table names it
     MembroCompetizione membro;
     qint32 indice; // its number for GetParametroCompetizione
+    PostoColonna posto; // its place in the table and how the table holds it
     campi::Lettura lettura = campi::Lettura::Semplice;
     double sostituto = 0;          // LeggiCompetizione's: a Boolean's 0 or 1; a text's is always ""
     NullPerIndice nullPerIndice{}; // GetParametroCompetizione's

@@ -1,11 +1,13 @@
 #pragma once
 // The league settings row column by column: for every column of the table Lega, the field of
-// cLega it fills, how LeggiLega reads it, its number for the readers and the writer by index
-// and what those give for a stored Null. The record reader and writer (LeagueSettings.h), the
-// readers and the writer by index (LeagueSettingByIndex.h), the row a new league file is written
-// with (CreaNuovaLega) and the checks of the table in a new and in an upgraded league file all
-// walk this one list, so a column of Lega is one row of it
-// (CONTRIBUTING.md, "A column of a league table", says what else a column touches).
+// cLega it fills, its place in the table with its default and flags, how LeggiLega reads it,
+// its number for the readers and the writer by index and what those give for a stored Null.
+// The table of a new league file (CreaTabellaLega) and the columns the upgrade steps add to
+// older files (LayoutLega), the record reader and writer (LeagueSettings.h), the readers and the
+// writer by index (LeagueSettingByIndex.h), the row a new league file is written with
+// (CreaNuovaLega) and the checks of the table in a new and in an upgraded league file all walk
+// this one list, so a column of Lega is one row of it and the upgrade step that brings it
+// (CONTRIBUTING.md, "A column of a league table").
 #include "db/records/cLega.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/ColumnList.h"
@@ -20,9 +22,10 @@ using MembroLega = std::variant<bool cLega::*, quint8 cLega::*, qint16 cLega::*,
 
 struct ColonnaLega
 {
-    const char *nome; // as the record layer names it (the schema spells NomeArchivio)
+    const char *nome; // as the record layer names it (the table spells NomeArchivio)
     MembroLega membro;
     qint32 indice; // its number for GetParametroLega and SetParametroLega
+    PostoColonna posto; // its place in the table and how the table holds it
     campi::Lettura lettura = campi::Lettura::Semplice;
     double sostituto = 0;           // LeggiLega's: a Boolean's 0 or 1, a date's day number
     NullPerIndice nullLegaAperta{}; // GetParametroLega's

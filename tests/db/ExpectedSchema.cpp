@@ -1,10 +1,85 @@
 #include "tests/db/ExpectedSchema.h"
 
+#include "db/settings/CompetitionColumns.h"
+#include "db/settings/LeagueColumns.h"
+#include "platform/dao/Constants.h"
+
+#include <algorithm>
+#include <span>
+
 namespace qvr::test {
+
+namespace {
+
+// The type of a column of a settings list as a line below spells it.
+template <class Colonna>
+std::string tipoScritto(const Colonna &colonna)
+{
+    if (colonna.posto.contatore)
+        return "Counter";
+    switch (colonne::tipoDellaColonna(colonna)) {
+    case dao::dbBoolean:
+        return "Boolean";
+    case dao::dbByte:
+        return "Byte";
+    case dao::dbInteger:
+        return "Integer";
+    case dao::dbLong:
+        return "Long";
+    case dao::dbDouble:
+        return "Double";
+    case dao::dbDate:
+        return "Date";
+    default:
+        return "Text(" + std::to_string(colonna.posto.lunghezza) + ")";
+    }
+}
+
+// A column of a settings list as a line below describes it.
+template <class Colonna>
+std::string campoScritto(const Colonna &colonna)
+{
+    std::string campo = std::string(colonne::nomeInTabella(colonna)) + ' ' + tipoScritto(colonna);
+    if (colonna.posto.richiesto)
+        campo += " req";
+    if (colonna.posto.zeroLength)
+        campo += " zl";
+    if (*colonna.posto.predefinito)
+        campo += std::string(" =") + colonna.posto.predefinito;
+    return campo;
+}
+
+// Of a table whose columns a settings list gives, the fields written out below are those of
+// every stored file; each column the list places after them is added as its row describes
+// it, so that a new column of the list needs no line of its own here.
+template <class Colonna>
+void aggiungiLeColonneNuove(ExpectedTable &tabella, std::span<const Colonna> colonne)
+{
+    const std::size_t salvati = tabella.fields.size();
+    tabella.fields.resize(std::max(salvati, colonne.size()));
+    for (const Colonna &colonna : colonne) {
+        const auto posto = std::size_t(colonna.posto.posizione);
+        if (posto > salvati)
+            tabella.fields.at(posto - 1) = campoScritto(colonna);
+    }
+}
+
+std::vector<ExpectedTable> conLeColonneNuove(std::vector<ExpectedTable> tabelle)
+{
+    for (ExpectedTable &tabella : tabelle) {
+        if (qstrcmp(tabella.name, "Lega") == 0)
+            aggiungiLeColonneNuove(tabella, ColonneLega());
+        else if (qstrcmp(tabella.name, "Competizione") == 0)
+            aggiungiLeColonneNuove(tabella, ColonneCompetizione());
+    }
+    return tabelle;
+}
+
+} // namespace
 
 const std::vector<ExpectedTable> &expectedLeagueTables()
 {
-    static const std::vector<ExpectedTable> tables{
+    static const std::vector<ExpectedTable> scritte{
         {"Accoppiamento",
          {"ID Counter", "IDTipo Long", "PosCasa Integer", "PosFuori Integer", "IDGirone Long", "IDGiornata Long",
           "GiornataDiA Integer"},
@@ -409,6 +484,7 @@ const std::vector<ExpectedTable> &expectedLeagueTables()
          {"Codice: Codice unique", "PrimaryKey: Codice primary"}},
         {"TipoIncontro", {"ID Long =0", "Desc Text(255) zl"}, {"ID: ID", "PrimaryKey: ID primary"}},
     };
+    static const std::vector<ExpectedTable> tables = conLeColonneNuove(scritte);
     return tables;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The schema a new league file and a new player archive must have, written out apart from the
 // builders so that the read-back test compares the file with an independent statement of it.
+// Of Lega and Competizione, whose builders follow from the settings' column lists
+// (db/settings/LeagueColumns.cpp, CompetitionColumns.cpp), the columns of every stored file are
+// written out here and a column the list adds after them is taken from its row.
 //
 // A field reads "Name Type[(length)] [req] [zl] [=default] [@position]": `req` for Required,
 // `zl` for AllowZeroLength True (a Text or Memo field without it refuses the empty text), the
@@ -11,6 +14,7 @@
 // A relation reads "Name: Table.Field -> ForeignTable.ForeignField attributes".
 // A stored query is given by its name, the length of its text and the start of the SHA-1 of
 // the text (hex), so that one changed character shows.
+#include <string>
 #include <vector>
 
 namespace qvr::test {
@@ -18,7 +22,7 @@ namespace qvr::test {
 struct ExpectedTable
 {
     const char *name;
-    std::vector<const char *> fields;   // in ordinal order
+    std::vector<std::string> fields;    // in ordinal order
     std::vector<const char *> indexes;  // in creation order
 };
 

@@ -26,6 +26,31 @@ QStringList filesInData(LeagueFactory &f)
     return test::entriesOf(f.dataFile(QStringLiteral("x")).section(u'/', 0, -2), QDir::Files);
 }
 
+// The warnings the program writes to its log while it lives.
+class AvvisiNelRegistro
+{
+public:
+    AvvisiNelRegistro()
+        : m_prima(qInstallMessageHandler(&AvvisiNelRegistro::raccogli))
+    {
+        s_avvisi.clear();
+    }
+    ~AvvisiNelRegistro() { qInstallMessageHandler(m_prima); }
+    AvvisiNelRegistro(const AvvisiNelRegistro &) = delete;
+    AvvisiNelRegistro &operator=(const AvvisiNelRegistro &) = delete;
+
+    const QStringList &avvisi() const { return s_avvisi; }
+
+private:
+    static void raccogli(QtMsgType tipo, const QMessageLogContext &, const QString &testo)
+    {
+        if (tipo == QtWarningMsg)
+            s_avvisi << testo;
+    }
+    static inline QStringList s_avvisi;
+    QtMessageHandler m_prima;
+};
+
 } // namespace
 
 TEST(NewLeague, BothFilesHoldTheirDefaultRows)
@@ -165,6 +190,21 @@ TEST(NewLeague, FailureLeavesNoNewFileBehind)
     EXPECT_EQ(f.ui.texts(), QStringList{kNonGenerata});
     // Neither the league file nor the archive made for it stays.
     EXPECT_EQ(filesInData(f), QStringList());
+
+    // The box is the user's; the log names the column the new row could not hold, which is how
+    // a column its table lacks shows too.
+    {
+        AvvisiNelRegistro registro;
+        cLega nomeLungo = lega.impostazioni();
+        nomeLungo.Nome = QString(41, u'x');
+        f.ui.clear();
+        EXPECT_FALSE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), nomeLungo, {}));
+        EXPECT_EQ(f.ui.texts(), QStringList{kNonGenerata});
+        ASSERT_EQ(registro.avvisi().size(), 1);
+        EXPECT_TRUE(registro.avvisi().first().contains(QStringLiteral("column Nome: ")))
+            << registro.avvisi().first().toStdString();
+        EXPECT_EQ(filesInData(f), QStringList());
+    }
 
     // A name with folders in it still lands in DATA.
     EXPECT_TRUE(f.db.CreaNuovaLega(QStringLiteral("../fuori/") + lega.fileLega(), lega.fileArchivio(),

@@ -111,7 +111,7 @@ void expectTable(const dao::Database &db, const test::ExpectedTable &expected)
     ASSERT_EQ(fields.Count(), int(expected.fields.size()));
     int next = 1;
     for (int i = 0; i < fields.Count(); ++i) {
-        const ParsedField want = parseField(expected.fields[i], next);
+        const ParsedField want = parseField(expected.fields[i].c_str(), next);
         next = want.position + 1;
         const dao::Field got = fields[i];
         SCOPED_TRACE(want.name.toStdString());

@@ -67,15 +67,14 @@ void AggiornamentoAllApertura::legaSottoArchivioVersione6()
     // The values set here go only with the field's addition: later choices stay.
     const QString tabCompetizione = QStringLiteral("Competizione");
     if (!haCampo(db, tabCompetizione, QStringLiteral("REGOLADIFESAVU"))) {
-        aggiungiCampo(db, tabCompetizione, campoCompleto("RegolaDifesaVU", dao::dbBoolean, 1, dao::dbFixedField, "", 80));
-        aggiungiCampo(db, tabCompetizione, campoCompleto("VUDifensore", dao::dbDouble, 8, dao::dbFixedField, "0", 81));
+        aggiungiCampo(db, tabCompetizione, colonnaCompetizione("RegolaDifesaVU"));
+        aggiungiCampo(db, tabCompetizione, colonnaCompetizione("VUDifensore"));
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaDifesaVU=0;"));
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VUDifensore=5;"));
     }
-    if (aggiungiCampo(db, QStringLiteral("Lega"),
-                      campoCompleto("PercentualeRecuperoEstero", dao::dbByte, 1, dao::dbFixedField, "0", 41)))
+    if (aggiungiCampo(db, QStringLiteral("Lega"), colonnaLega("PercentualeRecuperoEstero")))
         eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEstero=50;"));
-    if (aggiungiCampo(db, tabCompetizione, campoCompleto("VotoDufficioTS", dao::dbDouble, 8, dao::dbFixedField, "0", 82)))
+    if (aggiungiCampo(db, tabCompetizione, colonnaCompetizione("VotoDufficioTS")))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VotoDufficioTS = 4;"));
 }
 

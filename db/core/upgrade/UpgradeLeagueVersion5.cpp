@@ -72,10 +72,9 @@ void AggiornamentoAllApertura::legaVersione5()
 {
     dao::Database &db = lega();
     const QString tabLega = QStringLiteral("Lega");
-    aggiungiCampo(db, tabLega, campoCompleto("RecuperaCreditiTutti", dao::dbBoolean, 1, dao::dbFixedField, "", 37));
-    aggiungiCampo(db, tabLega, campoCompleto("PercentualeRecuperoTutti", dao::dbByte, 1, dao::dbFixedField, "0", 38));
-    aggiungiCampo(db, tabLega, campoCompleto("LINoPrestito", dao::dbBoolean, 1, dao::dbFixedField, "", 39));
-    aggiungiCampo(db, tabLega, campoCompleto("ArrotondaPerEccesso", dao::dbBoolean, 1, dao::dbFixedField, "", 40));
+    for (const char *colonna :
+         {"RecuperaCreditiTutti", "PercentualeRecuperoTutti", "LINoPrestito", "ArrotondaPerEccesso"})
+        aggiungiCampo(db, tabLega, colonnaLega(colonna));
 
     creaTabella(db, table("TabellaGolSupple",
                           {longField("IDCompetizione").def("0").req().at(0), longField("IDFascia").def("0").req().at(1)},
@@ -84,24 +83,10 @@ void AggiornamentoAllApertura::legaVersione5()
     THIS_FILE::ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
 
     const QString tabCompetizione = QStringLiteral("Competizione");
-    struct RegolaNuova
-    {
-        const char *nome;
-        int tipo;
-        int posizione;
-    };
-    static const RegolaNuova regole[] = {
-        {"FattoreCampoSupple", dao::dbDouble, 70},   {"RegolaAttacco", dao::dbBoolean, 71},
-        {"RegolaAttaccoArrotonda", dao::dbBoolean, 72}, {"RegolaDelta3", dao::dbBoolean, 73},
-        {"RegolaDelta3Valore", dao::dbDouble, 74},   {"RegolaMin59", dao::dbBoolean, 75},
-        {"RegolaMin59Valore", dao::dbDouble, 76},    {"RegolaMin59Delta", dao::dbDouble, 77},
-        {"RegolaMin59Almeno", dao::dbDouble, 78},    {"NonApplicareRegoleSupple", dao::dbBoolean, 79},
-    };
-    for (const RegolaNuova &r : regole) {
-        const bool numero = r.tipo == dao::dbDouble;
-        aggiungiCampo(db, tabCompetizione,
-                      campoCompleto(r.nome, r.tipo, numero ? 8 : 1, dao::dbFixedField, numero ? "0" : "", r.posizione));
-    }
+    for (const char *regola :
+         {"FattoreCampoSupple", "RegolaAttacco", "RegolaAttaccoArrotonda", "RegolaDelta3", "RegolaDelta3Valore",
+          "RegolaMin59", "RegolaMin59Valore", "RegolaMin59Delta", "RegolaMin59Almeno", "NonApplicareRegoleSupple"})
+        aggiungiCampo(db, tabCompetizione, colonnaCompetizione(regola));
 
     aggiungiCampo(db, QStringLiteral("EntryInBilancio"),
                   campoCompleto("DataTransazione", dao::dbDate, 8, dao::dbFixedField, "", 6));

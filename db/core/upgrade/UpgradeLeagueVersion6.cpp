@@ -60,7 +60,7 @@ void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
     if (aggiungiCampo(db, tabLega,
                       campoCompleto("PercentualeRecuperoEliminata", dao::dbByte, 1, dao::dbFixedField, "0", 41)))
         eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEliminata=50;"));
-    if (aggiungiCampo(db, tabLega, THIS_FILE::legaDi("IDLega", 43, false))) {
+    if (aggiungiCampo(db, tabLega, colonnaLega("IDLega"))) {
         const qint32 id = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
         eseguiAzione(db, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(id) + QStringLiteral(";"));
     }
@@ -160,8 +160,8 @@ void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
     THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("GetFormazioneConPunteggio"));
 
     const QString tabCompetizione = QStringLiteral("Competizione");
-    aggiungiCampo(db, tabCompetizione, campoCompleto("RegolaDelta3Dirette", dao::dbBoolean, 1, dao::dbFixedField, "", 83));
-    aggiungiCampo(db, tabCompetizione, campoCompleto("TuttiRigoristi", dao::dbBoolean, 1, dao::dbFixedField, "", 84));
+    aggiungiCampo(db, tabCompetizione, colonnaCompetizione("RegolaDelta3Dirette"));
+    aggiungiCampo(db, tabCompetizione, colonnaCompetizione("TuttiRigoristi"));
     aggiungiCampo(db, QStringLiteral("Girone"), campoCompleto("Supplementari", dao::dbBoolean, 1, dao::dbFixedField, "", 7));
     aggiungiCampo(db, QStringLiteral("Girone"), campoCompleto("Rigori", dao::dbBoolean, 1, dao::dbFixedField, "", 8));
     aggiungiCampo(db, QStringLiteral("Girone"), campoCompleto("Sorteggia", dao::dbBoolean, 1, dao::dbFixedField, "", 9));

@@ -58,11 +58,6 @@ void categoriePredefinite(dao::Database &db)
                              {QStringLiteral("Default"), c.predefinita}});
 }
 
-Campo campoPortiereAvversario()
-{
-    return campoCompleto("RegolaPortiereAvversario", dao::dbBoolean, 1, dao::dbFixedField, "", 87);
-}
-
 void parteVersione7(LeagueDb &lega)
 {
     dao::Database &db = lega.leagueHandle();
@@ -82,10 +77,10 @@ void parteVersione7(LeagueDb &lega)
     // opening with them (one rebuild of a wide table instead of two). Competitions stored
     // before the precise calculation computed precisely: a Boolean of this engine holds no
     // Null, so they get True itself, where new rows get the default False.
-    const QStringList regole = aggiungiCampi(db, competizione,
-                                             {campoCompleto("CalcoloPreciso", dao::dbBoolean, 1, dao::dbFixedField, "0", 85),
-                                              campoCompleto("RegolaPortiereNoRigori", dao::dbBoolean, 1, dao::dbFixedField, "", 86),
-                                              campoPortiereAvversario()});
+    const QStringList regole =
+        aggiungiCampi(db, competizione,
+                      {colonnaCompetizione("CalcoloPreciso"), colonnaCompetizione("RegolaPortiereNoRigori"),
+                       colonnaCompetizione("RegolaPortiereAvversario")});
     if (regole.contains(QStringLiteral("CalcoloPreciso")))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
     if (regole.contains(QStringLiteral("RegolaPortiereAvversario")))
@@ -113,7 +108,7 @@ void parteVersione7(LeagueDb &lega)
 void regolaPortiereAvversario(dao::Database &db)
 {
     const QString competizione = QStringLiteral("Competizione");
-    if (aggiungiCampo(db, competizione, campoPortiereAvversario()))
+    if (aggiungiCampo(db, competizione, colonnaCompetizione("RegolaPortiereAvversario")))
         eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 }
 

@@ -63,11 +63,8 @@ void parteVersione8(LeagueDb &lega)
                    campoCompleto("TotaleSquadraED", dao::dbBoolean, 1, dao::dbFixedField, "", 10));
     aggiungiSenzaValore(db, QStringLiteral("EntryInBilancio"),
                         campoCompleto("UltimaGiornata", dao::dbInteger, 2, dao::dbFixedField, "0", 7));
-    aggiungiCampi(db, QStringLiteral("Lega"),
-                  {campoCompleto("VincoloML", dao::dbBoolean, 1, dao::dbFixedField, "", 44),
-                   campoCompleto("VincoloData", dao::dbDate, 8, dao::dbFixedField, "", 45)});
-    aggiungiAcceso(db, QStringLiteral("Competizione"),
-                   campoCompleto("RegolaDelta3Drevani", dao::dbBoolean, 1, dao::dbFixedField, "", 88));
+    aggiungiCampi(db, QStringLiteral("Lega"), {colonnaLega("VincoloML"), colonnaLega("VincoloData")});
+    aggiungiAcceso(db, QStringLiteral("Competizione"), colonnaCompetizione("RegolaDelta3Drevani"));
 
     SetParametroLega(lega, 4, 8.0);
 }

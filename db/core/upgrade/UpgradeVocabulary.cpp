@@ -1,5 +1,6 @@
 #include "db/core/upgrade/UpgradeVocabulary.h"
 
+#include "db/schema/LeagueSchema.h"
 #include "platform/dao/FieldBatch.h"
 
 #include <algorithm>
@@ -52,6 +53,16 @@ Campo campoDi(const schema::TableLayout &tabella, const QString &nome)
         return c;
     }
     throw dao::DaoError(dao::jet::kItemNotFound, tabella.name + u'.' + nome);
+}
+
+Campo colonnaLega(const char *nome)
+{
+    return campoDi(schema::LayoutLega(), QString::fromLatin1(nome));
+}
+
+Campo colonnaCompetizione(const char *nome)
+{
+    return campoDi(schema::LayoutCompetizione(), QString::fromLatin1(nome));
 }
 
 schema::IndexLayout indiceDi(const schema::TableLayout &tabella, const QString &nome)

@@ -1,13 +1,11 @@
 // The list of the competition rules row's columns (db/settings/CompetitionColumns.cpp) against
-// the places a column of Competizione lives besides it: the table of a new league file, the
-// schema written out for the read-back test, and an older league file once its opening has
-// upgraded it. Each failure names the place still to change (CONTRIBUTING.md, "A column of a
-// league table").
+// what follows from it: the table of a new league file, in the order of the stored files, and
+// an older league file once its opening has upgraded it. Each failure names the place still to
+// change (CONTRIBUTING.md, "A column of a league table").
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionColumns.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
-#include "tests/db/ExpectedSchema.h"
 #include "tests/db/settings/ColumnListChecks.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -21,6 +19,27 @@ namespace qvr::test {
 namespace {
 
 const QString kCompetizione = QStringLiteral("Competizione");
+
+// The columns of Competizione in the order every stored league file has them (an older file
+// lacks those from FattoreCampoSupple on): a new column comes after them, where the upgrade
+// gives it to older files.
+const QStringList kColonneDeiFileSalvati =
+    QStringLiteral(
+        "ID Nome UsaQuot1 UsaQuot2 UsaQuot3 Predefinita AutoIscrizione UsaTabellino RisVoti2VSV RisVoti3VVSV "
+        "RisVoti3VSVSV PuntiPerVittoria NuovaMediaInglese ConvertiPuntiInGol PAzGolFattoP PAzGolFattoD PAzGolFattoC "
+        "PAzGolFattoA PAzGolFattoRigP PAzGolFattoRigD PAzGolFattoRigC PAzGolFattoRigA PAzGolPareggio PAzGolVittoria "
+        "PAzGolSubito PAzGolSubitoRigore PAzAutogol PAzAssist PAzRigSba PAzRigPar PAzAmm PAzEsp PAzPort0Gol "
+        "FattoreCampo VotoDUfficio VotoDUfficioPort NumeroRisUfficio NumeroSostituzioni "
+        "MaxExtracomunitariInFormazione GiocInPanchinaP GiocInPanchinaD GiocInPanchinaC GiocInPanchinaA "
+        "GiocInPanchinaTotale DSostituisceC DSostituisceA CSostituisceD CSostituisceA ASostituisceD ASostituisceC "
+        "RegolaPortiere RegolaDifesa RegolaCentMedia RegolaCentDiffe RegolaDiff4 RegolaDiff4Valore "
+        "RegolaDiff4Dirette RegolaDiff10 RegolaDiff10Valore RegolaMin60 RegolaMin60Valore RegolaMin60Delta "
+        "UsaSpeciale1 UsaSpeciale2 UsaSpeciale3 NomeSpeciale1 NomeSpeciale2 NomeSpeciale3 VUCentrocampista "
+        "FattoreCampoSupple RegolaAttacco RegolaAttaccoArrotonda RegolaDelta3 RegolaDelta3Valore RegolaMin59 "
+        "RegolaMin59Valore RegolaMin59Delta RegolaMin59Almeno NonApplicareRegoleSupple RegolaDifesaVU VUDifensore "
+        "VotoDufficioTS RegolaDelta3Dirette TuttiRigoristi CalcoloPreciso RegolaPortiereNoRigori "
+        "RegolaPortiereAvversario RegolaDelta3Drevani")
+        .split(u' ');
 
 // The list's row of a column, its name compared as the engine compares it.
 const ColonnaCompetizione *rigaDi(const QString &nome)
@@ -43,28 +62,31 @@ TEST(CompetitionColumns, EveryColumnOfTheListIsInANewLeagueFileWithItsFieldsType
         const std::optional<dao::Field> campo = campoDellaTabella(lega.db, kCompetizione, colonna.nome);
         if (!campo) {
             ADD_FAILURE() << "the column " << colonna.nome << " of the list is not in the table Competizione of a new "
-                          << "league file: add it to CreaTabellaCompetizione (db/schema/LeagueTablesCompetition.cpp), "
-                          << "after the last column, and give older files the column in an upgrade step "
-                          << "(db/core/upgrade/); " << kRicettaColonna;
+                          << "league file: CreaTabellaCompetizione (db/schema/LeagueTablesCompetition.cpp) makes the "
+                          << "table from ColonneCompetizione(), every row at its place; " << kRicettaColonna;
             continue;
         }
-        EXPECT_EQ(campo->Type(), tipoDelCampo(colonna.membro))
+        EXPECT_EQ(campo->Type(), colonne::tipoDellaColonna(colonna))
             << "the column " << colonna.nome << " of a new league file has the engine type " << campo->Type()
             << ", which its field of cCompetizione cannot hold: CreaTabellaCompetizione "
-            << "(db/schema/LeagueTablesCompetition.cpp) and db/records/cCompetizione.h agree on the type";
+            << "(db/schema/LeagueTablesCompetition.cpp) takes the type from the field's";
     }
 
     const dao::FieldCollection campi = lega.db.TableDefs()[kCompetizione].Fields();
-    for (int i = 0; i < campi.Count(); ++i)
-        EXPECT_TRUE(rigaDi(campi[i].Name()))
-            << "the column " << campi[i].Name().toStdString() << " of a new league file's Competizione has no row in "
-            << "the list of db/settings/CompetitionColumns.cpp, so no field of cCompetizione: " << kRicettaColonna;
-
-    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
-        EXPECT_TRUE(nelloSchemaScritto(kCompetizione, colonna.nome))
-            << "the column " << colonna.nome << " is not in the schema of Competizione written out in "
-            << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and flags), "
-            << "after the last column";
+    for (int i = 0; i < campi.Count(); ++i) {
+        const QString nome = campi[i].Name();
+        EXPECT_TRUE(rigaDi(nome)) << "the column " << nome.toStdString() << " of a new league file's Competizione "
+                                  << "has no row in the list of db/settings/CompetitionColumns.cpp, so no field of "
+                                  << "cCompetizione: " << kRicettaColonna;
+        if (i < kColonneDeiFileSalvati.size()) {
+            EXPECT_EQ(nome, kColonneDeiFileSalvati[i])
+                << "a new league file has " << nome.toStdString() << " at place " << i + 1 << " of Competizione, "
+                << "where every stored file has " << kColonneDeiFileSalvati[i].toStdString() << ": the places of "
+                << "kColonne (db/settings/CompetitionColumns.cpp) up to " << kColonneDeiFileSalvati.size()
+                << " are those of the stored files, a new column takes posto(" << kColonneDeiFileSalvati.size() + 1
+                << ") and the next, as its upgrade step adds it to older files";
+        }
+    }
 }
 
 TEST(CompetitionColumns, AnOlderLeagueFileOpenedGetsTheLaterColumnsAndReadsWhole)

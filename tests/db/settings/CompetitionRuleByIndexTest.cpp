@@ -127,13 +127,24 @@ QString testo(qint32 id)
     return QString::number(id);
 }
 
+// The first number past the last column's.
+qint32 primoFuoriRange()
+{
+    return qint32(ColonneCompetizione().size());
+}
+
+// The last number of the contract: a column the design adds after it gives a Null the
+// substitute its row in the list says.
+constexpr qint32 kUltimoDelContratto = 87;
+
 } // namespace
 
 using CompetitionRuleByIndexTest = SettingsTest;
 
 TEST_F(CompetitionRuleByIndexTest, EveryIndexGivesTheFieldItNamesWithItsType)
 {
-    ASSERT_EQ(kIndici.size(), 88);
+    ASSERT_EQ(kIndici.size(), ColonneCompetizione().size())
+        << "the table kIndici holds one row for every number of the column list (db/settings/CompetitionColumns.cpp)";
     for (int variante : {0, 1}) {
         cCompetizione c = competizioneCompleta(variante);
         c.Predefinita = variante == 1;
@@ -148,7 +159,7 @@ TEST_F(CompetitionRuleByIndexTest, EveryIndexGivesTheFieldItNamesWithItsType)
     for (const Indice &riga : kIndici)
         EXPECT_EQ(ColonnaParametroCompetizione(riga.indice).compare(QLatin1String(riga.campo), Qt::CaseInsensitive), 0)
             << "index " << riga.indice << " names " << ColonnaParametroCompetizione(riga.indice).toStdString();
-    for (int indice : {88, -1})
+    for (int indice : {primoFuoriRange(), -1})
         EXPECT_EQ(ColonnaParametroCompetizione(indice), QString()) << indice;
 }
 
@@ -161,9 +172,7 @@ TEST_F(CompetitionRuleByIndexTest, EveryNumberOfTheColumnListIsInTheTableOfTheNu
                                          [&](const Indice &riga) { return riga.indice == colonna.indice; });
         EXPECT_TRUE(scritto) << "the column " << colonna.nome << " has the number " << colonna.indice
                              << " in db/settings/CompetitionColumns.cpp, which the table kIndici of this test lacks: "
-                             << "add {" << colonna.indice << ", QVR_CAMPO(<its field>)} there, make the count the "
-                             << "first test asserts " << ColonneCompetizione().size()
-                             << " and the first index out of range of the tests below " << ColonneCompetizione().size();
+                             << "add {" << colonna.indice << ", QVR_CAMPO(<its field>)} there";
     }
 }
 
@@ -201,9 +210,10 @@ TEST_F(CompetitionRuleByIndexTest, NullsGiveThisReadersSubstitutesNotTheRecordRe
 
 TEST_F(CompetitionRuleByIndexTest, TheYesNoSubstitutesDifferFromTheRecordReadersToo)
 {
-    // Every index's substitute, none where none is written here. A yes/no column of this engine
-    // never holds Null, so the by-index rule is checked on its own table, and the record
-    // reader's rule through a file that lacks the column.
+    // Every index's substitute, none where none is written here; a column past the contract has
+    // the one its row gives. A yes/no column of this engine never holds Null, so the by-index
+    // rule is checked on its own table, and the record reader's rule through a file that lacks
+    // the column.
     const QMap<int, ValoreVariant> sostituti = {
         {69, ValoreVariant::boolean(false)}, {70, ValoreVariant::boolean(false)}, {71, ValoreVariant::integer(3)},
         {72, ValoreVariant::boolean(false)}, {73, ValoreVariant::integer(59)},    {74, ValoreVariant::integer(3)},
@@ -213,9 +223,12 @@ TEST_F(CompetitionRuleByIndexTest, TheYesNoSubstitutesDifferFromTheRecordReaders
         {84, ValoreVariant::boolean(true)},  {85, ValoreVariant::boolean(false)}, {86, ValoreVariant::boolean(false)},
         {87, ValoreVariant::boolean(false)},
     };
-    for (int indice = -1; indice <= 88; ++indice)
-        EXPECT_EQ(SostitutoNullCompetizione(indice), sostituti.value(indice, ValoreVariant::null()))
+    for (int indice = -1; indice <= primoFuoriRange(); ++indice) {
+        const ColonnaCompetizione *nuova = indice > kUltimoDelContratto ? ColonnaCompetizioneDiIndice(indice) : nullptr;
+        EXPECT_EQ(SostitutoNullCompetizione(indice),
+                  nuova ? nuova->nullPerIndice.valore() : sostituti.value(indice, ValoreVariant::null()))
             << "index " << indice;
+    }
 
     cCompetizione c = competizioneCompleta();
     c.RegolaDelta3Dirette = true;
@@ -232,13 +245,13 @@ TEST_F(CompetitionRuleByIndexTest, TheYesNoSubstitutesDifferFromTheRecordReaders
 TEST_F(CompetitionRuleByIndexTest, AnIndexOutOfRangeShowsTheMessageEvenWithoutARow)
 {
     const cCompetizione c = aggiungi(competizioneCompleta());
-    for (int indice : {88, -1}) {
+    for (int indice : {primoFuoriRange(), -1}) {
         f.ui.clear();
         EXPECT_TRUE(GetParametroCompetizione(db, testo(c.ID), indice).isEmpty());
         EXPECT_EQ(messaggi(), QStringList{kFuoriRange}) << indice;
     }
     f.ui.clear();
-    EXPECT_TRUE(GetParametroCompetizione(db, testo(c.ID + 10), 100).isEmpty());
+    EXPECT_TRUE(GetParametroCompetizione(db, testo(c.ID + 10), primoFuoriRange() + 12).isEmpty());
     EXPECT_EQ(messaggi(), QStringList{kFuoriRange});
 }
 

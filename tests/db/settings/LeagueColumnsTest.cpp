@@ -1,9 +1,8 @@
-// The list of the league settings row's columns (db/settings/LeagueColumns.cpp) against the
-// places a column of Lega lives besides it: the table of a new league file and the row it is
-// written with, the schema written out for the read-back test, and an older league file once its
-// opening has upgraded it. Each
-// failure names the place still to change: these are the checks a new column meets first once
-// the tree builds (CONTRIBUTING.md, "A column of a league table").
+// The list of the league settings row's columns (db/settings/LeagueColumns.cpp) against what
+// follows from it: the table of a new league file and the row it is written with, and an older
+// league file once its opening has upgraded it. Each failure names the place still to change:
+// these are the checks a new column meets first once the tree builds (CONTRIBUTING.md, "A column
+// of a league table").
 #include "common/VersioneProgramma.h"
 #include "db/core/SeparateFile.h"
 #include "db/records/cFantasquadra.h"
@@ -70,15 +69,14 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
         const std::optional<dao::Field> campo = campoDellaTabella(lega.db, kLega, colonna.nome);
         if (!campo) {
             ADD_FAILURE() << "the column " << colonna.nome << " of the list is not in the table Lega of a new league "
-                          << "file: add it to CreaTabellaLega (db/schema/LeagueTablesSettings.cpp), after the last "
-                          << "column, and give older files the column in an upgrade step (db/core/upgrade/); "
-                          << kRicettaColonna;
+                          << "file: CreaTabellaLega (db/schema/LeagueTablesSettings.cpp) makes the table from "
+                          << "ColonneLega(), every row at its place; " << kRicettaColonna;
             continue;
         }
-        EXPECT_EQ(campo->Type(), tipoDelCampo(colonna.membro))
+        EXPECT_EQ(campo->Type(), colonne::tipoDellaColonna(colonna))
             << "the column " << colonna.nome << " of a new league file has the engine type " << campo->Type()
-            << ", which its field of cLega cannot hold: CreaTabellaLega (db/schema/LeagueTablesSettings.cpp) and "
-            << "db/records/cLega.h agree on the type";
+            << ", which its field of cLega cannot hold: CreaTabellaLega (db/schema/LeagueTablesSettings.cpp) "
+            << "takes the type from the field's";
     }
 
     const dao::FieldCollection campi = lega.db.TableDefs()[kLega].Fields();
@@ -89,19 +87,13 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
                                   << kRicettaColonna;
         if (i < kColonneDeiFileSalvati.size()) {
             EXPECT_EQ(nome, kColonneDeiFileSalvati[i])
-                << "a new league file has " << nome.toStdString() << " at position " << i + 1 << " of Lega, where "
-                << "every stored file has " << kColonneDeiFileSalvati[i].toStdString()
-                << ": a new column goes after VincoloData "
-                << "in CreaTabellaLega (db/schema/LeagueTablesSettings.cpp), as the upgrade adds it to older files";
+                << "a new league file has " << nome.toStdString() << " at place " << i + 1 << " of Lega, where "
+                << "every stored file has " << kColonneDeiFileSalvati[i].toStdString() << ": the places of "
+                << "kColonne (db/settings/LeagueColumns.cpp) up to " << kColonneDeiFileSalvati.size() << " are those "
+                << "of the stored files, a new column takes posto(" << kColonneDeiFileSalvati.size() + 1
+                << ") and the next, as its upgrade step adds it to older files";
         }
     }
-
-    // The schema written out apart from the builders, for the read-back test.
-    for (const ColonnaLega &colonna : ColonneLega())
-        EXPECT_TRUE(nelloSchemaScritto(kLega, colonna.nome))
-            << "the column " << colonna.nome << " is not in the schema of Lega written out in "
-            << "tests/db/ExpectedSchema.cpp: write it there as a new file has it (its type, default and "
-            << "flags), after \"VincoloData Date\"";
 }
 
 // What the settings window gives a new league is what its file holds, every column of it.
