@@ -89,16 +89,10 @@ void compressFileZlib(const QString &input, const QString &output, int level)
     THIS_FILE::commit(out);
 }
 
-void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes)
+void expandZlib(const QString &input, const std::function<void(QByteArrayView piece)> &write, qint64 maxBytes)
 {
     QFile in(input);
     THIS_FILE::openInput(in);
-    // A link of the output's name is replaced, not written through.
-    if (QFileInfo(output).isSymLink() && !QFile::remove(output))
-        throw RuntimeError::of(RuntimeError::PathFileAccess);
-    QSaveFile out(output);
-    THIS_FILE::openOutput(out);
-
     THIS_FILE::Stream s;
     if (inflateInit(&s.z) != Z_OK)
         throw RuntimeError::of(RuntimeError::PathFileAccess);
@@ -121,9 +115,22 @@ void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes
                 throw THIS_FILE::damaged();
             if (maxBytes >= 0 && qint64(s.z.total_out) > maxBytes)
                 throw RuntimeError::of(RuntimeError::Overflow);
-            THIS_FILE::writeAll(out, outBuf.data(), THIS_FILE::kChunk - s.z.avail_out);
+            write(QByteArrayView(outBuf.data(), THIS_FILE::kChunk - s.z.avail_out));
         } while (s.z.avail_out == 0 && status != Z_STREAM_END);
     }
+}
+
+void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes)
+{
+    if (!QFileInfo::exists(input))
+        throw RuntimeError::of(RuntimeError::FileNotFound);
+    // A link of the output's name is replaced, not written through.
+    if (QFileInfo(output).isSymLink() && !QFile::remove(output))
+        throw RuntimeError::of(RuntimeError::PathFileAccess);
+    QSaveFile out(output);
+    THIS_FILE::openOutput(out);
+    expandZlib(
+        input, [&out](QByteArrayView piece) { THIS_FILE::writeAll(out, piece.data(), piece.size()); }, maxBytes);
     THIS_FILE::commit(out);
 }
 

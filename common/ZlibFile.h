@@ -5,7 +5,10 @@
 //
 // Both calls throw RuntimeError on failure. The output appears only complete: a failure
 // leaves an existing output file as it was.
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace qvr {
 
@@ -14,5 +17,9 @@ void compressFileZlib(const QString &input, const QString &output, int level = -
 // With `maxBytes` >= 0 an expansion that would pass that size stops with RuntimeError
 // Overflow, before more is written.
 void expandFileZlib(const QString &input, const QString &output, qint64 maxBytes = -1);
+// The same expansion handed to `write` piece by piece, in order, with nothing written to the
+// disk (a reader that only checks what a file gives back). `write` sees the pieces of a
+// damaged stream up to the damage.
+void expandZlib(const QString &input, const std::function<void(QByteArrayView piece)> &write, qint64 maxBytes = -1);
 
 } // namespace qvr

@@ -8,6 +8,8 @@
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
 #include "common/SostituzioneFile.h"
+#include "exchange/backup/ContenutoBackup.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/fs/Md5File.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
@@ -63,10 +65,17 @@ struct LegaSospesa
         try {
             db.RiapriLega();
             db.RiapriArchivio();
+            // Opened again, a file keeps the trust of its first opening, and its next clean
+            // close would vouch for it anew.
+            for (dao::Database *file : {&db.leagueHandle(), &db.archiveHandle()})
+                if (!file->isNothing() && danneggiati.contains(QFileInfo(file->Name()).canonicalFilePath()))
+                    file->MarkDamaged();
         } catch (...) {
         }
     }
     LeagueDb &db;
+    // The files found damaged meanwhile, by canonical path.
+    QStringList danneggiati;
 };
 
 // The league files and archives of DATA: archives first, then leagues, by name.
@@ -87,6 +96,34 @@ bool rimuoviECopia(const QString &da, const QString &a)
 {
     QFile::remove(a);
     return QFile::copy(da, a);
+}
+
+// The archive of the file `nome` taken over from the previous dated folder into the work
+// folder, when the previous folder's own record names the file's `digest` for it (a folder of
+// an older version, without a record, is never copied from) and the copy, expanded as a restore
+// expands it, gives the file back: a record can name other bytes, and a disk can change a
+// byte of an archive. Its name, or empty, with no copy left, when the file is to be compressed
+// anew.
+QString ripreso(const Compressione &compressione, const QString &precedente, const QString &lavoro, const QString &nome,
+                const QString &digest)
+{
+    if (precedente.isEmpty())
+        return {};
+    for (const QString &suffisso : {kSuffisso7z, kSuffissoZlib}) {
+        const QString archivio = nome + suffisso;
+        const QString copia = QDir(precedente).filePath(archivio);
+        if (!QFileInfo::exists(copia)
+            || LeggiValoreBackupIni(precedente, archivio).comeTesto().compare(digest, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString arrivo = QDir(lavoro).filePath(archivio);
+        if (!rimuoviECopia(copia, arrivo))
+            fallisce(150);
+        if (RestituisceIlFile(compressione, arrivo, nome, digest, lavoro))
+            return archivio;
+        if (!QFile::remove(arrivo))
+            fallisce(160);
+    }
+    return {};
 }
 
 // A dated folder that goes (an older level, or one of the same minute made anew) first takes
@@ -261,24 +298,22 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
                 THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
-            bool ripreso = false;
-            // Only an archive whose own folder's record says it holds these bytes is taken
-            // over: a folder of an older version, without a record, is compressed anew.
-            for (const QString &suffisso : {THIS_FILE::kSuffisso7z, THIS_FILE::kSuffissoZlib}) {
-                const QString archivio = nome + suffisso;
-                const QString copia = QDir(precedente).filePath(archivio);
-                linea = 128;
-                if (precedente.isEmpty() || !QFileInfo::exists(copia)
-                    || LeggiValoreBackupIni(precedente, archivio).comeTesto().compare(digest, Qt::CaseInsensitive) != 0)
-                    continue;
-                linea = 150;
-                if (!THIS_FILE::rimuoviECopia(copia, QDir(lavoro).filePath(archivio)))
-                    THIS_FILE::fallisce(linea);
-                registro.append({archivio, ValoreOpzione::testo(digest)});
-                ripreso = true;
-                break;
+            // A damage the opening does not read (a page a record of a clean close spares it) is
+            // found here and said at once, while the earlier backups may still hold the file whole.
+            if (!dao::QuickCheckAsItIs(sorgente).isEmpty()) {
+                dao::MarkDamagedAsItIs(sorgente);
+                if (sospesa)
+                    sospesa->danneggiati << QFileInfo(sorgente).canonicalFilePath();
+                m_db.ui().message({QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così "
+                                                  "com'è: per riavere i dati integri si può recuperare un backup "
+                                                  "precedente (Restore), prima che i nuovi backup lo eliminino.")
+                                       .arg(nome),
+                                   QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
             }
-            if (!ripreso) {
+            const QString ripreso = THIS_FILE::ripreso(m_compressione, precedente, lavoro, nome, digest);
+            if (!ripreso.isEmpty()) {
+                registro.append({ripreso, ValoreOpzione::testo(digest)});
+            } else {
                 if (setteZip) {
                     linea = 220;
                     QDir::setCurrent(lavoro);
@@ -404,18 +439,10 @@ bool Restore::EseguiRestore(const std::function<int(const QStringList &voci)> &s
                 const QString estrazione = QDir(lavoro.path()).filePath(QStringLiteral("7z"));
                 QDir(estrazione).removeRecursively();
                 QDir().mkpath(estrazione);
-                QDir::setCurrent(estrazione);
-                if (!QFile::copy(QDir(dalBackup).filePath(bkp[j]), bkp[j]))
-                    throw RuntimeError::of(RuntimeError::PathFileAccess);
-                m_compressione.EstraiBackup(bkp[j]);
-                QDir::setCurrent(lavoro.path());
-                for (const QString &f : QDir(estrazione).entryList(QDir::Files)) {
-                    const QString estensione = QFileInfo(f).suffix().toLower();
-                    if (estensione == u"qvr" || estensione == u"qva") {
-                        QFile::remove(QDir(espansi).filePath(f));
-                        if (!QFile::rename(QDir(estrazione).filePath(f), QDir(espansi).filePath(f)))
-                            throw RuntimeError::of(RuntimeError::PathFileAccess);
-                    }
+                for (const QString &f : Espandi7z(m_compressione, QDir(dalBackup).filePath(bkp[j]), estrazione)) {
+                    QFile::remove(QDir(espansi).filePath(f));
+                    if (!QFile::rename(QDir(estrazione).filePath(f), QDir(espansi).filePath(f)))
+                        throw RuntimeError::of(RuntimeError::PathFileAccess);
                 }
                 // The moves into 7z/ and out of it are on the disk once it is flushed too (the
                 // swap flushes nuovi/): a file system may keep a rename only when both its

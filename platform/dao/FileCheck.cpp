@@ -1,6 +1,7 @@
 #include "platform/dao/FileCheck.h"
 
 #include "platform/dao/JetFunctions.h"
+#include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/Connection.h"
 
 #include <QFile>
@@ -59,6 +60,11 @@ QString QuickCheckAsItIs(const QString &path)
     if (!check)
         return error;
     return *check == QLatin1String("ok") ? QString() : *check;
+}
+
+void MarkDamagedAsItIs(const QString &path)
+{
+    internal::cleanClose::forget(path);
 }
 
 } // namespace qvr::dao

@@ -13,4 +13,8 @@ namespace qvr::dao {
 // is only read: a file that a commit cut short left to roll back is refused.
 QString QuickCheckAsItIs(const QString &path);
 
+// A file a reader found damaged without opening it on an engine: no record of a clean close
+// vouches for it any longer, so its next opening checks it in full.
+void MarkDamagedAsItIs(const QString &path);
+
 } // namespace qvr::dao

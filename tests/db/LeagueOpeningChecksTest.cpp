@@ -3,6 +3,7 @@
 // killed. A damaged file is refused before anything is written to it, with the message that
 // names it, and both files stay as they were.
 #include "db/core/LeagueDb.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/Season.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include <memory>
 
@@ -39,51 +36,10 @@ QString messaggioDanneggiato(const QString &file)
         .arg(file);
 }
 
-// The last leaf of table Formazione, under its right-most interior page: a page no structural
-// check reads, so only the full check finds it damaged.
-qint64 ultimaFogliaFormazione(const QString &path, int &pageSize)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = "
-                           "'Formazione'", -1, &st, nullptr);
-    qint64 pagina = 0;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        pagina = sqlite3_column_int64(st, 0);
-        pageSize = sqlite3_column_int(st, 1);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (;;) {
-        file.seek((pagina - 1) * pageSize);
-        const QByteArray p = file.read(pageSize);
-        if (p.isEmpty() || p[0] != 5)
-            return pagina;
-        pagina = (qint64(quint8(p[8])) << 24) | (qint64(quint8(p[9])) << 16) | (qint64(quint8(p[10])) << 8) | quint8(p[11]);
-    }
-}
-
 // Overwrites the last leaf of Formazione with bytes no page can hold (0xff), or with zeros.
 void danneggiaFoglia(const QString &path, bool mantieniOrari, char riempimento = '\xff')
 {
-    struct stat prima;
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &prima), 0);
-    int pageSize = 0;
-    const qint64 pagina = ultimaFogliaFormazione(path, pageSize);
-    ASSERT_GT(pagina, 1);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek((pagina - 1) * pageSize);
-    file.write(QByteArray(pageSize, riempimento));
-    file.close();
-    if (mantieniOrari) {
-        const timespec orari[2] = {prima.st_atim, prima.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), orari, 0), 0);
-    }
+    DanneggiaUltimaFoglia(path, "Formazione", mantieniOrari, riempimento);
 }
 
 // The season league closed cleanly, and its two files.

@@ -9,6 +9,8 @@
 #include "common/settings/BackupIni.h"
 #include "platform/fs/Md5File.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/PaginaDanneggiata.h"
+#include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
 
 #include <QDir>
@@ -240,6 +242,111 @@ TEST_F(BackupTest, AFolderWithoutARecordOfItsOwnIsRestoredButNotCopiedFrom)
     QMap<QString, QByteArray> atteso = contenuti;
     atteso.insert(QStringLiteral("altro.txt"), "resta");
     EXPECT_EQ(contenutoData(), atteso);
+}
+
+// An archive of the previous folder is taken over only when it gives back the file its record
+// names: a byte a disk changed in it, or a record that names today's file for yesterday's
+// archive, has the file compressed anew, and the new folder, once the earlier one is gone,
+// restores the leagues of its own day; the backup after it copies from it.
+TEST_F(BackupTest, AnArchiveThatDoesNotGiveBackItsFileIsCompressedAnew)
+{
+    enum class Guasto { ByteCambiato, RegistroSbagliato };
+    struct Caso
+    {
+        const char *nome;
+        Guasto guasto;
+        int codice;
+    };
+    const Caso casi[] = {
+        {"a byte of a zlib archive changed", Guasto::ByteCambiato, 11},
+        {"a byte of a 7z archive changed", Guasto::ByteCambiato, 21},
+        {"the record names today's file for yesterday's zlib archive", Guasto::RegistroSbagliato, 11},
+        {"the record names today's file for yesterday's 7z archive", Guasto::RegistroSbagliato, 21},
+    };
+    const QString primo = QDir(cartella()).filePath(QStringLiteral("QVRBKP200612241201"));
+    const QString legaB = QDir(data()).filePath(QStringLiteral("Lega B.qvr"));
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QDir(cartella()).removeRecursively();
+        for (auto it = contenuti.cbegin(); it != contenuti.cend(); ++it)
+            scrivi(QDir(data()).filePath(it.key()), it.value());
+        f.opzioni.CompBackup = qint16(c.codice);
+        ASSERT_TRUE(backup(1));
+        const QString archivio = QDir(primo).filePath(QStringLiteral("Lega B.qvr")
+                                                      + QLatin1String(c.codice == 21 ? "-[l].bkp" : "-[z].bkp"));
+        if (c.guasto == Guasto::ByteCambiato) {
+            QByteArray b = leggi(archivio);
+            b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+            scrivi(archivio, b);
+        } else {
+            scrivi(legaB, databaseCasuale(30000, 9));
+            ASSERT_TRUE(
+                ScriviValoreBackupIni(primo, QFileInfo(archivio).fileName(), ValoreOpzione::testo(fs::Md5File(legaB))));
+        }
+        const QMap<QString, QByteArray> oggi = contenutoData();
+        f.ui.clear();
+        ASSERT_TRUE(backup(2));
+        EXPECT_EQ(compressi, 1);
+        EXPECT_TRUE(f.ui.texts().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
+
+        ASSERT_TRUE(QDir(primo).removeRecursively());
+        EXPECT_TRUE(restore(0)) << f.ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(contenutoData(), oggi);
+        ASSERT_TRUE(backup(3));
+        EXPECT_EQ(compressi, 0);
+    }
+}
+
+// A backup reads every page of each file: a page damaged where an opening that trusts the
+// file's clean close does not read is said at once, the file is backed up as it is, and its
+// next opening checks it in full and refuses it. The league closed, or open as after a
+// matchday computed (the backup closes it meanwhile and opens it again).
+TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFileInFull)
+{
+    for (const bool aperta : {false, true}) {
+        SCOPED_TRACE(aperta ? "the league open" : "the league closed");
+        test::Season s;
+        const test::TestLeague lega = test::Season::lega();
+        const QString file = s.f.dataFile(lega.fileLega());
+        s.f.opzioni.CompBackup = 11;
+        Compressione compressione(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
+        const auto esegui = [&](int minuto) {
+            Backup b(s.db(), compressione);
+            b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+            s.f.ui.clear();
+            return b.EseguiBackup() ? b.cartellaFatta : QString();
+        };
+        ASSERT_FALSE(esegui(1).isEmpty());
+        EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+        if (!aperta)
+            s.db().ChiudiLegaCorrente();
+
+        test::DanneggiaUltimaFoglia(file, "Formazione", true);
+        const QByteArray danneggiato = leggi(file);
+        const QString fatta = esegui(2);
+        ASSERT_FALSE(fatta.isEmpty());
+        EXPECT_EQ(s.f.ui.boxes().size(), 1);
+        EXPECT_EQ(s.f.ui.boxes().value(0).text,
+                  QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia "
+                                 "così com'è: per riavere i dati integri si può recuperare un "
+                                 "backup precedente (Restore), prima che i nuovi backup lo "
+                                 "eliminino.")
+                      .arg(lega.fileLega()));
+        EXPECT_EQ(s.f.ui.boxes().value(0).title, QStringLiteral("Backup"));
+        QTemporaryDir fuori;
+        expandFileZlib(QDir(fatta).filePath(lega.fileLega() + QStringLiteral("-[z].bkp")),
+                       fuori.filePath(lega.fileLega()));
+        EXPECT_TRUE(leggi(fuori.filePath(lega.fileLega())) == danneggiato);
+
+        if (aperta)
+            s.db().ChiudiLegaCorrente();
+        s.f.ui.clear();
+        EXPECT_FALSE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+        EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è "
+                                                             "stata aperta e il file è stato lasciato com'era. Si puo' "
+                                                             "provare a recuperare un backup.")
+                                                  .arg(lega.fileLega())});
+    }
 }
 
 TEST_F(BackupTest, LevelsKeepTheNewestFolders)

@@ -353,6 +353,75 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackAResto
     EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
 }
 
+// A backup cut at any point while it finds the previous folder's archive of an unchanged
+// league damaged (a byte a disk changed): it copies the archive, finds that it does not give
+// the league back, and compresses the league anew. Whatever a cut leaves, a new folder named
+// as done gives back the leagues as they are, and so does the backup after the next start,
+// which never takes the damaged archive over either.
+TEST_P(TaglioCorrenteTest, ABackupThatFindsAnArchiveDamagedCompressesTheFileAnewAtAnyCut)
+{
+    ASSERT_TRUE(backup(1));
+    cambia(QDir(data()).filePath(kLegaA), 8);
+    ASSERT_TRUE(backup(2));
+    const QString seconda = QStringLiteral("Seconda-1-2006.qvr");
+    const QString danneggiato = QDir(cartellaBackup())
+                                    .filePath(QStringLiteral("QVRBKP200612241202/") + seconda
+                                              + QLatin1String(codice() == 21 ? "-[l].bkp" : "-[z].bkp"));
+    QByteArray b = leggi(danneggiato);
+    ASSERT_FALSE(b.isEmpty());
+    b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+    {
+        QFile f(danneggiato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    cambia(QDir(data()).filePath(kLegaA), 9);
+    const Contenuto ora = leghe(data());
+
+    test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    modello(taglio);
+    esegui(taglio, QStringLiteral("backup"));
+    ASSERT_EQ(CartelleBackup(cartellaBackup()),
+              (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
+
+    const auto restituisce = [&](const QString &cartella) -> QString {
+        for (auto it = ora.cbegin(); it != ora.cend(); ++it)
+            if (espanso(cartella, it.key()) != it.value())
+                return QDir(cartella).dirName() + u'/' + it.key()
+                       + QStringLiteral(" does not give back the league as it is");
+        return QString();
+    };
+    int guasti = 0;
+    QStringList primi;
+    // What the next backup gave of each backup folder's content, once.
+    QMap<QByteArray, QString> dopoAvvio;
+    taglio.perOgniStato([&](const QString &copia) {
+        const QString cartella = copia + QStringLiteral("/AUTOBKP");
+        QString guasto;
+        if (CartelleBackup(cartella).contains(QStringLiteral("QVRBKP200612241203")))
+            guasto = restituisce(QDir(cartella).filePath(QStringLiteral("QVRBKP200612241203")));
+        if (guasto.isEmpty()) {
+            const QByteArray chiave = impronta(cartella);
+            if (!dopoAvvio.contains(chiave)) {
+                Programma p(copia + u'/', codice());
+                RecuperaLavori(p.dati);
+                const QString nuova = p.salva(4);
+                dopoAvvio[chiave] = nuova.isEmpty()
+                                        ? QString(QStringLiteral("the next backup failed: ") + p.ui.texts().join(u' '))
+                                        : restituisce(nuova);
+            }
+            guasto = dopoAvvio[chiave];
+        }
+        if (!guasto.isEmpty() && ++guasti <= 3)
+            primi << guasto;
+    });
+    std::printf("backup over a damaged archive, code %d%s: %d records, %d cut points, %d distinct states, %d backed up "
+                "again\n",
+                codice(), nomiPerCartella(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati(),
+                int(dopoAvvio.size()));
+    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
+}
+
 // 7z and zlib backups, under either model of the names.
 INSTANTIATE_TEST_SUITE_P(Codici, TaglioCorrenteTest,
                          ::testing::Values(Caso{21, false}, Caso{11, false}, Caso{21, true}, Caso{11, true}), nomeCaso);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace qvr::test {
 
 quint32 RadiceTabella(const QString &file, const char *tabella)
@@ -33,6 +36,37 @@ void SovrascriviPagina(const QString &file, quint32 pagina)
     const int tenuti = pagina == 1 ? 100 : 0;
     ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte + tenuti));
     ASSERT_EQ(f.write(QByteArray(byte - tenuti, '\xff')), byte - tenuti);
+}
+
+void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantieniOrari, char riempimento)
+{
+    struct stat prima;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    quint32 pagina = RadiceTabella(file, tabella);
+    ASSERT_GT(pagina, 1u);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray testata = f.read(100);
+    ASSERT_EQ(testata.size(), 100);
+    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
+    const int byte = dimensione == 1 ? 65536 : dimensione;
+    // Down the right-most pointer of each interior page (type 5) to a leaf.
+    for (;;) {
+        ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+        const QByteArray p = f.read(byte);
+        ASSERT_EQ(p.size(), byte);
+        if (p[0] != 5)
+            break;
+        pagina = (quint32(quint8(p[8])) << 24) | (quint32(quint8(p[9])) << 16) | (quint32(quint8(p[10])) << 8)
+                 | quint8(p[11]);
+    }
+    ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+    ASSERT_EQ(f.write(QByteArray(byte, riempimento)), byte);
+    f.close();
+    if (mantieniOrari) {
+        const timespec orari[2] = {prima.st_atim, prima.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), orari, 0), 0);
+    }
 }
 
 } // namespace qvr::test

@@ -10,4 +10,10 @@ quint32 RadiceTabella(const QString &file, const char *tabella);
 // The page `pagina` filled with 0xff; page 1 keeps the file's header.
 void SovrascriviPagina(const QString &file, quint32 pagina);
 
+// The last leaf of the table `tabella`'s b-tree, under its right-most interior pages, filled
+// with `riempimento` (0xff: bytes no page can hold): a page no structural check reads, so only
+// a full check finds the file damaged. `mantieniOrari` keeps the file's times, so that a record
+// of a clean close still vouches for it.
+void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantieniOrari, char riempimento = '\xff');
+
 } // namespace qvr::test
