@@ -5,9 +5,10 @@
 // leave neither the old leagues nor the restored ones, and none may leave a dated backup
 // folder that does not give back the files it was made of, or a record that would make the
 // next backup copy an archive that does not hold the file: a restore of the oldest backup
-// followed by a new backup gives back, from the new one, the leagues restored. Each runs under
-// the model of the names the file system promises and under the harsher one, where a change of
-// a name is kept only once its own folder is flushed.
+// followed by a new backup gives back, from the new one, the leagues restored. Nor may a
+// backup take over an archive of the previous folder that a disk damaged. Each runs under the
+// model of the names the file system promises and under the harsher one, where a change of a
+// name is kept only once its own folder is flushed.
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -24,6 +25,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -227,6 +231,29 @@ protected:
         return {};
     }
 
+    // Backups at 12:01 and 12:02, league A changed after each, then `primaDelTerzo`, then the
+    // third at 12:03 in a child under the write log: it removes the first, copies the archive
+    // and the second league from 12:02 (when they give them back), and compresses A anew.
+    // What each dated folder is made of, by name.
+    void treBackup(QMap<QString, Contenuto> &attesi, std::optional<test::TaglioCorrente> &taglio,
+                   const std::function<void()> &primaDelTerzo = {})
+    {
+        ASSERT_TRUE(backup(1));
+        attesi[QStringLiteral("QVRBKP200612241201")] = leghe(data());
+        cambia(QDir(data()).filePath(kLegaA), 8);
+        ASSERT_TRUE(backup(2));
+        attesi[QStringLiteral("QVRBKP200612241202")] = leghe(data());
+        cambia(QDir(data()).filePath(kLegaA), 9);
+        if (primaDelTerzo)
+            primaDelTerzo();
+        attesi[QStringLiteral("QVRBKP200612241203")] = leghe(data());
+        taglio.emplace(f.cartellaDati.percorso());
+        modello(*taglio);
+        esegui(*taglio, QStringLiteral("backup"));
+        ASSERT_EQ(CartelleBackup(cartellaBackup()),
+                  (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
+    }
+
     test::LeagueFactory f;
     Compressione compressione{f.cartellaDati.percorso(), QString(), f.opzioni};
 };
@@ -299,21 +326,12 @@ TEST_P(TaglioCorrenteTest, ARestoreLeavesTheOldLeaguesOrTheRestoredOnes)
 TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackARestore)
 {
     QMap<QString, Contenuto> attesi; // by dated folder
-    ASSERT_TRUE(backup(1));
-    attesi[QStringLiteral("QVRBKP200612241201")] = leghe(data());
-    cambia(QDir(data()).filePath(kLegaA), 8);
-    ASSERT_TRUE(backup(2));
-    attesi[QStringLiteral("QVRBKP200612241202")] = leghe(data());
-    // The third copies the archive and the second league, and compresses the first anew.
-    cambia(QDir(data()).filePath(kLegaA), 9);
-    attesi[QStringLiteral("QVRBKP200612241203")] = leghe(data());
-    const Contenuto ora = leghe(data());
-
-    test::TaglioCorrente taglio(f.cartellaDati.percorso());
-    modello(taglio);
-    esegui(taglio, QStringLiteral("backup"));
-    ASSERT_EQ(CartelleBackup(cartellaBackup()),
-              (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
+    std::optional<test::TaglioCorrente> registro;
+    treBackup(attesi, registro);
+    if (HasFatalFailure())
+        return;
+    test::TaglioCorrente &taglio = *registro;
+    const Contenuto ora = attesi[QStringLiteral("QVRBKP200612241203")];
 
     int guasti = 0;
     QStringList primi;
@@ -360,29 +378,23 @@ TEST_P(TaglioCorrenteTest, ABackupNamedAsDoneIsWholeAndTheNextOneGivesBackAResto
 // which never takes the damaged archive over either.
 TEST_P(TaglioCorrenteTest, ABackupThatFindsAnArchiveDamagedCompressesTheFileAnewAtAnyCut)
 {
-    ASSERT_TRUE(backup(1));
-    cambia(QDir(data()).filePath(kLegaA), 8);
-    ASSERT_TRUE(backup(2));
-    const QString seconda = QStringLiteral("Seconda-1-2006.qvr");
-    const QString danneggiato = QDir(cartellaBackup())
-                                    .filePath(QStringLiteral("QVRBKP200612241202/") + seconda
-                                              + QLatin1String(codice() == 21 ? "-[l].bkp" : "-[z].bkp"));
-    QByteArray b = leggi(danneggiato);
-    ASSERT_FALSE(b.isEmpty());
-    b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
-    {
-        QFile f(danneggiato);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    cambia(QDir(data()).filePath(kLegaA), 9);
-    const Contenuto ora = leghe(data());
-
-    test::TaglioCorrente taglio(f.cartellaDati.percorso());
-    modello(taglio);
-    esegui(taglio, QStringLiteral("backup"));
-    ASSERT_EQ(CartelleBackup(cartellaBackup()),
-              (QStringList{QStringLiteral("QVRBKP200612241202"), QStringLiteral("QVRBKP200612241203")}));
+    QMap<QString, Contenuto> attesi; // by dated folder
+    std::optional<test::TaglioCorrente> registro;
+    treBackup(attesi, registro, [this] {
+        const QString danneggiato = QDir(cartellaBackup())
+                                        .filePath(QStringLiteral("QVRBKP200612241202/Seconda-1-2006.qvr")
+                                                  + QLatin1String(codice() == 21 ? "-[l].bkp" : "-[z].bkp"));
+        QByteArray b = leggi(danneggiato);
+        ASSERT_FALSE(b.isEmpty());
+        b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+        QFile file(danneggiato);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b);
+    });
+    if (HasFatalFailure())
+        return;
+    test::TaglioCorrente &taglio = *registro;
+    const Contenuto ora = attesi[QStringLiteral("QVRBKP200612241203")];
 
     const auto restituisce = [&](const QString &cartella) -> QString {
         for (auto it = ora.cbegin(); it != ora.cend(); ++it)

@@ -11,6 +11,20 @@
 
 namespace qvr::test {
 
+namespace {
+
+// The page size the header of the open file gives; 0 when it has no header.
+int dimensionePagina(QFile &f)
+{
+    const QByteArray testata = f.read(100);
+    if (testata.size() < 100)
+        return 0;
+    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
+    return dimensione == 1 ? 65536 : dimensione;
+}
+
+} // namespace
+
 quint32 RadiceTabella(const QString &file, const char *tabella)
 {
     sqlite3 *db = nullptr;
@@ -29,10 +43,8 @@ void SovrascriviPagina(const QString &file, quint32 pagina)
     ASSERT_GT(pagina, 0u);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QByteArray testata = f.read(100);
-    ASSERT_EQ(testata.size(), 100);
-    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
-    const int byte = dimensione == 1 ? 65536 : dimensione;
+    const int byte = dimensionePagina(f);
+    ASSERT_GT(byte, 0);
     const int tenuti = pagina == 1 ? 100 : 0;
     ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte + tenuti));
     ASSERT_EQ(f.write(QByteArray(byte - tenuti, '\xff')), byte - tenuti);
@@ -46,10 +58,8 @@ void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantie
     ASSERT_GT(pagina, 1u);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QByteArray testata = f.read(100);
-    ASSERT_EQ(testata.size(), 100);
-    const int dimensione = (quint8(testata[16]) << 8) | quint8(testata[17]);
-    const int byte = dimensione == 1 ? 65536 : dimensione;
+    const int byte = dimensionePagina(f);
+    ASSERT_GT(byte, 0);
     // Down the right-most pointer of each interior page (type 5) to a leaf.
     for (;;) {
         ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
