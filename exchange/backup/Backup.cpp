@@ -116,12 +116,13 @@ QString ripreso(const Compressione &compressione, const QString &precedente, con
             || LeggiValoreBackupIni(precedente, archivio).comeTesto().compare(digest, Qt::CaseInsensitive) != 0)
             continue;
         const QString arrivo = QDir(lavoro).filePath(archivio);
+        const int linea = suffisso == kSuffisso7z ? 150 : 180;
         if (!rimuoviECopia(copia, arrivo))
-            fallisce(150);
+            fallisce(linea);
         if (RestituisceIlFile(compressione, arrivo, nome, digest, lavoro))
             return archivio;
         if (!QFile::remove(arrivo))
-            fallisce(160);
+            fallisce(linea + 10);
     }
     return {};
 }
