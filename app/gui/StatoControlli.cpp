@@ -368,6 +368,33 @@ void percorriControlli(VistaFinestra &finestra, QProgressBar *barra, Passo passo
     }
 }
 
+// The side bar is painted, not a control: its caption and colours have a section of their own.
+const QString kSezioneBarra = QStringLiteral("BarraLaterale");
+
+void salvaBarra(const VistaFinestra &finestra, ini::IniFile &file)
+{
+    const std::optional<StatoBarraLaterale> barra = finestra.statoBarra();
+    if (!barra)
+        return;
+    const Sezione s(file, kSezioneBarra);
+    s.scrivi(QStringLiteral("Caption"), barra->didascalia);
+    s.scrivi(QStringLiteral("StartColor"), qint64(barra->coloreIniziale));
+    s.scrivi(QStringLiteral("EndColor"), qint64(barra->coloreFinale));
+}
+
+// A view saved without its bar (by an earlier version) keeps the one it opened with.
+void caricaBarra(VistaFinestra &finestra, ini::IniFile &file)
+{
+    const Sezione s(file, kSezioneBarra);
+    const QString assente = QStringLiteral("***NOBAR***");
+    const QString didascalia = s.leggi(QStringLiteral("Caption"), assente);
+    if (didascalia == assente || !finestra.statoBarra())
+        return;
+    const StatoBarraLaterale attuale = *finestra.statoBarra();
+    finestra.ripristinaBarra({didascalia, s.leggiI(QStringLiteral("StartColor"), attuale.coloreIniziale),
+                              s.leggiI(QStringLiteral("EndColor"), attuale.coloreFinale)});
+}
+
 QString campoVirgolettato(const QString &testo)
 {
     return u'"' + QString(testo).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -433,6 +460,7 @@ void SalvaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, Q
     THIS_FILE::percorriControlli(finestra, barra, [&](QObject *o) {
         THIS_FILE::salvaControllo(o, THIS_FILE::Sezione(fileIni, o->objectName()), cartella, visibili);
     });
+    THIS_FILE::salvaBarra(finestra, fileIni);
     if (!tenuto.release())
         throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
@@ -448,6 +476,7 @@ void CaricaStatoControlli(VistaFinestra &finestra, const QString &cartellaLega, 
     THIS_FILE::percorriControlli(finestra, barra, [&](QObject *o) {
         THIS_FILE::caricaControllo(o, THIS_FILE::Sezione(fileIni, o->objectName()), cartella, visibili, tipo);
     });
+    THIS_FILE::caricaBarra(finestra, fileIni);
 }
 
 } // namespace qvr

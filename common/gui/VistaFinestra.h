@@ -59,6 +59,15 @@ public:
     virtual frmTemp *ImmaginiCondivise() = 0;
 };
 
+// A view's side bar as it shows: its caption and its gradient's colours (Windows colour
+// values), kept with the saved view.
+struct StatoBarraLaterale
+{
+    QString didascalia;
+    qint32 coloreIniziale = 0;
+    qint32 coloreFinale = 0;
+};
+
 class VistaFinestra : public QWidget
 {
     Q_OBJECT
@@ -95,6 +104,12 @@ public:
     // known (the saved views then compute the window again at the next opening).
     const QByteArray &statoFileMostrato() const { return m_statoFileMostrato; }
     void setStatoFileMostrato(const QByteArray &stato) { m_statoFileMostrato = stato; }
+
+    // The side bar the window shows, for the saved views; none for a window without one.
+    // A restored window takes back the one it was saved with before its events are unlocked,
+    // and its unlock paints that one.
+    virtual std::optional<StatoBarraLaterale> statoBarra() const { return std::nullopt; }
+    virtual void ripristinaBarra(const StatoBarraLaterale &) {}
 
     // Called after the saved state of the window is restored: the Top & Flop window
     // recomputes its lists, the team window reloads its team. Others do nothing.

@@ -37,6 +37,7 @@ public:
     // The same on an open painter (a widget's paint event draws through its own).
     void Draw2Cicla(QPainter &painter, qint32 fWidth, qint32 fHeight);
 
+    const QString &didascalia() const { return m_caption; }
     qint32 coloreIniziale() const { return m_startColour; }
     qint32 coloreFinale() const { return m_endColour; }
     // How many times Draw ran (a changed colour repaints a bound box at once).

@@ -210,6 +210,7 @@ void frmRegvoti::costruisci(bool tabella)
     }
     prcLoad->setValue(0);
     prcLoad->show();
+    m_costruito = m_costruito || !tabella;
     if (cmbI->currentIndex() >= 0) {
         QString errore;
         bool riuscito;
@@ -434,14 +435,32 @@ void frmRegvoti::nomiSquadreAttuali()
     cmbI->rinominaVoci(nomi);
 }
 
+std::optional<StatoBarraLaterale> frmRegvoti::statoBarra() const
+{
+    return StatoBarraLaterale{m_logo.didascalia(), m_logo.coloreIniziale(), m_logo.coloreFinale()};
+}
+
+void frmRegvoti::ripristinaBarra(const StatoBarraLaterale &barra)
+{
+    m_logo.InitSideBar(picLogo, barra.didascalia, barra.coloreIniziale, barra.coloreFinale);
+    m_logo.Draw();
+    m_barraRipristinata = true;
+}
+
 void frmRegvoti::bloccoEventi(bool bloccati)
 {
     if (bloccati)
         return;
-    const QString nome = cmbI->currentIndex() >= 0 ? cmbI->testo(cmbI->currentIndex()) : QString();
-    m_logo.InitSideBar(picLogo, nome, THIS_FILE::kNero, THIS_FILE::kMagenta);
+    // A view saved without its bar names it after the team chosen.
+    if (!m_barraRipristinata) {
+        const QString nome = cmbI->currentIndex() >= 0 ? cmbI->testo(cmbI->currentIndex()) : QString();
+        m_logo.InitSideBar(picLogo, nome, THIS_FILE::kNero, THIS_FILE::kMagenta);
+    }
     m_logo.Draw();
-    rinominaVoce();
+    // The entry names the team built (here, or in the grid restored); a register never built
+    // keeps the entry it opened with.
+    if (m_costruito || grdDati->grid().MaxRows() > 0)
+        rinominaVoce();
     // A restored register got its sources from the saved list, without its first load.
     larghezzaFonti();
 }

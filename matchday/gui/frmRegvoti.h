@@ -54,6 +54,9 @@ public:
     // Writes the grid whatever the mode.
     void CostruisciRegistro();
 
+    std::optional<StatoBarraLaterale> statoBarra() const override;
+    void ripristinaBarra(const StatoBarraLaterale &barra) override;
+
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -96,6 +99,10 @@ private:
     Registro m_registro;
     TabellaRegistro m_tabella;
     cLogo m_logo;
+    // The bar came back with a saved view: the unlock paints it as it was.
+    bool m_barraRipristinata = false;
+    // A grid build ran in this window.
+    bool m_costruito = false;
     bool m_shiftInvertito = false;
     const QEvent *m_eventoDiFiglio = nullptr;
     DimensioniVista m_dimensioni;

@@ -119,8 +119,10 @@ TEST_F(FinestraSerieA, LockStopsReloadsAndF5)
     QTest::keyClick(&f, Qt::Key_F5);
     f.txtReStart()->setText(QStringLiteral("42"));
     EXPECT_EQ(classifica().MaxRows(), 1);
+    // Unlocked, the window keeps the bar it shows (a restored view's, as it was saved) and
+    // names its entry after it: no tab was chosen yet.
     f.chkLockEvents()->setChecked(false);
-    EXPECT_EQ(servizi.voci.last(), QStringLiteral("Serie A: Classifica"));
+    EXPECT_EQ(servizi.voci.last(), QStringLiteral("Serie A"));
     EXPECT_EQ(classifica().MaxRows(), 1);
     QTest::keyClick(&f, Qt::Key_F5);
     EXPECT_EQ(classifica().MaxRows(), SeasonArchive::kSquadre + 1);

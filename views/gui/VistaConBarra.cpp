@@ -84,6 +84,16 @@ void VistaConBarra::disegnaBarra(const QString &didascalia, qint32 coloreInizial
     m_logo.Draw();
 }
 
+std::optional<StatoBarraLaterale> VistaConBarra::statoBarra() const
+{
+    return StatoBarraLaterale{m_logo.didascalia(), m_logo.coloreIniziale(), m_logo.coloreFinale()};
+}
+
+void VistaConBarra::ripristinaBarra(const StatoBarraLaterale &barra)
+{
+    disegnaBarra(barra.didascalia, barra.coloreIniziale, barra.coloreFinale);
+}
+
 void VistaConBarra::riporta(const QString &testo)
 {
     ui::Box box;

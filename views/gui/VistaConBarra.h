@@ -33,6 +33,10 @@ private:
 class VistaConBarra : public VistaFinestra
 {
     Q_OBJECT
+public:
+    std::optional<StatoBarraLaterale> statoBarra() const override;
+    void ripristinaBarra(const StatoBarraLaterale &barra) override;
+
 protected:
     VistaConBarra(const QString &tipo, const QString &formName, AmbienteViste ambiente, QSize dimensioneIniziale,
                   QWidget *parent);

@@ -49,9 +49,12 @@ frmSerieA::frmSerieA(ServiziViste &servizi, AmbienteViste ambiente, QWidget *par
 
     connect(txtStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
     connect(txtReStart(), &QLineEdit::textChanged, this, &frmSerieA::ricarica);
+    // Unlocked once a saved view is restored: the bar it came back with names the entry too.
     connect(chkLockEvents(), &QCheckBox::toggled, this, [this](bool bloccato) {
-        if (!bloccato)
-            titoloScheda();
+        if (bloccato)
+            return;
+        m_logo.Draw();
+        m_servizi.AggiornaVoceElenco(*this, m_logo.didascalia());
     });
     connect(SSActiveTabs1, &QTabWidget::currentChanged, this, &frmSerieA::titoloScheda);
     connect(grdClass, &grid::GridView::ButtonClicked, this, &frmSerieA::clicTitolo);
