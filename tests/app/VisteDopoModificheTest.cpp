@@ -175,17 +175,30 @@ class VisteDopoMercato
 {
 };
 
-// Standings, calendar, team and the team's grades register open; in the free market the team
-// releases a player and takes a new name (Mercato libero > Gestione > Dati squadra). Once the
-// market closes, the open views show both, their side bars included; so do the views restored
-// at the next start, and at the one after.
+// Whether the player card's list holds an entry of that text.
+bool NellElencoDellaScheda(VistaFinestra *scheda, const QString &testo)
+{
+    const auto *elenco = scheda->findChild<QComboBox *>(QStringLiteral("cmbI"));
+    for (int i = 0; i < elenco->count(); ++i)
+        if (elenco->itemText(i).trimmed() == testo)
+            return true;
+    return false;
+}
+
+// Standings, calendar, team, the team's grades register and a player card on the league's
+// rosters open; in the free market the team releases a player and takes a new name (Mercato
+// libero > Gestione > Dati squadra). Once the market closes, the open views show both, their
+// side bars included, and the card's list no longer holds the player; so do the views
+// restored at the next start, and at the one after.
 TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestoredOnesAtEveryStart)
 {
     apri();
     for (const char *comando :
-         {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra", "id_StatisticheRegistrovoti"})
+         {"id_ClassificaTestuale", "ID_CalendarioFast", "ID_Squadra", "id_StatisticheRegistrovoti", "ID_SchedaFast"})
         ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando))) << comando;
     QApplication::processEvents();
+    ASSERT_TRUE(vista(tipo_vista::Giocatore));
+    vista(tipo_vista::Giocatore)->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
     VistaFinestra *squadra = vista(tipo_vista::Squadra);
     ASSERT_TRUE(squadra);
     const QString vecchioNome = squadra->findChild<QComboBox *>(QStringLiteral("cmbI"))->currentText().trimmed();
@@ -211,6 +224,7 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
              auto *rosa = mercato.findChild<QTableWidget *>(QStringLiteral("grdSq"));
              rosa->setCurrentCell(0, frmCalciomercato::RNome);
              svincolato = rosa->item(0, frmCalciomercato::RNome)->text().trimmed();
+             EXPECT_TRUE(NellElencoDellaScheda(vista(tipo_vista::Giocatore), svincolato)) << qPrintable(svincolato);
              mercato.findChild<QPushButton *>(QStringLiteral("btnSvinc"))->click();
              auto *schede = mercato.findChild<QTabWidget *>(QStringLiteral("tab"));
              for (int i = 0; i < schede->count(); ++i)
@@ -235,6 +249,8 @@ TEST_F(VisteDopoMercato, WhatTheMarketChangedShowsInTheOpenViewsAndInTheRestored
 
     const auto controlla = [&](const char *quando) {
         SCOPED_TRACE(quando);
+        ASSERT_TRUE(vista(tipo_vista::Giocatore));
+        EXPECT_FALSE(NellElencoDellaScheda(vista(tipo_vista::Giocatore), svincolato)) << qPrintable(svincolato);
         for (const QString &tipo : viste) {
             EXPECT_TRUE(test::MostraNome(*this, vista(tipo), nuovoNome)) << qPrintable(tipo);
             EXPECT_FALSE(test::MostraNome(*this, vista(tipo), vecchioNome))

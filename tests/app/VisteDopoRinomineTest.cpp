@@ -1,10 +1,11 @@
 // A name changed the way a user changes it (a newspaper in the archive settings, a team in the
 // market, a player in the archive editor, a competition in its settings) with the views that
-// show it open: each view shows the new name, whole, and no longer the old one, once refreshed
-// (F5, then every view), at the next start with the views restored, and at the start after;
-// the entry each list had selected stays selected.
+// show it open: each view shows the new name, whole, and no longer the old one, as soon as the
+// window that changed it closes, once refreshed (F5, then every view), at the next start with
+// the views restored, and at the start after; the entry each list had selected stays selected.
 #include "app/gui/BarraComandi.h"
 #include "app/gui/WindowManager.h"
+#include "common/gui/ImageCombo.h"
 #include "common/gui/VistaFinestra.h"
 #include "league/CompetitionBands.h"
 #include "tests/app/ControlliLeggibili.h"
@@ -55,14 +56,20 @@ class VisteDopoRinomine
     , public test::SessioniStagione
 {
 public:
-    // The entry each combo of each view has selected.
+    // The entry each combo of each view has selected: a list of keyed entries by its key (a
+    // list filled anew in the new names' order holds it elsewhere), the others by position.
     QStringList scelte() const
     {
         QStringList s;
         for (const auto &[tipo, comando] : GetParam().viste)
             if (VistaFinestra *v = vista(tipo))
-                for (const QComboBox *combo : v->findChildren<QComboBox *>())
-                    s << tipo + u'.' + combo->objectName() + u'=' + QString::number(combo->currentIndex());
+                for (const QComboBox *combo : v->findChildren<QComboBox *>()) {
+                    const int i = combo->currentIndex();
+                    QString voce = QString::number(i);
+                    if (const auto *immagini = qobject_cast<const ImageCombo *>(combo); immagini && i >= 0)
+                        voce = immagini->chiave(i);
+                    s << tipo + u'.' + combo->objectName() + u'=' + voce;
+                }
         return s;
     }
 };
@@ -106,6 +113,7 @@ TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEverySta
         EXPECT_EQ(scelte().join(u' ').toStdString(), scelto.join(u' ').toStdString());
     };
     const auto tutte = [](const QString &) { return true; };
+    controlla("the window closed", tutte);
     for (const auto &[tipo, comando] : r.viste) {
         VistaFinestra *v = vista(tipo);
         ASSERT_TRUE(v) << qPrintable(tipo);

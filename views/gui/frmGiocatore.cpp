@@ -251,15 +251,45 @@ void frmGiocatore::nomiAttuali()
 
     if (!optA->isChecked() && !optL->isChecked())
         return;
-    const scheda::TipoElenco tipo = tipoElenco();
-    const QList<scheda::SquadraElenco> squadre = tipo == scheda::TipoElenco::SerieA
-                                                     ? scheda::SquadreSerieA(m_ambiente.lega)
-                                                     : scheda::SquadreLega(m_ambiente.lega);
+    const scheda::Elenco elenco = elencoAttuale();
+    if (scheda::ChiaviVoci(elenco.voci) != scheda::ChiaviVoci(voci())) {
+        riempiElencoAttuale(elenco);
+        return;
+    }
     QHash<int, QString> lavoro;
-    for (const scheda::SquadraElenco &s : squadre)
+    for (const scheda::SquadraElenco &s : elenco.squadre)
         lavoro.insert(s.id, s.nome);
     RinominaVociPerDato(*cmbSq, lavoro);
-    cmbI->rinominaVoci(scheda::TestiAttualiVoci(m_ambiente.lega, voci(), tipo, squadre));
+    QHash<QString, QString> testi;
+    for (const scheda::VoceElenco &v : elenco.voci)
+        testi.insert(v.chiave, v.testo);
+    cmbI->rinominaVoci(testi);
+}
+
+scheda::Elenco frmGiocatore::elencoAttuale() const
+{
+    if (tipoElenco() == scheda::TipoElenco::Lega)
+        return scheda::ElencoLega(m_ambiente.lega);
+    bool ok = false;
+    const qint32 singolo = txtSingolo()->text().trimmed().toInt(&ok);
+    return ok ? scheda::ElencoGiocatoreSingolo(m_ambiente.lega, singolo) : scheda::ElencoSerieA(m_ambiente.lega);
+}
+
+void frmGiocatore::riempiElencoAttuale(const scheda::Elenco &elenco)
+{
+    // A player released, signed or moved: the list is filled anew, on the entry it had chosen
+    // while the list still holds it.
+    const QString scelta = cmbI->currentIndex() >= 0 ? cmbI->chiave(cmbI->currentIndex()) : QString();
+    cmbSq->clear();
+    {
+        const QSignalBlocker blocco(cmbI);
+        cmbI->clear();
+    }
+    mostraElenco(elenco, false);
+    const QSignalBlocker blocco(cmbI);
+    for (int i = 0; i < cmbI->count(); ++i)
+        if (cmbI->chiave(i) == scelta)
+            cmbI->setCurrentIndex(i);
 }
 
 // ---------------------------------------------------------------- hidden fields

@@ -134,8 +134,12 @@ private:
     void adattaIntestazioniRighe();
     // The names the card took when its lists were filled, read anew: the newspapers heading
     // the matchday grid's rows and naming the chart's series, the teams and players of the
-    // list. The entries, their order and the selection stay.
+    // list. The entries, their order and the selection stay while the list holds the same
+    // entries; a list whose entries changed is filled anew.
     void nomiAttuali();
+    // The list of the kind on show (optA, with txtSingolo, or optL) as the league holds it now.
+    scheda::Elenco elencoAttuale() const;
+    void riempiElencoAttuale(const scheda::Elenco &elenco);
     void bloccoEventi(bool bloccati);
     void cambioID();
     // The list (frmGiocatoreElenco.cpp).

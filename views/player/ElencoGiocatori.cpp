@@ -132,32 +132,13 @@ QList<SquadraElenco> SquadreLega(LeagueDb &db)
     return squadre;
 }
 
-QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo,
-                                         const QList<SquadraElenco> &squadre)
+QStringList ChiaviVoci(const QList<VoceElenco> &voci)
 {
-    QHash<QString, QString> intestazioni;
-    for (const SquadraElenco &s : squadre)
-        intestazioni.insert(tipo == TipoElenco::SerieA ? ChiaveSquadraSerieA(s.id) : ChiaveSquadraLega(s.id), s.nome);
-    // One streamed read of the archive's players: a list builder's read of every roster
-    // would cost a refresh of the card as much again as its fill.
-    QList<GiocatoreRuolo> letti;
-    ListaGiocatoriRuoli(db, letti);
-    QHash<qint32, QString> giocatori;
-    giocatori.reserve(letti.size());
-    for (const GiocatoreRuolo &g : std::as_const(letti))
-        giocatori.insert(g.ID, g.Nome.trimmed());
-
-    QHash<QString, QString> testi;
-    for (const VoceElenco &v : voci) {
-        if (!v.giocatore()) {
-            if (const auto nome = intestazioni.constFind(v.chiave); nome != intestazioni.cend())
-                testi.insert(v.chiave, *nome);
-        } else if (const std::optional<qint32> id = IdDaVoce(v, tipo)) {
-            if (const auto nome = giocatori.constFind(*id); nome != giocatori.cend())
-                testi.insert(v.chiave, *nome);
-        }
-    }
-    return testi;
+    QStringList chiavi;
+    chiavi.reserve(voci.size());
+    for (const VoceElenco &v : voci)
+        chiavi << v.chiave;
+    return chiavi;
 }
 
 Elenco ElencoSerieA(LeagueDb &db)

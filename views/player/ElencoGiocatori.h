@@ -8,7 +8,7 @@
 // 0); the role letter + player id in the Serie A list, the role letter + fantasy team id +
 // "-" + player id in the league list (indentation 2). A player whose role is not 1 to 4 has
 // no entry.
-#include <QHash>
+#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -75,12 +75,9 @@ Elenco ElencoLega(LeagueDb &db);
 QList<SquadraElenco> SquadreSerieA(LeagueDb &db);
 QList<SquadraElenco> SquadreLega(LeagueDb &db);
 
-// The texts the entries `voci` of a list of kind `tipo` take now, by key: the teams' names as
-// `squadre` (SquadreSerieA or SquadreLega, read now) gives them, the players' as the archive
-// holds them now (a refresh after a rename). An entry whose team or player is gone keeps no
-// text here.
-QHash<QString, QString> TestiAttualiVoci(LeagueDb &db, const QList<VoceElenco> &voci, TipoElenco tipo,
-                                         const QList<SquadraElenco> &squadre);
+// The keys of the entries, in order: two lists with the same keys hold the same teams and
+// players in the same places, whatever their names.
+QStringList ChiaviVoci(const QList<VoceElenco> &voci);
 
 // The search: the first player entry after position `ultimoTrovato` (positions count from
 // 1, 0 for none) whose text holds `testo` in any letter case; its position, or nullopt.
