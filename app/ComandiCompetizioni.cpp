@@ -2,6 +2,7 @@
 
 #include "app/ComandiGiornate.h"
 #include "app/Dispatcher.h"
+#include "app/VisteDopoFinestra.h"
 #include "common/MouseInAttesa.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
@@ -187,9 +188,16 @@ void ComandiCompetizioni::ImpostazioniCompetizione()
     if (!m_finestre.ImpostazioniCompetizione) {
         m_ui.exclamation(AvvisoFinestraNonDisponibile(QStringLiteral("Impostazioni Competizione")));
     } else if (scelta) {
-        m_finestre.ImpostazioniCompetizione(*scelta);
-        chiama(m_servizi.CaricaComboCompetizioni);
-        chiama(m_servizi.CaricaCompetizionePredefinita);
+        // A competition renamed or its rules changed: the open views show it at once, computed
+        // with the default competition's rules as they are now.
+        MostraEAggiornaViste(
+            m_db,
+            [&] {
+                m_finestre.ImpostazioniCompetizione(*scelta);
+                chiama(m_servizi.CaricaComboCompetizioni);
+                chiama(m_servizi.CaricaCompetizionePredefinita);
+            },
+            m_servizi.AggiornaTutteLeFinestre);
     }
     chiama(m_servizi.AggiornaSfondo);
 }

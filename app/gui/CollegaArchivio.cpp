@@ -2,6 +2,8 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/FinestreComandi.h"
+#include "app/VisteDopoFinestra.h"
+#include "app/gui/WindowManager.h"
 #include "app/gui/CollegaContinuazione.h"
 #include "app/gui/ComandiArchivio.h"
 #include "app/gui/frmQVR2000.h"
@@ -32,7 +34,10 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
         ContestoApplicazione &c = finestra.contesto();
         MouseInAttesa attesa(c.ui);
         frmSetupSqA impostazioni(c.lega, *c.posizioni, c.ui, &finestra);
-        impostazioni.exec();
+        // A newspaper renamed: the views that name it show the new name at once.
+        MostraEAggiornaViste(
+            c.lega, [&impostazioni] { impostazioni.exec(); },
+            [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); });
     };
     comandi.MostraCalendarioA = [&finestra] {
         ContestoApplicazione &c = finestra.contesto();
@@ -51,7 +56,9 @@ void collegaComandiArchivio(ComandiArchivio &comandi, frmQVR2000 &finestra)
             };
         servizi.importaCrediti = ImportaCreditiDaTesto(c.lega, *c.posizioni, c.ui, &finestra);
         frmEdSqA editor(c.lega, *c.posizioni, c.ui, servizi, &finestra);
-        editor.exec();
+        // A player renamed, moved to another team or given another role: the views show it.
+        MostraEAggiornaViste(
+            c.lega, [&editor] { editor.exec(); }, [&finestra] { finestra.finestre().AggiornaTutteLeFinestre(); });
     };
     CollegaStoricoArchivio(comandi, finestra);
 }

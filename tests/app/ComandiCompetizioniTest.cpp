@@ -45,6 +45,8 @@ protected:
         };
         finestre.ImpostazioniCompetizione = [this](qint32 id) {
             registro << QStringLiteral("Impostazioni %1").arg(id);
+            if (lavoroImpostazioni)
+                lavoroImpostazioni();
         };
         finestre.SchemaCompetizione = [this](qint32 id) {
             registro << QStringLiteral("Schema %1").arg(id);
@@ -70,6 +72,7 @@ protected:
     bool risposta = true;
     bool salvatoMercato = false; // the window saved before its Annulla
     std::function<void()> lavoroMercato;
+    std::function<void()> lavoroImpostazioni; // what the settings window stores
     QStringList registro;
 };
 
@@ -84,6 +87,7 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
         void (ComandiCompetizioni::*comando)();
         bool risposta;
         QStringList atteso;
+        bool rinomina = false; // the window renames the competition
     };
     const QList<Caso> casi = {
         {"wizard",
@@ -94,10 +98,16 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
          &ComandiCompetizioni::NuovaCompetizione,
          true,
          {"Impostazioni -2", "Combo", "Giornate", "Viste", "Predefinita", "Sfondo"}},
-        {"settings",
+        {"settings closed with nothing changed",
          &ComandiCompetizioni::ImpostazioniCompetizione,
          true,
          {QStringLiteral("Impostazioni ") + id, "Combo", "Predefinita", "Sfondo"}},
+        // The views are computed with the default competition as it is now.
+        {"settings that renamed the competition",
+         &ComandiCompetizioni::ImpostazioniCompetizione,
+         true,
+         {QStringLiteral("Impostazioni ") + id, "Combo", "Predefinita", "Viste", "Sfondo"},
+         true},
         {"scheme saved",
          &ComandiCompetizioni::SchemaCompetizione,
          true,
@@ -115,6 +125,12 @@ TEST_F(ComandiCompetizioniTest, EachCommandRefreshesWhatItsWindowMayHaveChanged)
         SCOPED_TRACE(caso.nome);
         registro.clear();
         risposta = caso.risposta;
+        lavoroImpostazioni = nullptr;
+        if (caso.rinomina)
+            lavoroImpostazioni = [this] {
+                db.leagueHandle().Execute(
+                    QStringLiteral("UPDATE Competizione SET Nome='Rinominata' WHERE ID=%1;").arg(lega.competizione));
+            };
         (comandi.*caso.comando)();
         EXPECT_EQ(registro, caso.atteso);
         EXPECT_TRUE(f.ui.boxes().isEmpty());
