@@ -233,7 +233,7 @@ EsitoCambioLega RinominaLegaAperta(LeagueDb &db, const QString &testo, qint16 st
     esito.nome = nome;
     esito.stagione = stagione;
     esito.fatto = InLivelloProprio(db, QStringLiteral("RinominaLegaAperta"), [&] {
-        SetParametroLega(db, 0, dao::Variant(nome));
+        SetParametroLega(db, ParametroLega::Nome, dao::Variant(nome));
         return true;
     });
     return esito;
@@ -257,7 +257,7 @@ EsitoCambioLega CambiaStagioneLegaAperta(LeagueDb &db, const QString &nome, cons
     esito.nome = nome.trimmed();
     esito.stagione = *stagione;
     esito.fatto = InLivelloProprio(db, QStringLiteral("CambiaStagioneLegaAperta"), [&] {
-        SetParametroLega(db, 1, dao::Variant(qint32(*stagione)));
+        SetParametroLega(db, ParametroLega::Stagione, dao::Variant(qint32(*stagione)));
         return true;
     });
     return esito;

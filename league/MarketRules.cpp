@@ -29,33 +29,33 @@ RegoleMercato RegoleMercato::Leggi(LeagueDb &db)
 {
     RegoleMercato r;
     auto p = [&](int i) { return GetParametroLega(db, i); };
-    r.VincoloML = p(43).toBool();
-    const ValoreVariant data = p(44);
+    r.VincoloML = p(ParametroLega::VincoloML).toBool();
+    const ValoreVariant data = p(ParametroLega::VincoloData);
     r.VincoloData = data.tipo() == ValoreVariant::Tipo::Date ? data.toDate() : QDate(1899, 12, 30);
-    r.GestioneEconomicaStileGazzetta = p(25).toBool();
-    r.MaxExtracomunitari = qint16(p(12).toInt());
-    r.RoseLibere = p(5).toBool();
-    r.GiocatoriDuplicati = p(22).toBool();
-    r.UnGiocatoreCosto0 = p(30).toBool();
-    r.UnitaMinimaCrediti = p(31).toInt();
-    r.ObbligaSvincolo = p(13).toBool();
-    r.RecuperaCrediti = p(23).toBool();
-    r.PercentualeRecupero = THIS_FILE::percentuale(p(24), 0);
-    r.PercentualeRecuperoEstero = THIS_FILE::percentuale(p(40), 100);
-    r.PercentualeRecuperoEliminata = THIS_FILE::percentuale(p(41), 50);
-    r.RecuperaCreditiTutti = p(36).toBool();
-    r.PercentualeRecuperoTutti = THIS_FILE::percentuale(p(37), 50);
-    r.ArrotondaPerEccesso = p(39).toBool();
-    r.LINoPrestito = p(38).toBool();
+    r.GestioneEconomicaStileGazzetta = p(ParametroLega::GestioneEconomicaStileGazzetta).toBool();
+    r.MaxExtracomunitari = qint16(p(ParametroLega::MaxExtracomunitari).toInt());
+    r.RoseLibere = p(ParametroLega::RoseLibere).toBool();
+    r.GiocatoriDuplicati = p(ParametroLega::GiocatoriDuplicati).toBool();
+    r.UnGiocatoreCosto0 = p(ParametroLega::UnGiocatoreCosto0).toBool();
+    r.UnitaMinimaCrediti = p(ParametroLega::UnitaMinimaCrediti).toInt();
+    r.ObbligaSvincolo = p(ParametroLega::ObbligaSvincolo).toBool();
+    r.RecuperaCrediti = p(ParametroLega::RecuperaCrediti).toBool();
+    r.PercentualeRecupero = THIS_FILE::percentuale(p(ParametroLega::PercentualeRecupero), 0);
+    r.PercentualeRecuperoEstero = THIS_FILE::percentuale(p(ParametroLega::PercentualeRecuperoEstero), 100);
+    r.PercentualeRecuperoEliminata = THIS_FILE::percentuale(p(ParametroLega::PercentualeRecuperoEliminata), 50);
+    r.RecuperaCreditiTutti = p(ParametroLega::RecuperaCreditiTutti).toBool();
+    r.PercentualeRecuperoTutti = THIS_FILE::percentuale(p(ParametroLega::PercentualeRecuperoTutti), 50);
+    r.ArrotondaPerEccesso = p(ParametroLega::ArrotondaPerEccesso).toBool();
+    r.LINoPrestito = p(ParametroLega::LINoPrestito).toBool();
     for (int k = 0; k < 4; ++k) {
         r.DimensioniRosa[size_t(k)] = qint16(p(6 + k).toInt());
         r.CostoAcquisto[size_t(k)] = p(14 + k).toInt();
         r.CostoInfortunato[size_t(k)] = p(18 + k).toInt();
         r.CostoPrestito[size_t(k)] = p(32 + k).toInt();
     }
-    r.CreditiIniziali = p(26).toInt();
-    r.CreditiTotali = p(27).toInt();
-    r.PossibileAggiungereSquadre = p(10).toBool();
+    r.CreditiIniziali = p(ParametroLega::CreditiIniziali).toInt();
+    r.CreditiTotali = p(ParametroLega::CreditiTotali).toInt();
+    r.PossibileAggiungereSquadre = p(ParametroLega::PossibileAggiungereSquadre).toBool();
     return r;
 }
 

@@ -19,9 +19,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-constexpr qint32 kAnnoArchivio = 2;
-constexpr qint32 kNomeArchivio = 3;
-
 struct Testi
 {
     const char *leghe;
@@ -115,8 +112,8 @@ std::optional<SceltaAltraLega> ScegliDaAltraLega(LeagueDb &db, VarianteAltraLega
     MouseInAttesa attesa(ui);
     const QString propria = NomeFileNudo(db.FileLegaCorrente());
     const QStringList file = ElencaAltreLegheStessoArchivio(
-        db.cartellaDati(), ui, qint16(GetParametroLega(db, THIS_FILE::kAnnoArchivio).toInt()),
-        GetParametroLega(db, THIS_FILE::kNomeArchivio).toString(), propria);
+        db.cartellaDati(), ui, qint16(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt()),
+        GetParametroLega(db, ParametroLega::NomeArchivio).toString(), propria);
     // The list keeps an empty element 0.
     QStringList candidati = file.mid(1);
     if (candidati.isEmpty()) {

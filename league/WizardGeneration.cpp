@@ -56,7 +56,7 @@ GenerazioneWizard::GenerazioneWizard(LeagueDb &db, CalendarioStandard &calendari
     if (!m_mescola)
         m_mescola = [this](QList<qint16> &sorteggio, qint32 idCoppa) {
             // The open league's identity; LeggiLega would find no row without the row's key.
-            MescolaSquadre(sorteggio, GetParametroLega(m_db, 42).toInt(), idCoppa);
+            MescolaSquadre(sorteggio, GetParametroLega(m_db, ParametroLega::IDLega).toInt(), idCoppa);
         };
 }
 

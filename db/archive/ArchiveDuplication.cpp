@@ -16,8 +16,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-constexpr qint32 kParametroNomeArchivio = 3;
-
 const QString kDomandaSovrascrivi = QStringLiteral(
     "Esiste già un archivio con questo nome. Sovrascrivendolo verranno persi tutti i dati delle leghe che lo usano. "
     "Vuoi davvero sovrascriverlo?");
@@ -59,7 +57,7 @@ bool DuplicaArchivio(LeagueDb &db, const MostraDuplicaArchivio &mostraDialogo)
     const InfoLega &lega = db.legaCorrente();
     DatiDuplicaArchivio dati;
     dati.txtAnnoCorrenteTxt = IntToStr(lega.AnnoArchivio);
-    dati.lblNomeSorg = GetParametroLega(db, THIS_FILE::kParametroNomeArchivio).toString();
+    dati.lblNomeSorg = GetParametroLega(db, ParametroLega::NomeArchivio).toString();
     dati.lblAnnoSorg = FormatStagione(lega.AnnoArchivio);
     dati.txtAnno = dati.lblAnnoSorg;
     mostraDialogo(dati);

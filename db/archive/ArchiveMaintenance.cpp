@@ -21,10 +21,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-// League setting indexes of the archive's year and name.
-constexpr qint32 kParametroAnnoArchivio = 2;
-constexpr qint32 kParametroNomeArchivioCopiato = 3;
-
 // The players' IDs a league file registers (sold players too). The open league is read
 // through its own handle, so what its pending transaction wrote counts; any other file is
 // opened read-only on a connection of its own for the moment of the query.
@@ -61,8 +57,8 @@ QSet<qint32> giocatoriTesserati(LeagueDb &db, const QString &fileLega)
 // A file that cannot be read is passed over.
 bool qualcheLega(LeagueDb &db, const std::function<bool(const QString &)> &risponde)
 {
-    const qint16 anno = qint16(GetParametroLega(db, kParametroAnnoArchivio).toInt());
-    const QString nome = GetParametroLega(db, kParametroNomeArchivioCopiato).toString();
+    const qint16 anno = qint16(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt());
+    const QString nome = GetParametroLega(db, ParametroLega::NomeArchivio).toString();
     const QStringList leghe = ElencaLegheStessoArchivio(db.cartellaDati(), db.ui(), anno, nome);
     for (qsizetype i = 1; i < leghe.size(); ++i) {
         bool si = false;

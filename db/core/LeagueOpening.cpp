@@ -176,7 +176,7 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
     }
 
     THIS_FILE::passo(salta, [&] { ApriDBLega(m_percorsoLega); });
-    THIS_FILE::passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, 29).toBool(); });
+    THIS_FILE::passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, ParametroLega::Approssima).toBool(); });
     if (m_servizi.CaricaCompetizionePredefinita)
         THIS_FILE::passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
 

@@ -10,7 +10,7 @@ namespace {
 namespace THIS_FILE {
 
 // The reader of another league file stops before the last two columns.
-constexpr qint32 kUltimoIndiceAltraLega = 85;
+constexpr qint32 kUltimoIndiceAltraLega = ParametroCompetizione::RegolaPortiereNoRigori;
 
 const QString kRegolaFuoriRange = QStringLiteral("Errore, parametro Comp fuori range");
 

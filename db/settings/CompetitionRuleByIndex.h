@@ -2,33 +2,110 @@
 // One rule of one competition by its index number, 0 to 87: a contract with every engine and
 // window of the program. It follows neither the table's column order nor the record's.
 //
-//   0 ID   1 Nome   2-4 UsaQuot1..3   5 UsaTabellino   6 RisVoti2vsv   7 RisVoti3vvsv
-//   8 risvoti3vsvsv   9 PuntiPerVittoria   10 NuovaMediaInglese   11 ConvertiPuntiInGol
-//  12-30 event points PAzGolFattoP, D, C, A, PAzGolFattoRigP, D, C, A, PAzGolPareggio,
-//        PAzGolVittoria, PAzGolSubito, PAzGolSubitoRigore, PAzAutogol, PAzAssist, PAzRigSba,
-//        PAzRigPar, PAzAmm, PAzEsp, PAzPort0Gol
-//  31 FattoreCampo   32 VotoDUfficio   33 VotoDUfficioPort   34 NumeroRisUfficio
-//  35 NumeroSostituzioni   36 MaxExtracomunitariInFormazione   37-40 GiocInPanchinaP..A
-//  41 DSostituisceC  42 DSostituisceA  43 CSostituisceD  44 CSostituisceA  45 ASostituisceD
-//  46 ASostituisceC  47 RegolaPortiere  48 RegolaDifesa  49 RegolaCentMedia  50 RegolaCentDiffe
-//  51 RegolaDiff4  52 RegolaDiff4Valore  53 RegolaDiff4Dirette  54 RegolaDiff10
-//  55 RegolaDiff10Valore  56 RegolaMin60  57 RegolaMin60Valore  58 RegolaMin60Delta
-//  59-61 UsaSpeciale1..3   62-64 NomeSpeciale1..3   65 VUCentrocampista   66 GiocInPanchinaTotale
-//  67 AutoIscrizione  68 Predefinita  69 RegolaAttacco  70 RegolaDelta3  71 RegolaDelta3Valore
-//  72 RegolaMin59  73 RegolaMin59Valore  74 RegolaMin59Delta  75 RegolaMin59Almeno
-//  76 FattoreCampoSupple  77 NonApplicareRegoleSupple  78 RegolaAttaccoArrotonda
-//  79 RegolaDifesaVU  80 VUDifensore  81 VotoDufficioTS  82 RegolaDelta3Dirette
-//  83 TuttiRigoristi  84 CalcoloPreciso  85 RegolaPortiereNoRigori
-//  86 RegolaPortiereAvversario  87 RegolaDelta3Drevani
-//
-// The numbers are those of the column list, CompetitionColumns.h. Each call reads the row as
-// stored at that moment; nothing is cached (unlike GetPuntiAzione).
+// The numbers are named below as the columns they read, ParametroCompetizione::TuttiRigoristi
+// for 83, and a role's reserves are ParametroCompetizione::GiocInPanchinaP + role - 1; each
+// column's row of the list (CompetitionColumns.cpp) takes its number from there. Each call
+// reads the row as stored at that moment; nothing is cached (unlike GetPuntiAzione).
 // An index out of range shows "Errore, parametro Comp fuori range" and gives an empty value.
 // Nothing else is handled: an identifier that matches no row, no league open or any database
 // failure reaches the caller as a DaoError.
 #include "db/settings/ValoreVariant.h"
 
 namespace qvr {
+
+// The rules' numbers by index.
+namespace ParametroCompetizione {
+enum Numero : qint32 {
+    ID = 0,
+    Nome = 1,
+    UsaQuot1 = 2,
+    UsaQuot2 = 3,
+    UsaQuot3 = 4,
+    UsaTabellino = 5,
+    RisVoti2VSV = 6,
+    RisVoti3VVSV = 7,
+    RisVoti3VSVSV = 8,
+    PuntiPerVittoria = 9,
+    NuovaMediaInglese = 10,
+    ConvertiPuntiInGol = 11,
+    PAzGolFattoP = 12,
+    PAzGolFattoD = 13,
+    PAzGolFattoC = 14,
+    PAzGolFattoA = 15,
+    PAzGolFattoRigP = 16,
+    PAzGolFattoRigD = 17,
+    PAzGolFattoRigC = 18,
+    PAzGolFattoRigA = 19,
+    PAzGolPareggio = 20,
+    PAzGolVittoria = 21,
+    PAzGolSubito = 22,
+    PAzGolSubitoRigore = 23,
+    PAzAutogol = 24,
+    PAzAssist = 25,
+    PAzRigSba = 26,
+    PAzRigPar = 27,
+    PAzAmm = 28,
+    PAzEsp = 29,
+    PAzPort0Gol = 30,
+    FattoreCampo = 31,
+    VotoDUfficio = 32,
+    VotoDUfficioPort = 33,
+    NumeroRisUfficio = 34,
+    NumeroSostituzioni = 35,
+    MaxExtracomunitariInFormazione = 36,
+    GiocInPanchinaP = 37,
+    GiocInPanchinaD = 38,
+    GiocInPanchinaC = 39,
+    GiocInPanchinaA = 40,
+    DSostituisceC = 41,
+    DSostituisceA = 42,
+    CSostituisceD = 43,
+    CSostituisceA = 44,
+    ASostituisceD = 45,
+    ASostituisceC = 46,
+    RegolaPortiere = 47,
+    RegolaDifesa = 48,
+    RegolaCentMedia = 49,
+    RegolaCentDiffe = 50,
+    RegolaDiff4 = 51,
+    RegolaDiff4Valore = 52,
+    RegolaDiff4Dirette = 53,
+    RegolaDiff10 = 54,
+    RegolaDiff10Valore = 55,
+    RegolaMin60 = 56,
+    RegolaMin60Valore = 57,
+    RegolaMin60Delta = 58,
+    UsaSpeciale1 = 59,
+    UsaSpeciale2 = 60,
+    UsaSpeciale3 = 61,
+    NomeSpeciale1 = 62,
+    NomeSpeciale2 = 63,
+    NomeSpeciale3 = 64,
+    VUCentrocampista = 65,
+    GiocInPanchinaTotale = 66,
+    AutoIscrizione = 67,
+    Predefinita = 68,
+    RegolaAttacco = 69,
+    RegolaDelta3 = 70,
+    RegolaDelta3Valore = 71,
+    RegolaMin59 = 72,
+    RegolaMin59Valore = 73,
+    RegolaMin59Delta = 74,
+    RegolaMin59Almeno = 75,
+    FattoreCampoSupple = 76,
+    NonApplicareRegoleSupple = 77,
+    RegolaAttaccoArrotonda = 78,
+    RegolaDifesaVU = 79,
+    VUDifensore = 80,
+    VotoDufficioTS = 81,
+    RegolaDelta3Dirette = 82,
+    TuttiRigoristi = 83,
+    CalcoloPreciso = 84,
+    RegolaPortiereNoRigori = 85,
+    RegolaPortiereAvversario = 86,
+    RegolaDelta3Drevani = 87,
+};
+} // namespace ParametroCompetizione
 
 class LeagueDb;
 

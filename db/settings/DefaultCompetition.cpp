@@ -4,6 +4,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CampiRecord.h"
+#include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
 
@@ -18,8 +19,7 @@ namespace THIS_FILE {
 
 using C = cCompetizione;
 
-// Event points by index, from 12.
-constexpr qint32 kPrimoEvento = 12;
+// Event points by index, from PAzGolFattoP on.
 constexpr std::array<double C::*, 19> kEventi = {
     &C::PAzGolFattoP, &C::PAzGolFattoD, &C::PAzGolFattoC, &C::PAzGolFattoA,
     &C::PAzGolFattoRigP, &C::PAzGolFattoRigD, &C::PAzGolFattoRigC, &C::PAzGolFattoRigA,
@@ -125,12 +125,13 @@ void CompetizionePredefinita::CaricaCompetizionePredefinita()
     }
     rs.Close();
 
-    m_db.ApprossimaLega = GetParametroLega(m_db, 29).toBool();
+    m_db.ApprossimaLega = GetParametroLega(m_db, ParametroLega::Approssima).toBool();
 }
 
 bool CompetizionePredefinita::indiceValido(qint32 indice)
 {
-    if (indice >= THIS_FILE::kPrimoEvento && indice < THIS_FILE::kPrimoEvento + qint32(THIS_FILE::kEventi.size()))
+    if (indice >= ParametroCompetizione::PAzGolFattoP
+        && indice < ParametroCompetizione::PAzGolFattoP + qint32(THIS_FILE::kEventi.size()))
         return true;
     m_db.ui().message(ui::Box{QStringLiteral("Errore, parametro PAz fuori range")});
     return false;
@@ -140,14 +141,14 @@ double CompetizionePredefinita::GetPuntiAzione(qint32 indice)
 {
     if (!indiceValido(indice))
         return 0;
-    return m_punti->predefinita.*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
+    return m_punti->predefinita.*THIS_FILE::kEventi[indice - ParametroCompetizione::PAzGolFattoP];
 }
 
 double CompetizionePredefinita::GetPuntiAzione(qint32 indice, qint32 idCompetizione)
 {
     if (!indiceValido(indice))
         return 0;
-    return PuntiCompetizione(idCompetizione).*THIS_FILE::kEventi[indice - THIS_FILE::kPrimoEvento];
+    return PuntiCompetizione(idCompetizione).*THIS_FILE::kEventi[indice - ParametroCompetizione::PAzGolFattoP];
 }
 
 const cCompetizione &CompetizionePredefinita::PuntiCompetizione(qint32 idCompetizione)

@@ -1,5 +1,7 @@
 #include "db/settings/LeagueColumns.h"
 
+#include "db/settings/LeagueSettingByIndex.h"
+
 #include <array>
 
 namespace qvr {
@@ -9,6 +11,7 @@ namespace THIS_FILE {
 
 using L = cLega;
 using campi::Lettura;
+namespace P = ParametroLega;
 
 // The day number of 1 January 1900, what LeggiLega gives for a Null VincoloData.
 constexpr double kPrimoGennaio1900 = 2;
@@ -17,61 +20,78 @@ constexpr double kPrimoGennaio1900 = 2;
 // order nor the table's: 0-44 are a contract with every caller of GetParametroLega, which
 // computes a role's setting as its group's first number plus the role (P 0, D 1, C 2, A 3).
 // The places 1-45 are those of every stored file. A column the program's design adds goes
-// last, with the next number and the next place.
+// last, with the next number, named in ParametroLega (LeagueSettingByIndex.h),
+// and the next place.
 //
 // A row: the column, its field, its number, its place in the table with its default and flags,
 // how LeggiLega reads it and its substitute there, what GetParametroLega and
 // GetParametroLegaDaDatabase give for a Null (nothing: the Null).
 constexpr ColonnaLega kColonne[] = {
-    {"Nome", &L::Nome, 0, posto(1).testo(40).req()},
-    {"Stagione", &L::Stagione, 1, posto(2).def("0").req()},
-    {"AnnoArchivio", &L::AnnoArchivio, 2, posto(3).def("0").req()},
-    {"nomearchivio", &L::nomearchivio, 3, posto(4).testo(20).req().scritta("NomeArchivio")},
-    {"Versione", &L::Versione, 4, posto(5).def("3")},
-    {"RoseLibere", &L::RoseLibere, 5, posto(6).def("No")},
-    {"GiocatoriInRosaP", &L::GiocatoriInRosaP, 6, posto(7).def("1")},
-    {"GiocatoriInRosaD", &L::GiocatoriInRosaD, 7, posto(8).def("1")},
-    {"GiocatoriInRosaC", &L::GiocatoriInRosaC, 8, posto(9).def("1")},
-    {"GiocatoriInRosaA", &L::GiocatoriInRosaA, 9, posto(10).def("1")},
-    {"PossibileAggiungereSquadre", &L::PossibileAggiungereSquadre, 10, posto(11).def("No")},
-    {"NumeroSquadre", &L::NumeroSquadre, 11, posto(12).def("8").req()},
-    {"MaxExtracomunitari", &L::MaxExtracomunitari, 12, posto(13).def("-1")},
-    {"ObbligaSvincolo", &L::ObbligaSvincolo, 13, posto(14).def("No")},
-    {"CostoAcquistoP", &L::CostoAcquistoP, 14, posto(15).def("0")},
-    {"CostoAcquistoD", &L::CostoAcquistoD, 15, posto(16).def("0")},
-    {"CostoAcquistoC", &L::CostoAcquistoC, 16, posto(17).def("0")},
-    {"CostoAcquistoA", &L::CostoAcquistoA, 17, posto(18).def("0")},
-    {"CostoPrestitoP", &L::CostoPrestitoP, 32, posto(23).def("0")},
-    {"CostoPrestitoD", &L::CostoPrestitoD, 33, posto(24).def("0")},
-    {"CostoPrestitoC", &L::CostoPrestitoC, 34, posto(25).def("0")},
-    {"CostoPrestitoA", &L::CostoPrestitoA, 35, posto(26).def("0")},
-    {"CostoInfortunatoP", &L::CostoInfortunatoP, 18, posto(19).def("0")},
-    {"CostoInfortunatoD", &L::CostoInfortunatoD, 19, posto(20).def("0")},
-    {"CostoInfortunatoC", &L::CostoInfortunatoC, 20, posto(21).def("0")},
-    {"CostoInfortunatoA", &L::CostoInfortunatoA, 21, posto(22).def("0")},
-    {"GiocatoriDuplicati", &L::GiocatoriDuplicati, 22, posto(27).def("No")},
-    {"RecuperaCrediti", &L::RecuperaCrediti, 23, posto(28).def("Yes")},
-    {"PercentualeRecupero", &L::PercentualeRecupero, 24, posto(29).def("50")},
+    {"Nome", &L::Nome, P::Nome, posto(1).testo(40).req()},
+    {"Stagione", &L::Stagione, P::Stagione, posto(2).def("0").req()},
+    {"AnnoArchivio", &L::AnnoArchivio, P::AnnoArchivio, posto(3).def("0").req()},
+    {"nomearchivio", &L::nomearchivio, P::NomeArchivio, posto(4).testo(20).req().scritta("NomeArchivio")},
+    {"Versione", &L::Versione, P::Versione, posto(5).def("3")},
+    {"RoseLibere", &L::RoseLibere, P::RoseLibere, posto(6).def("No")},
+    {"GiocatoriInRosaP", &L::GiocatoriInRosaP, P::GiocatoriInRosaP, posto(7).def("1")},
+    {"GiocatoriInRosaD", &L::GiocatoriInRosaD, P::GiocatoriInRosaD, posto(8).def("1")},
+    {"GiocatoriInRosaC", &L::GiocatoriInRosaC, P::GiocatoriInRosaC, posto(9).def("1")},
+    {"GiocatoriInRosaA", &L::GiocatoriInRosaA, P::GiocatoriInRosaA, posto(10).def("1")},
+    {"PossibileAggiungereSquadre", &L::PossibileAggiungereSquadre, P::PossibileAggiungereSquadre, posto(11).def("No")},
+    {"NumeroSquadre", &L::NumeroSquadre, P::NumeroSquadre, posto(12).def("8").req()},
+    {"MaxExtracomunitari", &L::MaxExtracomunitari, P::MaxExtracomunitari, posto(13).def("-1")},
+    {"ObbligaSvincolo", &L::ObbligaSvincolo, P::ObbligaSvincolo, posto(14).def("No")},
+    {"CostoAcquistoP", &L::CostoAcquistoP, P::CostoAcquistoP, posto(15).def("0")},
+    {"CostoAcquistoD", &L::CostoAcquistoD, P::CostoAcquistoD, posto(16).def("0")},
+    {"CostoAcquistoC", &L::CostoAcquistoC, P::CostoAcquistoC, posto(17).def("0")},
+    {"CostoAcquistoA", &L::CostoAcquistoA, P::CostoAcquistoA, posto(18).def("0")},
+    {"CostoPrestitoP", &L::CostoPrestitoP, P::CostoPrestitoP, posto(23).def("0")},
+    {"CostoPrestitoD", &L::CostoPrestitoD, P::CostoPrestitoD, posto(24).def("0")},
+    {"CostoPrestitoC", &L::CostoPrestitoC, P::CostoPrestitoC, posto(25).def("0")},
+    {"CostoPrestitoA", &L::CostoPrestitoA, P::CostoPrestitoA, posto(26).def("0")},
+    {"CostoInfortunatoP", &L::CostoInfortunatoP, P::CostoInfortunatoP, posto(19).def("0")},
+    {"CostoInfortunatoD", &L::CostoInfortunatoD, P::CostoInfortunatoD, posto(20).def("0")},
+    {"CostoInfortunatoC", &L::CostoInfortunatoC, P::CostoInfortunatoC, posto(21).def("0")},
+    {"CostoInfortunatoA", &L::CostoInfortunatoA, P::CostoInfortunatoA, posto(22).def("0")},
+    {"GiocatoriDuplicati", &L::GiocatoriDuplicati, P::GiocatoriDuplicati, posto(27).def("No")},
+    {"RecuperaCrediti", &L::RecuperaCrediti, P::RecuperaCrediti, posto(28).def("Yes")},
+    {"PercentualeRecupero", &L::PercentualeRecupero, P::PercentualeRecupero, posto(29).def("50")},
     // Added by later versions of the file.
-    {"PercentualeRecuperoEstero", &L::PercentualeRecuperoEstero, 40, posto(41).def("0"), Lettura::Tollerante, 50,
-     nullIntero(100), nullIntero(100)},
-    {"PercentualeRecuperoEliminata", &L::PercentualeRecuperoEliminata, 41, posto(42).def("0"), Lettura::Tollerante, 50,
-     nullIntero(50), nullIntero(50)},
-    {"RecuperaCreditiTutti", &L::RecuperaCreditiTutti, 36, posto(37), Lettura::Tollerante, 0, {}, kNullFalso},
-    {"PercentualeRecuperoTutti", &L::PercentualeRecuperoTutti, 37, posto(38).def("0"), Lettura::Tollerante, 50,
-     nullIntero(50), nullIntero(50)},
-    {"LINoPrestito", &L::LINoPrestito, 38, posto(39), Lettura::Tollerante, 0, {}, kNullFalso},
-    {"ArrotondaPerEccesso", &L::ArrotondaPerEccesso, 39, posto(40), Lettura::Tollerante, 0, {}, kNullFalso},
-    {"GestioneEconomicaStileGazzetta", &L::GestioneEconomicaStileGazzetta, 25, posto(30).def("No").req()},
-    {"CreditiIniziali", &L::CreditiIniziali, 26, posto(31).def("240")},
-    {"CreditiTotali", &L::CreditiTotali, 27, posto(32).def("300")},
-    {"UnitaMinimaCrediti", &L::UnitaMinimaCrediti, 31, posto(33)},
-    {"UnGiocatoreCosto0", &L::UnGiocatoreCosto0, 30, posto(34)},
-    {"UtilizzaTutti6", &L::UtilizzaTutti6, 28, posto(35)},
-    {"Approssima", &L::Approssima, 29, posto(36)},
-    {"IDLega", &L::IDLega, 42, posto(43).def("0"), Lettura::ConNull, 0, nullIntero(0), nullIntero(0)},
-    {"VincoloML", &L::VincoloML, 43, posto(44), Lettura::Semplice, 0, {}, nullIntero(0)},
-    {"VincoloData", &L::VincoloData, 44, posto(45), Lettura::ConNull, kPrimoGennaio1900, nullIntero(0), nullIntero(0)},
+    {"PercentualeRecuperoEstero", &L::PercentualeRecuperoEstero, P::PercentualeRecuperoEstero, posto(41).def("0"),
+     Lettura::Tollerante, 50, nullIntero(100), nullIntero(100)},
+    {"PercentualeRecuperoEliminata", &L::PercentualeRecuperoEliminata, P::PercentualeRecuperoEliminata,
+     posto(42).def("0"), Lettura::Tollerante, 50, nullIntero(50), nullIntero(50)},
+    {"RecuperaCreditiTutti",
+     &L::RecuperaCreditiTutti,
+     P::RecuperaCreditiTutti,
+     posto(37),
+     Lettura::Tollerante,
+     0,
+     {},
+     kNullFalso},
+    {"PercentualeRecuperoTutti", &L::PercentualeRecuperoTutti, P::PercentualeRecuperoTutti, posto(38).def("0"),
+     Lettura::Tollerante, 50, nullIntero(50), nullIntero(50)},
+    {"LINoPrestito", &L::LINoPrestito, P::LINoPrestito, posto(39), Lettura::Tollerante, 0, {}, kNullFalso},
+    {"ArrotondaPerEccesso",
+     &L::ArrotondaPerEccesso,
+     P::ArrotondaPerEccesso,
+     posto(40),
+     Lettura::Tollerante,
+     0,
+     {},
+     kNullFalso},
+    {"GestioneEconomicaStileGazzetta", &L::GestioneEconomicaStileGazzetta, P::GestioneEconomicaStileGazzetta,
+     posto(30).def("No").req()},
+    {"CreditiIniziali", &L::CreditiIniziali, P::CreditiIniziali, posto(31).def("240")},
+    {"CreditiTotali", &L::CreditiTotali, P::CreditiTotali, posto(32).def("300")},
+    {"UnitaMinimaCrediti", &L::UnitaMinimaCrediti, P::UnitaMinimaCrediti, posto(33)},
+    {"UnGiocatoreCosto0", &L::UnGiocatoreCosto0, P::UnGiocatoreCosto0, posto(34)},
+    {"UtilizzaTutti6", &L::UtilizzaTutti6, P::UtilizzaTutti6, posto(35)},
+    {"Approssima", &L::Approssima, P::Approssima, posto(36)},
+    {"IDLega", &L::IDLega, P::IDLega, posto(43).def("0"), Lettura::ConNull, 0, nullIntero(0), nullIntero(0)},
+    {"VincoloML", &L::VincoloML, P::VincoloML, posto(44), Lettura::Semplice, 0, {}, nullIntero(0)},
+    {"VincoloData", &L::VincoloData, P::VincoloData, posto(45), Lettura::ConNull, kPrimoGennaio1900, nullIntero(0),
+     nullIntero(0)},
 };
 
 constexpr std::size_t kNumeroColonne = std::size(kColonne);
@@ -83,9 +103,10 @@ static_assert(colonne::numeroCampi<cLega>() == kNumeroColonne,
               "files the column (db/core/upgrade/): CONTRIBUTING.md, 'A column of a league table', then "
               "`ctest -R \"LeagueColumns|LeagueSetting|Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cLega");
-static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
-              "the numbers by index of kColonne are 0 to the last, each once: 0-44 are a contract with every caller "
-              "of GetParametroLega, a new column takes the next");
+static_assert(
+    colonne::indiciDaZeroSenzaBuchi(kColonne),
+    "the numbers by index of kColonne are 0 to the last, each once: 0-44 are a contract with every caller "
+    "of GetParametroLega, a new column takes the next, named in ParametroLega (db/settings/LeagueSettingByIndex.h)");
 static_assert(colonne::postiDaUnoSenzaBuchi(kColonne),
               "the places in the table of kColonne are 1 to the number of rows, each once: 1-45 are those of every "
               "stored league file, a new column takes the next, where its upgrade step adds it");

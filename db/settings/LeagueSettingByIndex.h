@@ -4,17 +4,9 @@
 // C 2, A 3): roster sizes from 6, purchase costs from 14, injured-list costs from 18, loan
 // costs from 32.
 //
-//   0 Nome                 12 MaxExtracomunitari        24 PercentualeRecupero            36 RecuperaCreditiTutti
-//   1 Stagione             13 ObbligaSvincolo           25 GestioneEconomicaStileGazzetta 37 PercentualeRecuperoTutti
-//   2 AnnoArchivio         14-17 CostoAcquistoP..A      26 CreditiIniziali                38 LINoPrestito
-//   3 nomearchivio         18-21 CostoInfortunatoP..A   27 CreditiTotali                  39 ArrotondaPerEccesso
-//   4 Versione             22 GiocatoriDuplicati        28 UtilizzaTutti6                 40 PercentualeRecuperoEstero
-//   5 RoseLibere           23 RecuperaCrediti           29 Approssima                     41 PercentualeRecuperoEliminata
-//   6-9 GiocatoriInRosaP..A                             30 UnGiocatoreCosto0              42 IDLega
-//  10 PossibileAggiungereSquadre                        31 UnitaMinimaCrediti             43 VincoloML
-//  11 NumeroSquadre                                     32-35 CostoPrestitoP..A           44 VincoloData
-//
-// The numbers are those of the column list, LeagueColumns.h. Every call reads or writes the
+// The numbers are named below as the columns they read, ParametroLega::VincoloML for 43, and a
+// role's setting is its group's first plus the role, ParametroLega::CostoAcquistoP + ruolo;
+// each column's row of the list (LeagueColumns.cpp) takes its number from there. Every call reads or writes the
 // stored row afresh (the first row of Lega), so a value written by any path is seen at once.
 // Neither routine handles errors: no league open, an empty Lega, a missing column or a value
 // the column cannot take reaches the caller as a DaoError, nothing stored. An index outside 0-44 shows "Errore, parametro Lega fuori range"
@@ -22,6 +14,57 @@
 #include "db/settings/ValoreVariant.h"
 
 namespace qvr {
+
+// The settings' numbers by index.
+namespace ParametroLega {
+enum Numero : qint32 {
+    Nome = 0,
+    Stagione = 1,
+    AnnoArchivio = 2,
+    NomeArchivio = 3,
+    Versione = 4,
+    RoseLibere = 5,
+    GiocatoriInRosaP = 6,
+    GiocatoriInRosaD = 7,
+    GiocatoriInRosaC = 8,
+    GiocatoriInRosaA = 9,
+    PossibileAggiungereSquadre = 10,
+    NumeroSquadre = 11,
+    MaxExtracomunitari = 12,
+    ObbligaSvincolo = 13,
+    CostoAcquistoP = 14,
+    CostoAcquistoD = 15,
+    CostoAcquistoC = 16,
+    CostoAcquistoA = 17,
+    CostoInfortunatoP = 18,
+    CostoInfortunatoD = 19,
+    CostoInfortunatoC = 20,
+    CostoInfortunatoA = 21,
+    GiocatoriDuplicati = 22,
+    RecuperaCrediti = 23,
+    PercentualeRecupero = 24,
+    GestioneEconomicaStileGazzetta = 25,
+    CreditiIniziali = 26,
+    CreditiTotali = 27,
+    UtilizzaTutti6 = 28,
+    Approssima = 29,
+    UnGiocatoreCosto0 = 30,
+    UnitaMinimaCrediti = 31,
+    CostoPrestitoP = 32,
+    CostoPrestitoD = 33,
+    CostoPrestitoC = 34,
+    CostoPrestitoA = 35,
+    RecuperaCreditiTutti = 36,
+    PercentualeRecuperoTutti = 37,
+    LINoPrestito = 38,
+    ArrotondaPerEccesso = 39,
+    PercentualeRecuperoEstero = 40,
+    PercentualeRecuperoEliminata = 41,
+    IDLega = 42,
+    VincoloML = 43,
+    VincoloData = 44,
+};
+} // namespace ParametroLega
 
 class LeagueDb;
 

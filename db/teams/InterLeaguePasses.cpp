@@ -12,15 +12,6 @@
 
 namespace qvr {
 
-namespace {
-namespace THIS_FILE {
-
-constexpr qint32 kAnnoArchivio = 2;
-constexpr qint32 kNomeArchivio = 3;
-
-} // namespace THIS_FILE
-} // namespace
-
 cPassaGirone SpecchioPassaGirone(const cPassaGirone &passaggio, qint32 idLegaAperta, bool dalPartner)
 {
     cPassaGirone s = passaggio;
@@ -57,8 +48,8 @@ void EliminaPassaggiLegaFile(LeagueDb &db, const QString &file, qint32 idLega)
 
 QStringList EliminaPassaggiAltreLeghe(LeagueDb &db, qint32 idLega, const QSet<qint32> &legheEscluse)
 {
-    const qint16 anno = qint16(GetParametroLega(db, THIS_FILE::kAnnoArchivio).toInt());
-    const QString archivio = GetParametroLega(db, THIS_FILE::kNomeArchivio).toString();
+    const qint16 anno = qint16(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt());
+    const QString archivio = GetParametroLega(db, ParametroLega::NomeArchivio).toString();
     const QString propria = NomeFileNudo(db.FileLegaCorrente());
     const QStringList altre =
         ElencaAltreLegheStessoArchivio(db.cartellaDati(), db.ui(), anno, archivio, propria);

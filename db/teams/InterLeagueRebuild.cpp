@@ -19,11 +19,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-constexpr qint32 kNome = 0;
-constexpr qint32 kColonnaAnnoAltroArchivio = 2;
-constexpr qint32 kColonnaNomeAltroArchivio = 3;
-constexpr qint32 kIDLega = 42;
-
 // The passes of the open league that name one partner league, each with the side the partner
 // stands on (true: the pass comes from the partner).
 struct PassaggiPartner
@@ -50,8 +45,8 @@ public:
             if (p.IDLegaDest != 0)
                 m_partner[p.IDLegaDest].gruppi.append({p, false});
         }
-        m_aperta.IDLega = GetParametroLega(db, kIDLega).toInt();
-        m_aperta.Nome = GetParametroLega(db, kNome).toString();
+        m_aperta.IDLega = GetParametroLega(db, ParametroLega::IDLega).toInt();
+        m_aperta.Nome = GetParametroLega(db, ParametroLega::Nome).toString();
         m_aperta.Filename = NomeFileNudo(db.FileLegaCorrente());
     }
 
@@ -89,8 +84,8 @@ public:
     // The other league files of the archive that no pass names any more lose their mirrors.
     void altreLeghe()
     {
-        const qint16 anno = qint16(GetParametroLega(m_db, kColonnaAnnoAltroArchivio).toInt());
-        const QString archivio = GetParametroLega(m_db, kColonnaNomeAltroArchivio).toString();
+        const qint16 anno = qint16(GetParametroLega(m_db, ParametroLega::AnnoArchivio).toInt());
+        const QString archivio = GetParametroLega(m_db, ParametroLega::NomeArchivio).toString();
         const QStringList altre = ElencaAltreLegheStessoArchivio(m_db.cartellaDati(), m_db.ui(), anno, archivio,
                                                                  m_aperta.Filename);
         for (int i = 1; i < altre.size(); ++i) {

@@ -14,12 +14,9 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-constexpr qint32 kRoseLibere = 5;
-constexpr qint32 kGiocatoriInRosaP = 6;
-
 bool roseLibere(LeagueDb &db)
 {
-    const ValoreVariant v = GetParametroLega(db, kRoseLibere);
+    const ValoreVariant v = GetParametroLega(db, ParametroLega::RoseLibere);
     return !v.isNull() && v.toBool();
 }
 
@@ -27,7 +24,7 @@ std::array<qint16, 4> dimensioniRosa(LeagueDb &db)
 {
     std::array<qint16, 4> dimensioni{};
     for (int ruolo = 0; ruolo < 4; ++ruolo)
-        dimensioni[ruolo] = qint16(GetParametroLega(db, kGiocatoriInRosaP + ruolo).toInt());
+        dimensioni[ruolo] = qint16(GetParametroLega(db, ParametroLega::GiocatoriInRosaP + ruolo).toInt());
     return dimensioni;
 }
 

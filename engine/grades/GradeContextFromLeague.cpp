@@ -7,14 +7,6 @@
 
 namespace qvr {
 
-namespace {
-namespace THIS_FILE {
-
-const int kUtilizzaTutti6 = 28;
-
-} // namespace THIS_FILE
-} // namespace
-
 ContestoVoti ContestoDaLega(LeagueDb &db, CompetizionePredefinita &competizioni, bool scartaVotoLontano)
 {
     ContestoVoti c;
@@ -22,7 +14,7 @@ ContestoVoti ContestoDaLega(LeagueDb &db, CompetizionePredefinita &competizioni,
     c.puntiPredefiniti = PuntiAzione::daCompetizione(competizioni.competizione());
     c.approssima = db.ApprossimaLega;
     c.scartaVotoLontano = scartaVotoLontano;
-    c.utilizzaTutti6 = GetParametroLega(db, THIS_FILE::kUtilizzaTutti6).toBool();
+    c.utilizzaTutti6 = GetParametroLega(db, ParametroLega::UtilizzaTutti6).toBool();
     // Asked for every player's points: one look-up in the cache, which also follows its
     // reloads, for all nineteen events.
     c.puntiCompetizione = [&competizioni](qint32 idCompetizione) {

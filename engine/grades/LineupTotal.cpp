@@ -31,7 +31,7 @@ double CalcolaTotaleFormazione(LeagueDb &db, const ContestoVoti &contesto, qint3
     cCompetizione c;
     c.ID = girone.IDCompetizione;
     LeggiCompetizione(db, c);
-    const bool tutti6 = GetParametroLega(db, 28).toBool();
+    const bool tutti6 = GetParametroLega(db, ParametroLega::UtilizzaTutti6).toBool();
 
     QList<SommaVoti> titolari;
     for (qsizetype i = 1; i < righe.size(); ++i) {

@@ -44,8 +44,8 @@ LimitiPanchina leggiLimitiPanchina(LeagueDb &db, qint32 idCompetizione)
     };
     LimitiPanchina limiti;
     for (int r = 0; r < 4; ++r)
-        limiti.ruolo[r] = limite(37 + r);
-    limiti.totale = limite(66);
+        limiti.ruolo[r] = limite(ParametroCompetizione::GiocInPanchinaP + r);
+    limiti.totale = limite(ParametroCompetizione::GiocInPanchinaTotale);
     return limiti;
 }
 

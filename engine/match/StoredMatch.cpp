@@ -17,23 +17,13 @@
 
 namespace qvr {
 
-namespace {
-namespace THIS_FILE {
-
-constexpr qint32 kVotoDufficioTS = 81;
-constexpr qint32 kTuttiRigoristi = 83;
-constexpr qint32 kRegolaPortiereNoRigori = 85;
-
-} // namespace THIS_FILE
-} // namespace
-
 void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c)
 {
     static const QString sql = QStringLiteral("PARAMETERS [Competizione] Long; SELECT %1, %2, %3 FROM Competizione "
                                               "WHERE ID = [Competizione];")
-                                   .arg(ColonnaParametroCompetizione(THIS_FILE::kVotoDufficioTS),
-                                        ColonnaParametroCompetizione(THIS_FILE::kTuttiRigoristi),
-                                        ColonnaParametroCompetizione(THIS_FILE::kRegolaPortiereNoRigori));
+                                   .arg(ColonnaParametroCompetizione(ParametroCompetizione::VotoDufficioTS),
+                                        ColonnaParametroCompetizione(ParametroCompetizione::TuttiRigoristi),
+                                        ColonnaParametroCompetizione(ParametroCompetizione::RegolaPortiereNoRigori));
     dao::QueryDef q = db.leagueHandle().CreateQueryDef(QString(), sql);
     q.SetParameter(QStringLiteral("Competizione"), int(c.ID));
     dao::Recordset rs = q.OpenRecordset(dao::dbOpenForwardOnly);
@@ -45,9 +35,9 @@ void LeggiRegolePerIndice(LeagueDb &db, cCompetizione &c)
         const dao::Variant valore = rs[colonna].Value();
         return valore.isNull() ? SostitutoNullCompetizione(indice).valore() : valore;
     };
-    c.VotoDufficioTS = regola(0, THIS_FILE::kVotoDufficioTS).toDouble();
-    c.TuttiRigoristi = regola(1, THIS_FILE::kTuttiRigoristi).toBool();
-    c.RegolaPortiereNoRigori = regola(2, THIS_FILE::kRegolaPortiereNoRigori).toBool();
+    c.VotoDufficioTS = regola(0, ParametroCompetizione::VotoDufficioTS).toDouble();
+    c.TuttiRigoristi = regola(1, ParametroCompetizione::TuttiRigoristi).toBool();
+    c.RegolaPortiereNoRigori = regola(2, ParametroCompetizione::RegolaPortiereNoRigori).toBool();
     rs.Close();
 }
 
@@ -78,7 +68,7 @@ CalcoloIncontri::CalcoloIncontri(LeagueDb &db, ValutazioneGiocatori &valutazione
     : m_db(db)
     , m_valutazione(valutazione)
 {
-    m_idLega = GetParametroLega(db, 42).toInt();
+    m_idLega = GetParametroLega(db, ParametroLega::IDLega).toInt();
 }
 
 CalcoloIncontri::~CalcoloIncontri() = default;

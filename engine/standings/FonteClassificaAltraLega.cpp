@@ -78,7 +78,9 @@ QList<cGirone> FonteClassificaAltraLega::GironiDelGruppo(qint32 idCompetizione, 
 
 qint16 FonteClassificaAltraLega::PuntiPerVittoria(qint32 idCompetizione)
 {
-    return qint16(GetParametroCompetizione(m_lega, QString::number(idCompetizione), 9).toInt());
+    return qint16(
+        GetParametroCompetizione(m_lega, QString::number(idCompetizione), ParametroCompetizione::PuntiPerVittoria)
+            .toInt());
 }
 
 dao::Variant FonteClassificaAltraLega::RegolaAltraLega(qint32 idCompetizione, qint32 indice)
@@ -104,13 +106,13 @@ dao::Variant FonteClassificaAltraLega::RegolaAltraLega(qint32 idCompetizione, qi
 
 qint16 FonteClassificaAltraLega::PuntiPerVittoriaScontriDiretti(qint32 idCompetizione)
 {
-    const dao::Variant v = RegolaAltraLega(idCompetizione, 9);
+    const dao::Variant v = RegolaAltraLega(idCompetizione, ParametroCompetizione::PuntiPerVittoria);
     return v.isNull() ? qint16(3) : qint16(v.toInt());
 }
 
 bool FonteClassificaAltraLega::NuovaMediaInglese(qint32 idCompetizione)
 {
-    return RegolaAltraLega(idCompetizione, 10).toBool();
+    return RegolaAltraLega(idCompetizione, ParametroCompetizione::NuovaMediaInglese).toBool();
 }
 
 double FonteClassificaAltraLega::BonusMalusPassaggio(qint32 idGirone, SquadraLega squadra)

@@ -189,7 +189,7 @@ RigoriTabellino FonteClassificaLega::LeggiRigori(qint32 idIncontro, SquadraLega 
 qint32 FonteClassificaLega::IDLegaSorteggio()
 {
     if (!m_idLega)
-        m_idLega = qint32(GetParametroLega(m_db, 42).toInt());
+        m_idLega = qint32(GetParametroLega(m_db, ParametroLega::IDLega).toInt());
     return *m_idLega;
 }
 

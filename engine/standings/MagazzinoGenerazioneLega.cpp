@@ -232,8 +232,8 @@ bool alboGiaScritto(LeagueDb &db, const QList<cAlboCompetizione> &competizioni,
 void MagazzinoGenerazioneLega::ScriviAlboCompetizione(const cCompetizione &competizione,
                                                       const QList<PiazzamentoAlbo> &piazzamenti)
 {
-    const qint16 anno = qint16(GetParametroLega(m_db, 2).toInt());
-    const qint16 stagione = qint16(GetParametroLega(m_db, 1).toInt());
+    const qint16 anno = qint16(GetParametroLega(m_db, ParametroLega::AnnoArchivio).toInt());
+    const qint16 stagione = qint16(GetParametroLega(m_db, ParametroLega::Stagione).toInt());
     QList<cAlboCompetizione> competizioni;
     QList<cAlboFantasquadra> squadre;
     ListaAlboCompetizioni(m_db, competizioni);

@@ -15,14 +15,6 @@
 
 namespace qvr {
 
-namespace {
-namespace THIS_FILE {
-
-constexpr qint32 kIDLega = 42; // the league setting holding the open league's IDLega
-
-} // namespace THIS_FILE
-} // namespace
-
 struct PassaggiInterlega::File
 {
     dao::Database database;
@@ -196,7 +188,7 @@ SquadraLega PassaggiInterlega::memorizza(dao::Database &altra, SquadraLega squad
     if (squadra.IDLega == 0 || squadra.IDLega == idLega) {
         squadra.IDLega = idLega;
         letta = CaricaFantasquadraDaDatabase(m_db, altra, f);
-    } else if (squadra.IDLega == GetParametroLega(m_db, THIS_FILE::kIDLega).toInt()) {
+    } else if (squadra.IDLega == GetParametroLega(m_db, ParametroLega::IDLega).toInt()) {
         letta = CaricaFantasquadraDaDatabase(m_db, m_db.leagueHandle(), f);
     } else if (dao::Database *propria = apriLega(squadra.IDLega)) {
         letta = CaricaFantasquadraDaDatabase(m_db, *propria, f);

@@ -215,7 +215,7 @@ frmUpdate::frmUpdate(LeagueDb &db, SmartDialogs &posizioni, ui::Ui &ui, ServiziU
     m_db.IniziaTransazione();
     m_livelloAperto = true;
     try {
-        lblArch->setText(GetParametroLega(m_db, 3).toString().trimmed());
+        lblArch->setText(GetParametroLega(m_db, ParametroLega::NomeArchivio).toString().trimmed());
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmUpdate"));
     }

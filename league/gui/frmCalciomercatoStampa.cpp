@@ -127,9 +127,9 @@ void frmCalciomercato::OutputRose(int operazione)
     const int destinazione = dialogo.cmbSel->currentIndex();
     QString nomeLega, anno, stagione;
     try {
-        nomeLega = GetParametroLega(m_db, 0).toString().trimmed();
-        stagione = GetParametroLega(m_db, 1).toString().trimmed();
-        anno = GetParametroLega(m_db, 2).toString().trimmed();
+        nomeLega = GetParametroLega(m_db, ParametroLega::Nome).toString().trimmed();
+        stagione = GetParametroLega(m_db, ParametroLega::Stagione).toString().trimmed();
+        anno = GetParametroLega(m_db, ParametroLega::AnnoArchivio).toString().trimmed();
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("OutputRose"));
         return;

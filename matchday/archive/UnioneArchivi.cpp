@@ -24,7 +24,7 @@ bool ImportaArchivioA(LeagueDb &db, const QString &nome, const std::function<voi
     const QStringList &fasi = FasiImportaArchivio();
     ImportazioneArchivio importazione(db);
     try {
-        const QString anno = GetParametroLega(db, 2).toString().trimmed();
+        const QString anno = GetParametroLega(db, ParametroLega::AnnoArchivio).toString().trimmed();
         const QString file = QStringLiteral("ArchivioA") + anno + nome + QStringLiteral(".qva");
         fase(fasi[0]);
         if (!importazione.ApriArchivioImport(file))
@@ -57,8 +57,8 @@ bool ImportaArchivioA(LeagueDb &db, const QString &nome, const std::function<voi
 
 QList<ArchivioCandidato> ArchiviDaImportare(LeagueDb &db, int &trovati)
 {
-    const qint16 anno = qint16(GetParametroLega(db, 2).toInt());
-    const QString proprio = GetParametroLega(db, 3).toString().trimmed();
+    const qint16 anno = qint16(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt());
+    const QString proprio = GetParametroLega(db, ParametroLega::NomeArchivio).toString().trimmed();
     QStringList nomi = ElencaArchiviStagione(db.cartellaDati(), db.ui(), anno);
     trovati = int(nomi.size()) - 1;
     if (trovati >= 1)

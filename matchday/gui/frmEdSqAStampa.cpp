@@ -93,9 +93,9 @@ void frmEdSqA::OutputArchivio(int operazione)
     const int destinazione = dialogo.cmbSel->currentIndex();
     QString anno, nomeArchivio, nomeLega;
     try {
-        anno = GetParametroLega(m_db, 2).toString().trimmed();
-        nomeArchivio = GetParametroLega(m_db, 3).toString().trimmed();
-        nomeLega = GetParametroLega(m_db, 0).toString().trimmed();
+        anno = GetParametroLega(m_db, ParametroLega::AnnoArchivio).toString().trimmed();
+        nomeArchivio = GetParametroLega(m_db, ParametroLega::NomeArchivio).toString().trimmed();
+        nomeLega = GetParametroLega(m_db, ParametroLega::Nome).toString().trimmed();
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmEdSqA"));
         fallito();

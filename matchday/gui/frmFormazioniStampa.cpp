@@ -135,7 +135,7 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
 
 void frmFormazioni::esporta(int destinazione)
 {
-    const QString lega = GetParametroLega(m_db, 0).toString();
+    const QString lega = GetParametroLega(m_db, ParametroLega::Nome).toString();
     const QString estensione = THIS_FILE::kEstensioni.at((destinazione - 1) % 3);
     const QString nome = NomeFileFormazioni(lega, m_modello->giornataDiA(), estensione);
     const bool salva = destinazione <= 3 || destinazione >= 7;

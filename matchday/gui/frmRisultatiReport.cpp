@@ -108,9 +108,9 @@ void frmRisultati::StampaEsportaRisultati(int operazione)
 
     QString nomeLega, stagione, anno;
     try {
-        nomeLega = GetParametroLega(m_db, 0).toString();
-        stagione = GetParametroLega(m_db, 1).toString();
-        anno = GetParametroLega(m_db, 2).toString();
+        nomeLega = GetParametroLega(m_db, ParametroLega::Nome).toString();
+        stagione = GetParametroLega(m_db, ParametroLega::Stagione).toString();
+        anno = GetParametroLega(m_db, ParametroLega::AnnoArchivio).toString();
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmRisultati"));
         return;

@@ -95,8 +95,8 @@ void frmSetupSqA::CaricaNomiQuotidiani()
     cArchivioA a;
     try {
         LeggiArchivio(m_db, a);
-        lblAnno->setText(FormatStagione(qint16(GetParametroLega(m_db, 2).toInt())));
-        lblNomeArchivio->setText(GetParametroLega(m_db, 3).toString().trimmed());
+        lblAnno->setText(FormatStagione(qint16(GetParametroLega(m_db, ParametroLega::AnnoArchivio).toInt())));
+        lblNomeArchivio->setText(GetParametroLega(m_db, ParametroLega::NomeArchivio).toString().trimmed());
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmSetupSqA"));
     }

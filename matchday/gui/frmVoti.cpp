@@ -206,11 +206,13 @@ frmVoti::frmVoti(LeagueDb &db, CompetizionePredefinita &competizioni, SmartDialo
         g.setCellType(grid::CellType::ComboBox);
         g.setTypeHAlign(grid::AlignLeft);
         g.setTypeComboBoxList(fonti);
-        const bool tutti6 = GetParametroLega(m_db, 28).toBool();
+        const bool tutti6 = GetParametroLega(m_db, ParametroLega::UtilizzaTutti6).toBool();
         for (int j = 0; j < 3; ++j)
             chkTutti6[size_t(j)]->setText(fonti[j]);
         fraTutti6->setVisible(tutti6);
-        m_usaTabellino = GetParametroCompetizione(m_db, QString::number(GetIDCompetizionePredefinita(m_db)), 5).toInt();
+        m_usaTabellino = GetParametroCompetizione(m_db, QString::number(GetIDCompetizionePredefinita(m_db)),
+                                                  ParametroCompetizione::UsaTabellino)
+                             .toInt();
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("frmVoti"));
     }

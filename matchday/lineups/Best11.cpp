@@ -7,6 +7,7 @@
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/SerieARecords.h"
+#include "db/settings/CompetitionRuleByIndex.h"
 #include "db/statistics/GradesOverRange.h"
 #include "engine/grades/GradeContext.h"
 #include "matchday/lineups/CompetitionLimits.h"
@@ -316,7 +317,7 @@ void ModelloBest11::RicostruisciEsclusioni()
 // The places of a role, starters and reserves, before they are cut to its players.
 int ModelloBest11::riserveRuolo(int ruolo, int limiteTotale) const
 {
-    const int proprio = RegolaCompetizione(m_db, m_idCompetizione, kRegolaPanchinaP + ruolo - 1);
+    const int proprio = RegolaCompetizione(m_db, m_idCompetizione, ParametroCompetizione::GiocInPanchinaP + ruolo - 1);
     if (proprio != -1)
         return proprio;
     if (limiteTotale == -1)
@@ -339,7 +340,8 @@ void ModelloBest11::CalcolaFormazione()
         const cModulo &m = m_moduli.at(m_modulo);
         const std::array<int, 5> titolari{0, 1, m.NumDife, m.NumCent, m.NumAtta};
         const std::array<int, 5> scarto{0, 0, 1, 1 + m.NumDife, 1 + m.NumDife + m.NumCent};
-        const int limiteTotale = RegolaCompetizione(m_db, m_idCompetizione, kRegolaPanchinaTotale);
+        const int limiteTotale =
+            RegolaCompetizione(m_db, m_idCompetizione, ParametroCompetizione::GiocInPanchinaTotale);
         const double t = s.tcf / 100.0;
 
         for (int ruolo = 1; ruolo <= 4; ++ruolo) {

@@ -18,11 +18,11 @@ std::array<int, 5> LimitiPanchina(LeagueDb &db, qint32 idCompetizione)
     bool senzaLimite = false;
     int somma = 0;
     for (int r = 1; r <= 4; ++r) {
-        l[std::size_t(r)] = RegolaCompetizione(db, idCompetizione, kRegolaPanchinaP + r - 1);
+        l[std::size_t(r)] = RegolaCompetizione(db, idCompetizione, ParametroCompetizione::GiocInPanchinaP + r - 1);
         senzaLimite = senzaLimite || l[std::size_t(r)] == -1;
         somma += l[std::size_t(r)];
     }
-    l[0] = senzaLimite ? RegolaCompetizione(db, idCompetizione, kRegolaPanchinaTotale) : somma;
+    l[0] = senzaLimite ? RegolaCompetizione(db, idCompetizione, ParametroCompetizione::GiocInPanchinaTotale) : somma;
     return l;
 }
 

@@ -9,11 +9,6 @@ namespace qvr {
 
 class LeagueDb;
 
-constexpr int kRegolaMaxExtracom = 36;
-constexpr int kRegolaPanchinaP = 37;      // then D, C, A at 38, 39, 40
-constexpr int kRegolaPanchinaTotale = 66;
-constexpr int kRegolaTuttiRigoristi = 83;
-
 // The rule's whole number; -1 (no limit) when the competition leaves it empty.
 int RegolaCompetizione(LeagueDb &db, qint32 idCompetizione, int indice);
 

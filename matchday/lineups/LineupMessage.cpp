@@ -142,7 +142,7 @@ MessaggioFormazione ScriviMessaggioFormazione(const ModelloFormazioni &m, const 
     cGiornata giornata;
     giornata.ID = incontro.IDGiornata;
     LeggiGiornata(db, giornata);
-    const QString lega = GetParametroLega(db, 0).toString().trimmed();
+    const QString lega = GetParametroLega(db, ParametroLega::Nome).toString().trimmed();
     const QString giornataDiA = QString::number(m.giornataDiA());
 
     msg.oggetto = QStringLiteral("Formazione %1, %2, %3 [MessaggioFrmQVR:%4]")

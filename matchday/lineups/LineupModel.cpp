@@ -243,8 +243,9 @@ void ModelloFormazioni::leggiRegoleCompetizione(qint32 idCompetizione)
         senzaLimite = senzaLimite || limiti[std::size_t(r)] == -1;
     }
     m_maxRiserve = limiti[0];
-    m_maxExtracom = RegolaCompetizione(m_db, idCompetizione, kRegolaMaxExtracom);
-    const ValoreVariant tutti = GetParametroCompetizione(m_db, QString::number(idCompetizione), kRegolaTuttiRigoristi);
+    m_maxExtracom = RegolaCompetizione(m_db, idCompetizione, ParametroCompetizione::MaxExtracomunitariInFormazione);
+    const ValoreVariant tutti =
+        GetParametroCompetizione(m_db, QString::number(idCompetizione), ParametroCompetizione::TuttiRigoristi);
     m_tuttiRigoristi = !tutti.isNull() && tutti.toBool();
 
     // The bench strip: the per-role places in role order; the bench total when some role

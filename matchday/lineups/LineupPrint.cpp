@@ -209,10 +209,11 @@ void PreparaFoglioFormazioni(grid::Grid &sheet)
 
 QString IntestazioneStampaFormazioni(LeagueDb &db)
 {
-    return QStringLiteral("/fz\"7\"/fn\"Verdana\" /fi1") + ui::appTitle() + QStringLiteral("/fi0 - Formazioni /fb1") +
-           GetParametroLega(db, 0).toString().trimmed() + QStringLiteral("/fb0 anno /fb1") +
-           GetParametroLega(db, 2).toString().trimmed() + QStringLiteral("/fb0, Stagione /fb1") +
-           GetParametroLega(db, 1).toString().trimmed() + QStringLiteral("/fb0");
+    return QStringLiteral("/fz\"7\"/fn\"Verdana\" /fi1") + ui::appTitle() + QStringLiteral("/fi0 - Formazioni /fb1")
+           + GetParametroLega(db, ParametroLega::Nome).toString().trimmed() + QStringLiteral("/fb0 anno /fb1")
+           + GetParametroLega(db, ParametroLega::AnnoArchivio).toString().trimmed()
+           + QStringLiteral("/fb0, Stagione /fb1") + GetParametroLega(db, ParametroLega::Stagione).toString().trimmed()
+           + QStringLiteral("/fb0");
 }
 
 QString PiedeStampaFormazioni()

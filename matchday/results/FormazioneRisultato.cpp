@@ -49,7 +49,7 @@ bool FormazioneRisultato::Carica(qint32 idLega, qint16 giornataDiA, qint32 idInc
     LeggiCompetizione(m_db, m_competizione);
     QList<cModuloAmmesso> ammessi;
     ListaModuliCompetizione(m_db, idCompetizione, m_moduli, ammessi);
-    m_utilizzaTutti6 = GetParametroLega(m_db, 28).toBool();
+    m_utilizzaTutti6 = GetParametroLega(m_db, ParametroLega::UtilizzaTutti6).toBool();
 
     QList<RigaFormazioneConPunteggio> formazione;
     CaricaFormazioneConPunteggio(m_db, idIncontro, idSquadra, idLega, formazione);

@@ -100,7 +100,7 @@ bool RisultatiGiornata::Inizia()
         m_livello.reset();
         return false;
     }
-    m_utilizzaTutti6 = GetParametroLega(m_db, 28).toBool();
+    m_utilizzaTutti6 = GetParametroLega(m_db, ParametroLega::UtilizzaTutti6).toBool();
     m_calcolo = std::make_unique<CalcoloIncontri>(m_db, *m_valutazione);
     m_entrati = std::make_unique<RegistroEntrati>(m_db, RegistroEntrati::Flag::Entrato);
     return true;

@@ -204,8 +204,9 @@ int schedaScelta(const QTabWidget *t)
 
 TestiLega testiLega(LeagueDb &db)
 {
-    return TestiLega{GetParametroLega(db, 0).toString(), GetParametroLega(db, 1).toString(),
-                     GetParametroLega(db, 2).toString()};
+    return TestiLega{GetParametroLega(db, ParametroLega::Nome).toString(),
+                     GetParametroLega(db, ParametroLega::Stagione).toString(),
+                     GetParametroLega(db, ParametroLega::AnnoArchivio).toString()};
 }
 
 class Reports

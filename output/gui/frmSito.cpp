@@ -408,7 +408,7 @@ bool frmSito::controllaCartella()
     for (;;) {
         const bool predefinita = m_sito.Cartella.trimmed().isEmpty();
         if (predefinita) {
-            const QString anno = QString::number(GetParametroLega(m_a.lega, 2).toInt());
+            const QString anno = QString::number(GetParametroLega(m_a.lega, ParametroLega::AnnoArchivio).toInt());
             const QString nomeCartella = NomeFileValido(m_a.lega.NomeLegaCorrente() + QLatin1Char('-')
                                                         + QString::number(m_a.lega.StagioneLegaCorrente())
                                                         + QLatin1Char('-') + anno);

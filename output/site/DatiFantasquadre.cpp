@@ -118,7 +118,7 @@ void ScriviDatiFantasquadre(ContestoSito &c)
     QList<cFantasquadra> squadre;
     ListaFantasquadre(c.db, squadre);
     squadre = THIS_FILE::DaUno(squadre);
-    const qint32 creditiTotali = GetParametroLega(c.db, 27).toInt();
+    const qint32 creditiTotali = GetParametroLega(c.db, ParametroLega::CreditiTotali).toInt();
 
     TestoDati t;
     t.apriArray(QStringLiteral("arrFantasquadre"));

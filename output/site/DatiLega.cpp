@@ -16,7 +16,7 @@ namespace qvr::sito {
 
 void ScriviDatiLega(ContestoSito &c, const QDateTime &adesso)
 {
-    const qint16 anno = qint16(GetParametroLega(c.db, 2).toInt());
+    const qint16 anno = qint16(GetParametroLega(c.db, ParametroLega::AnnoArchivio).toInt());
     TestoDati t;
     t.riga(QStringLiteral("var nomelega=") + TestoJs(c.db.NomeLegaCorrente()));
     t.riga(QStringLiteral("var stagione=") + QString::number(c.db.StagioneLegaCorrente()));

@@ -62,10 +62,10 @@ void frmAlbodoro::OutputAlbo(int operazione)
     const bool dettagliato = vista == 4;
     const DecorazioneAlbo decorazione =
         PreparaGrigliaAlbo(g, TitoloVistaAlbo(vista), dettagliato, d.chkGrigliaAlbo->isChecked());
-    const output::PaginaStampa pagina{
-        IntestazioneAlbo(GetParametroLega(db, 0).toString(), GetParametroLega(db, 2).toString(),
-                         GetParametroLega(db, 1).toString()),
-        kNomeStampaAlbo};
+    const output::PaginaStampa pagina{IntestazioneAlbo(GetParametroLega(db, ParametroLega::Nome).toString(),
+                                                       GetParametroLega(db, ParametroLega::AnnoArchivio).toString(),
+                                                       GetParametroLega(db, ParametroLega::Stagione).toString()),
+                                      kNomeStampaAlbo};
     const int destinazione = d.cmbSel->currentIndex();
     if (destinazione == 0) {
         output::StampaDaDialogo(g, d, *stampante, pagina,
@@ -81,7 +81,7 @@ void frmAlbodoro::OutputAlbo(int operazione)
                                                 m_ambiente.cartellaProgramma,
                                                 opzioni.EsportazioniCartella,
                                                 d.chkOptimizeHTML->isChecked(),
-                                                GetParametroLega(db, 0).toString(),
+                                                GetParametroLega(db, ParametroLega::Nome).toString(),
                                                 m_ambiente.posta};
         EsportaAlbo(g, destinazione, contesto);
     }

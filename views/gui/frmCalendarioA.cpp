@@ -52,7 +52,7 @@ QString FileCalendarioAPredefinito(LeagueDb &db, const QString &cartellaProgramm
 {
     QString anno;
     try {
-        anno = QString::number(GetParametroLega(db, 2).toInt()).trimmed();
+        anno = QString::number(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt()).trimmed();
     } catch (const dao::DaoError &errore) {
         db.GestisciErroreDB(errore, QStringLiteral("GetParametroLega"));
     }

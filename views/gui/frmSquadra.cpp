@@ -118,8 +118,8 @@ void frmSquadra::CaricaImpostazioni()
 {
     LeagueDb &db = m_ambiente.lega;
     try {
-        m_maxExtracomunitari = qint16(GetParametroLega(db, 12).toInt());
-        m_stileGazzetta = GetParametroLega(db, 25).toBool();
+        m_maxExtracomunitari = qint16(GetParametroLega(db, ParametroLega::MaxExtracomunitari).toInt());
+        m_stileGazzetta = GetParametroLega(db, ParametroLega::GestioneEconomicaStileGazzetta).toBool();
         m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));

@@ -189,7 +189,8 @@ void frmSquadra::CaricaBilancio()
     LeggiFantasquadra(db, squadra);
     QList<cEntryInBilancio> voci;
     ListaMovimentiBilancio(db, m_idSquadra, voci);
-    const ProspettoBilancio prospetto = CalcolaBilancio(voci, GetParametroLega(db, 27).toInt(), squadra.CreditiBonus);
+    const ProspettoBilancio prospetto =
+        CalcolaBilancio(voci, GetParametroLega(db, ParametroLega::CreditiTotali).toInt(), squadra.CreditiBonus);
 
     grid::Grid &g = grdBil->grid();
     g.setReDraw(false);

@@ -97,7 +97,7 @@ int ImportaCompetizioniAlbo(LeagueDb &db, dao::Database &altra)
 {
     QList<cCompetizione> competizioni;
     ListaCompetizioniDaDatabase(altra, competizioni);
-    const qint16 anno = qint16(GetParametroLegaDaDatabase(db.ui(), altra, 2).toInt());
+    const qint16 anno = qint16(GetParametroLegaDaDatabase(db.ui(), altra, ParametroLega::AnnoArchivio).toInt());
     int aggiunte = 0;
     for (const cCompetizione &c : competizioni) {
         cAlboCompetizione a;

@@ -140,7 +140,7 @@ void CopiaFantasquadreDallaLega(LeagueDb &db, qint16 anno)
 
 qint16 AnnoPredefinitoAlbo(LeagueDb &db)
 {
-    return qint16(GetParametroLega(db, 2).toInt());
+    return qint16(GetParametroLega(db, ParametroLega::AnnoArchivio).toInt());
 }
 
 bool CompetizioniNonAssociate(LeagueDb &db)

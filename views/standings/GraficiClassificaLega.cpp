@@ -23,8 +23,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-constexpr qint32 kPuntiPerVittoria = 9;
-
 // The columns the charts use of a match, each converted as the match reader converts it: the
 // reader's every column of every match, and the teams met read apart by a second statement
 // over the same matches, were most of a chart's reading.
@@ -154,7 +152,8 @@ DatiGrafico costruisci(LeagueDb &db, int tipoGrafico, int tipoClassifica, const 
         return vuoto;
     }
     const int puntiVittoria =
-        GetParametroCompetizione(db, QString::number(girone.IDCompetizione), kPuntiPerVittoria).toInt();
+        GetParametroCompetizione(db, QString::number(girone.IDCompetizione), ParametroCompetizione::PuntiPerVittoria)
+            .toInt();
     QList<cIscritta> iscritte;
     ListaIscritteGirone(db, s.idGirone, iscritte);
     std::optional<std::pair<qint16, qint16>> asse;

@@ -72,14 +72,6 @@ const RigaFissa kRighe[kRigheStatisticheSquadra] = {
     {"MPer3A", nullptr},
 };
 
-// Rule indexes of the competition.
-constexpr qint32 kRegolaPortiere = 47;
-constexpr qint32 kRegolaDifesa = 48;
-constexpr qint32 kRegolaCentMedia = 49;
-constexpr qint32 kRegolaCentDiffe = 50;
-constexpr qint32 kUsaSpeciale1 = 59;
-constexpr qint32 kRegolaAttacco = 69;
-
 // The first row of a rule's pair.
 constexpr int kPrimaRigaRegole = 35;
 
@@ -160,13 +152,14 @@ RegoleStatistiche LeggiRegoleStatistiche(LeagueDb &db)
         return r;
     const QString testoId = QString::number(id);
     auto regola = [&](qint32 indice) { return GetParametroCompetizione(db, testoId, indice).toBool(); };
-    r[RegolaModPortiere] = regola(THIS_FILE::kRegolaPortiere);
-    r[RegolaModDifesa] = regola(THIS_FILE::kRegolaDifesa);
-    r[RegolaModCentrocampo] = regola(THIS_FILE::kRegolaCentMedia) || regola(THIS_FILE::kRegolaCentDiffe);
-    r[RegolaModAttacco] = regola(THIS_FILE::kRegolaAttacco);
+    r[RegolaModPortiere] = regola(ParametroCompetizione::RegolaPortiere);
+    r[RegolaModDifesa] = regola(ParametroCompetizione::RegolaDifesa);
+    r[RegolaModCentrocampo] =
+        regola(ParametroCompetizione::RegolaCentMedia) || regola(ParametroCompetizione::RegolaCentDiffe);
+    r[RegolaModAttacco] = regola(ParametroCompetizione::RegolaAttacco);
     r[RegolaModModulo] = ContaModuliModificati(db, id);
     for (int k = 0; k < 3; ++k)
-        r[RegolaSpeciale1 + k] = regola(THIS_FILE::kUsaSpeciale1 + k);
+        r[RegolaSpeciale1 + k] = regola(ParametroCompetizione::UsaSpeciale1 + k);
     return r;
 }
 

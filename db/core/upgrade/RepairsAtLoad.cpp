@@ -70,7 +70,7 @@ void AggiornamentoAllApertura::riparazioni()
     if (esisteTabella(lega, QStringLiteral("Lega")) && haCampo(lega, QStringLiteral("Lega"), QStringLiteral("IDLEGA"))) {
         passo(QStringLiteral("dell'identificativo della lega"), [&] {
             // Setting 42 gives 0 for a Null identifier as well.
-            if (GetParametroLega(m_db, 42).toInt() == 0) {
+            if (GetParametroLega(m_db, ParametroLega::IDLega).toInt() == 0) {
                 const qint32 nuovo = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
                 eseguiAzione(lega, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(nuovo) + QStringLiteral(";"));
             }

@@ -77,7 +77,7 @@ bool versioneLegaSoddisfa(LeagueDb &db, const std::function<bool(double)> &test)
     if (db.ConversioneForzata)
         return true;
     try {
-        const ValoreVariant versione = GetParametroLega(db, 4);
+        const ValoreVariant versione = GetParametroLega(db, ParametroLega::Versione);
         return !versione.isNull() && test(versione.toDouble());
     } catch (const dao::DaoError &) {
         return true;

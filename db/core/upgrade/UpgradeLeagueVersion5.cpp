@@ -145,7 +145,7 @@ void AggiornamentoAllApertura::legaVersione5()
             "FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID = "
             "ListaTuttiTesseratiDuplicati.IDFantasquadra;"));
 
-    SetParametroLega(m_db, 4, 5);
+    SetParametroLega(m_db, ParametroLega::Versione, 5);
 }
 
 } // namespace qvr

@@ -169,7 +169,7 @@ void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
     eseguiAzione(db, QStringLiteral("UPDATE Girone SET Supplementari=True;"));
     eseguiAzione(db, QStringLiteral("UPDATE Girone SET Sorteggia=True;"));
 
-    SetParametroLega(m_db, 4, 6);
+    SetParametroLega(m_db, ParametroLega::Versione, 6);
 }
 
 } // namespace qvr

@@ -100,7 +100,7 @@ void parteVersione7(LeagueDb &lega)
 
     creaTabella(db, QStringLiteral("Piazzamento"), CreaTabellaPiazzamento);
 
-    SetParametroLega(lega, 4, 7.0);
+    SetParametroLega(lega, ParametroLega::Versione, 7.0);
 }
 
 // Competitions stored before the rule existed apply the goalkeeper modifier to the team

@@ -66,7 +66,7 @@ void parteVersione8(LeagueDb &lega)
     aggiungiCampi(db, QStringLiteral("Lega"), {colonnaLega("VincoloML"), colonnaLega("VincoloData")});
     aggiungiAcceso(db, QStringLiteral("Competizione"), colonnaCompetizione("RegolaDelta3Drevani"));
 
-    SetParametroLega(lega, 4, 8.0);
+    SetParametroLega(lega, ParametroLega::Versione, 8.0);
 }
 
 // The league's stored version, read once for both tests of the step.
@@ -80,7 +80,7 @@ VersioneLetta leggiVersione(LeagueDb &db)
 {
     VersioneLetta v;
     try {
-        const ValoreVariant versione = GetParametroLega(db, 4);
+        const ValoreVariant versione = GetParametroLega(db, ParametroLega::Versione);
         v.letta = true;
         if (!versione.isNull())
             v.valore = versione.toDouble();

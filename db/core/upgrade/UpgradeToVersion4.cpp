@@ -90,10 +90,10 @@ void AggiornamentoAllApertura::legaVersione4()
     for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
         aggiungiCampo(db, QStringLiteral("Lega"), campoSemplice(campo, dao::dbLong));
     // The loan costs, by role from P to A, are settings 32 to 35.
-    SetParametroLega(m_db, 32, 3);
-    SetParametroLega(m_db, 33, 3);
-    SetParametroLega(m_db, 34, 5);
-    SetParametroLega(m_db, 35, 10);
+    SetParametroLega(m_db, ParametroLega::CostoPrestitoP, 3);
+    SetParametroLega(m_db, ParametroLega::CostoPrestitoD, 3);
+    SetParametroLega(m_db, ParametroLega::CostoPrestitoC, 5);
+    SetParametroLega(m_db, ParametroLega::CostoPrestitoA, 10);
 
     aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosX", dao::dbDouble));
     aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosY", dao::dbDouble));
@@ -104,7 +104,7 @@ void AggiornamentoAllApertura::legaVersione4()
     aggiungiRiga(db, QStringLiteral("TipoClassifica"),
                  {{QStringLiteral("Codice"), 16}, {QStringLiteral("Descrizione"), QStringLiteral("Media Inglese")}});
 
-    SetParametroLega(m_db, 4, 4);
+    SetParametroLega(m_db, ParametroLega::Versione, 4);
 }
 
 void AggiornamentoAllApertura::riparaQuery()
