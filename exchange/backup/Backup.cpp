@@ -301,7 +301,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
             // A damage the opening does not read (a page a record of a clean close spares it) is
             // found here and said at once, while the earlier backups may still hold the file whole.
-            if (!dao::QuickCheckAsItIs(sorgente).isEmpty()) {
+            // A file with a journal beside it is read by SQLite only through the journal: its next
+            // opening rolls the journal back and checks the file in full.
+            if (!QFileInfo::exists(sorgente + QStringLiteral("-journal"))
+                && !dao::QuickCheckAsItIs(sorgente).isEmpty()) {
                 dao::MarkDamagedAsItIs(sorgente);
                 if (sospesa)
                     sospesa->danneggiati << QFileInfo(sorgente).canonicalFilePath();

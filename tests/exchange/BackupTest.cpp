@@ -8,6 +8,7 @@
 #include "common/ZlibFile.h"
 #include "common/settings/BackupIni.h"
 #include "platform/fs/Md5File.h"
+#include "tests/support/FileAlterati.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/Season.h"
@@ -347,6 +348,24 @@ TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFile
                                                              "provare a recuperare un backup.")
                                                   .arg(lega.fileLega())});
     }
+}
+
+// A league a program stopped in the middle of a commit, its journal beside it, is not judged
+// as it is (SQLite reads it only through the journal): the backup says nothing of it, and its
+// next opening rolls the commit back and checks it in full.
+TEST(BackupFileDanneggiatoTest, ALeagueLeftInTheMiddleOfACommitIsNotSaidDamaged)
+{
+    test::Season s;
+    s.db().ChiudiLegaCorrente();
+    test::LasciaCommitInterrotto(s.f.dataFile(test::Season::lega().fileLega()));
+    Compressione compressione(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
+    Backup b(s.db(), compressione);
+    s.f.ui.clear();
+    EXPECT_TRUE(b.EseguiBackup());
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    s.f.ui.clear();
+    EXPECT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
 }
 
 TEST_F(BackupTest, LevelsKeepTheNewestFolders)
