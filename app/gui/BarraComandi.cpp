@@ -1,6 +1,7 @@
 #include "app/gui/BarraComandi.h"
 
 #include "app/CatalogoComandi.h"
+#include "common/gui/ComboAccorciata.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -84,7 +85,8 @@ void BarraComandi::creaStrumenti()
             break;
         }
         case TipoStrumento::Combo: {
-            auto *combo = new QComboBox(&m_finestra);
+            // A name longer than the tool's width ends in "…", whole in the tip.
+            auto *combo = new ComboAccorciata(&m_finestra);
             combo->setObjectName(s.id);
             combo->setMinimumWidth(s.larghezza);
             combo->setToolTip(s.suggerimento);

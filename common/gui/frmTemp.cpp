@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace qvr {
 
 namespace {
@@ -167,6 +169,17 @@ QPixmap simbolo(const QColor &fondo, const QString &testo)
     return pm;
 }
 
+// The relative luminance of a colour of the screen, 0 black to 1 white: its three parts made
+// linear again and weighed as the eye sees them.
+double luminanza(QRgb colore)
+{
+    const auto lineare = [](int parte) {
+        const double v = parte / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(qRed(colore)) + 0.7152 * lineare(qGreen(colore)) + 0.0722 * lineare(qBlue(colore));
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -228,8 +241,10 @@ QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qi
 
 QImage ContornoSuChiaro(const QImage &maglia)
 {
-    // What reads as light against white paper, and the house grey of the outline.
-    constexpr int kChiaro = 200;
+    // What reads as light against white paper is told by its luminance as the eye weighs the
+    // three colours, not by their plain grey: a yellow (240, 200, 40) is as pale on white as
+    // the grey of 200, which has always been outlined, though its plain grey is only 188.
+    const double chiaro = THIS_FILE::luminanza(qRgb(200, 200, 200));
     const QRgb grigio = qRgb(0x80, 0x80, 0x80);
     const QImage img = maglia.convertToFormat(QImage::Format_ARGB32);
     const auto trasparente = [&img](int x, int y) {
@@ -243,7 +258,7 @@ QImage ContornoSuChiaro(const QImage &maglia)
                 continue;
             if (trasparente(x - 1, y) || trasparente(x + 1, y) || trasparente(x, y - 1) || trasparente(x, y + 1)) {
                 bordo.append(QPoint(x, y));
-                bordoChiaro = bordoChiaro || qGray(img.pixel(x, y)) >= kChiaro;
+                bordoChiaro = bordoChiaro || THIS_FILE::luminanza(img.pixel(x, y)) >= chiaro;
             }
         }
     // A line broken where the stripes or hoops turn dark would read as a torn edge: once any

@@ -45,10 +45,10 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
 QImage RicoloraModello(const QImage &modello, qint32 colore1, qint32 colore2, qint32 colore3);
 
 // The shirt with a thin grey outline of its shape when its edge is light anywhere, so a white
-// kit, or a striped or hooped one with a light colour, keeps its whole shape on white paper,
-// on the site and in light windows: every opaque pixel of the edge (next to a transparent
-// one, or at the picture's border) turns grey once one of them is light; a shirt whose edge
-// is dark all round stays as its colours draw it.
+// or yellow kit, or a striped or hooped one with a light colour, keeps its whole shape on
+// white paper, on the site and in light windows: every opaque pixel of the edge (next to a
+// transparent one, or at the picture's border) turns grey once one of them is as pale on
+// white as a light grey; a shirt whose edge is dark all round stays as its colours draw it.
 QImage ContornoSuChiaro(const QImage &maglia);
 
 // Draws the kit, outlined where it is light (ContornoSuChiaro), and makes it the picture of

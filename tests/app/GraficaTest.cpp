@@ -341,18 +341,23 @@ TEST(Magliette, ALightShirtIsOutlinedOnItsEdgeOnly)
 {
     // The plain shirt of the built-in library: its shoulder at (11, 2) is on the edge, its
     // body at (16, 20) inside, the corner (1, 30) outside. A white kit gets a grey outline
-    // there and stays white inside; a dark or a coloured one is drawn as its colours say.
+    // there and stays white inside, and so does a yellow one, as pale on white; a dark or a
+    // deeper coloured one is drawn as its colours say.
     struct Caso
     {
         const char *cosa;
         qint32 corpo;
         QRgb bordo;
     };
+    const QRgb grigio = qRgb(128, 128, 128);
     const Caso casi[] = {
-        {"white", rgb(255, 255, 255), qRgb(128, 128, 128)},
-        {"light grey", rgb(230, 230, 230), qRgb(128, 128, 128)},
+        {"white", rgb(255, 255, 255), grigio},
+        {"light grey", rgb(230, 230, 230), grigio},
+        {"yellow", rgb(255, 210, 0), grigio},
+        {"the demonstration league's yellow", rgb(240, 200, 40), grigio},
         {"navy", rgb(0, 40, 160), qRgb(0, 40, 160)},
-        {"yellow", rgb(255, 210, 0), qRgb(255, 210, 0)},
+        {"orange", rgb(255, 140, 0), qRgb(255, 140, 0)},
+        {"grey", rgb(160, 160, 160), qRgb(160, 160, 160)},
     };
     for (const Caso &c : casi) {
         const QImage maglia =

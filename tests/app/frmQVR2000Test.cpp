@@ -12,6 +12,7 @@
 #include "tests/app/FinestraPrincipaleDiProva.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/OlderLeagueFiles.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -579,6 +582,51 @@ TEST_F(frmQVR2000Test, AtItsDesignSizeTheLeagueComboAndTheCalendarToolsAreOnView
     QToolButton *rapido = finestra->findChild<QToolButton *>(QStringLiteral("ID_CalendarioFast"));
     ASSERT_NE(rapido, nullptr);
     EXPECT_TRUE(rapido->isVisible());
+}
+
+// A competition's name longer than the toolbar's list ends in "…" where the list ends, never
+// cut inside a letter, and shows whole as the list's tip; a short one shows whole, under the
+// tool's own tip.
+TEST_F(frmQVR2000Test, TheCompetitionListEndsALongNameInAnEllipsisAndShowsItWholeAsItsTip)
+{
+    const QString lungo = QStringLiteral("Campionato Rinomir della Valle del Serchio");
+    test::TestLeague lega;
+    lega.nome = QStringLiteral("Nomi Lunghi");
+    lega.competizioni = {lungo, QStringLiteral("Coppa")};
+    aggiungiLega(lega);
+    apri(true);
+    finestra->selezionaLega(0);
+    QComboBox *competizioni = combo("id_Competizione1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    ASSERT_EQ(competizioni->count(), 2);
+    const struct
+    {
+        int voce;
+        QString mostrato, suggerimento;
+    } casi[] = {
+        {0, {}, lungo},
+        {1, QStringLiteral("Coppa"), QStringLiteral("Lista Competizioni")},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.voce);
+        competizioni->setCurrentIndex(caso.voce);
+        QApplication::processEvents();
+        const QList<test::TestoDisegnato> disegnati = test::TestiDisegnati(competizioni);
+        ASSERT_EQ(disegnati.size(), 1);
+        const QString testo = disegnati.first().testo;
+        if (caso.mostrato.isEmpty()) {
+            EXPECT_TRUE(testo.endsWith(u'…') && lungo.startsWith(testo.chopped(1))) << qPrintable(testo);
+            EXPECT_LE(disegnati.first().punto.x() + competizioni->fontMetrics().horizontalAdvance(testo),
+                      competizioni->width());
+        } else {
+            EXPECT_EQ(testo, caso.mostrato);
+        }
+        const QPoint dove(4, competizioni->height() / 2);
+        QHelpEvent richiesta(QEvent::ToolTip, dove, competizioni->mapToGlobal(dove));
+        QApplication::sendEvent(competizioni, &richiesta);
+        EXPECT_EQ(QToolTip::text(), caso.suggerimento);
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(frmQVR2000Test, TheToolbarLayoutIsSavedAtCloseAndADamagedOneIsDeleted)

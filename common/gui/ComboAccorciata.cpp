@@ -1,0 +1,51 @@
+#include "common/gui/ComboAccorciata.h"
+
+#include <QHelpEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace qvr {
+
+int ComboAccorciata::spazioTesto() const
+{
+    QStyleOptionComboBox opzioni;
+    initStyleOption(&opzioni);
+    const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the text a pixel in from each side of the field, after the icon.
+    const int icona = opzioni.currentIcon.isNull() ? 0 : opzioni.iconSize.width() + 4;
+    return std::max(0, campo.width() - 2 - icona);
+}
+
+QString ComboAccorciata::testoMostrato() const
+{
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, spazioTesto());
+}
+
+void ComboAccorciata::paintEvent(QPaintEvent *event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter pittore(this);
+    pittore.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opzioni;
+    initStyleOption(&opzioni);
+    pittore.drawComplexControl(QStyle::CC_ComboBox, opzioni);
+    opzioni.currentText = testoMostrato();
+    pittore.drawControl(QStyle::CE_ComboBoxLabel, opzioni);
+}
+
+bool ComboAccorciata::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && testoMostrato() != currentText()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+} // namespace qvr
