@@ -587,6 +587,41 @@ void interrogazione(StampeStagione &t, bool comparazione)
             });
 }
 
+// A title runs on over the empty cells beside it: no line of the grid crosses it, from the
+// top of its words to the bottom (their letters reach neither end at once).
+void titoloSenzaLinee(const test::StampaLetta &stampa, const QStringList &titolo)
+{
+    bool trovato = false;
+    for (const QList<test::ParolaStampata> &linea : stampa.lineeDiParole(1)) {
+        QStringList testi;
+        for (const test::ParolaStampata &p : linea)
+            testi << p.testo;
+        const qsizetype inizio = testi.indexOf(titolo.first());
+        if (inizio < 0 || testi.mid(inizio, titolo.size()) != titolo)
+            continue;
+        trovato = true;
+        QRectF box;
+        for (qsizetype i = inizio; i < inizio + titolo.size(); ++i)
+            box = box.united(linea[i].box);
+        QStringList attraversato;
+        for (double x = box.left(); x <= box.right(); x += 0.25) {
+            bool pieno = true;
+            for (double y = box.top() + 0.25; y < box.bottom() - 0.25 && pieno; y += 0.25)
+                pieno = stampa.grigio(1, QPointF(x, y)) < 250;
+            if (pieno)
+                attraversato << QString::number(x, 'f', 2);
+        }
+        EXPECT_TRUE(attraversato.isEmpty())
+            << "lines through \"" << qPrintable(titolo.join(u' ')) << "\" at x " << qPrintable(attraversato.join(u' '));
+    }
+    EXPECT_TRUE(trovato) << qPrintable(titolo.join(u' '));
+}
+
+void titoloSerieASenzaLinee(const test::StampaLetta &stampa, const QList<QStringList> &)
+{
+    titoloSenzaLinee(stampa, {QStringLiteral("Classifica"), QStringLiteral("Serie"), QStringLiteral("A")});
+}
+
 // The grades register of the first team of the kind chosen by `modo`, loaded with its button.
 void registro(StampeStagione &t, const char *modo)
 {
@@ -604,7 +639,10 @@ void registro(StampeStagione &t, const char *modo)
 
 const CasoStampa kCasi[] = {
     {"interrogazione", [](StampeStagione &t) { interrogazione(t, false); }, {}, true, interrogazioneLetta},
-    {"comparazione", [](StampeStagione &t) { interrogazione(t, true); }, {}, true,
+    {"comparazione",
+     [](StampeStagione &t) { interrogazione(t, true); },
+     {},
+     true,
      [](const test::StampaLetta &stampa, const QList<QStringList> &) {
          EXPECT_TRUE(stampa.inUnaRiga({QStringLiteral("Risultati comparazione - Lega")}));
      }},
@@ -612,29 +650,42 @@ const CasoStampa kCasi[] = {
     // A Serie A team's register by matchday, and a fantasy team's by match.
     {"registro_voti_serie_a", [](StampeStagione &t) { registro(t, "optA"); }},
     {"registro_voti_fantasquadra", [](StampeStagione &t) { registro(t, "optL"); }},
-    {"top_flop", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); }, {},
-     true, maglieIntere},
+    {"top_flop",
+     [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); }); },
+     {},
+     true,
+     maglieIntere},
     // The calendar in two columns of matchdays, the first half of the season left, and as
     // the program first shows it, the matchdays side by side in pairs.
-    {"calendario", [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); },
-     {}, true, [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, false); }},
+    {"calendario",
+     [](StampeStagione &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); },
+     {},
+     true,
+     [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, false); }},
     {"calendario_orizzontale",
      [](StampeStagione &t) {
          t.contesto->opzioni.CalendarioOrizzontale = true;
          t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); });
      },
-     {}, true, [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, true); }},
+     {},
+     true,
+     [](const test::StampaLetta &stampa, const QList<QStringList> &) { calendarioLetto(stampa, true); }},
     {"classifica_serie_a",
      [](StampeStagione &t) {
          t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
                  [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(0); });
-     }},
+     },
+     {},
+     true,
+     titoloSerieASenzaLinee},
     {"calendario_serie_a",
      [](StampeStagione &t) {
          t.vista([](WindowManager &m) { return m.ApriFinestraSerieA(); },
                  [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1); });
      },
-     {}, true, calendarioSerieALetto},
+     {},
+     true,
+     calendarioSerieALetto},
     risultati("risultati_in_campo", 0),
     risultati("risultati_panchina", 1),
     risultati("risultati_tribuna", 2),
@@ -645,8 +696,7 @@ const CasoStampa kCasi[] = {
          d.chkAncheTribuna->setChecked(true);
      },
      true, titolariStampati},
-    {"rose",
-     [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
+    {"rose", [](StampeStagione &t) { t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
      [](frmStampa &d) {
          d.optTutteRose->setChecked(true);
          d.chkRoseBilancio->setChecked(true);

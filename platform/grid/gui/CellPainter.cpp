@@ -205,7 +205,7 @@ void paintCellBackground(QPainter &painter, const Grid &grid, int col, int row, 
 
     if (options.gridLines) {
         painter.setPen(QPen(QColor(192, 192, 192), options.lineWidth * 0.5));
-        if (grid.GridShowVert())
+        if (grid.GridShowVert() && options.rightGridLine)
             painter.drawLine(rect.topRight(), rect.bottomRight());
         if (grid.GridShowHoriz())
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -24,6 +24,8 @@ struct CellPaintOptions
     double lineWidth = 1.0;
     bool colour = true;        // false: everything in shades of grey
     bool gridLines = true;     // the light lines between cells (per GridShowHoriz/Vert)
+    // Off where a neighbour's text runs on over the cell's right edge: the line would cross it.
+    bool rightGridLine = true;
     bool selected = false;
     // On paper a text wider than its room is drawn smaller until it fits, never cut.
     bool shrinkToFit = false;

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace qvr::grid {
 
 // A text of the grid as it prints: the width it takes, and where it may run over the empty
@@ -343,14 +345,29 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         }
         addCells(laneCols, lane.rows, tops);
     }
-    for (const Item &item : items)
-        paintCellBackground(painter, g, item.col, item.row, item.rect, options);
+    std::vector<QRectF> textRects;
+    textRects.reserve(items.size());
+    std::vector<QRectF> overflowing; // the texts that run on over their neighbours
     for (const Item &item : items) {
-        const QRectF textRect = overflowRect(g, item.col, item.row, item.rect, item.runCols, item.runLefts,
-                                             item.runWidths, painter.device(), options);
+        textRects.push_back(overflowRect(g, item.col, item.row, item.rect, item.runCols, item.runLefts, item.runWidths,
+                                         painter.device(), options));
+        if (textRects.back() != item.rect)
+            overflowing.push_back(textRects.back());
+    }
+    for (const Item &item : items) {
+        // A title running on over the empty cells beside it is not crossed by their lines.
+        CellPaintOptions own = options;
+        own.rightGridLine = std::none_of(overflowing.begin(), overflowing.end(), [&](const QRectF &text) {
+            return text.top() == item.rect.top() && text.left() < item.rect.right() - 0.01
+                   && text.right() > item.rect.right() + 0.01;
+        });
+        paintCellBackground(painter, g, item.col, item.row, item.rect, own);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
         painter.save();
-        painter.setClipRect(textRect.united(item.rect));
-        paintCellContent(painter, g, item.col, item.row, item.rect, textRect, options);
+        painter.setClipRect(textRects[i].united(item.rect));
+        paintCellContent(painter, g, item.col, item.row, item.rect, textRects[i], options);
         painter.restore();
     }
     painter.restore();
