@@ -51,8 +51,9 @@ const QString kMarcatore = QStringLiteral("**** VIRUV ****");
 constexpr qint32 kNero = 0x000000;
 constexpr qint32 kMagenta = 0xFF00FF;
 // Never smaller than 6280 by 5540 twips. A first window opens larger than that: room for the
-// whole team and source choices and for a dozen matchdays beside the players' names.
-constexpr QSize kDimensioneIniziale(880, 540);
+// whole team and source choices and for a quarter of the season, each matchday under its
+// whole heading ("10a di Serie A"), beside the players' names.
+constexpr QSize kDimensioneIniziale(960, 540);
 constexpr QSize kDimensioneMinima(6280 / 15, 5540 / 15);
 
 } // namespace THIS_FILE
@@ -221,6 +222,8 @@ void frmRegvoti::costruisci(bool tabella)
         } else {
             DestinazioneGriglia d(grdDati->grid());
             riuscito = m_registro.Costruisci(d, scelta(), contesto(), passo, &errore);
+            // Headings, names and figures show whole in the columns the user left as they were.
+            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols());
             grdDati->refresh();
         }
         copiaElenchi();

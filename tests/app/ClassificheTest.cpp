@@ -8,6 +8,7 @@
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/BordoColonna.h"
+#include "tests/support/CelleLette.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
@@ -162,6 +163,34 @@ TEST_F(ClassificheTest, ALongerNameShowsWholeInStandingsOpenedAgainUnlessTheUser
         ASSERT_EQ(scritti.size(), 1) << qPrintable(scritti.join(u'|'));
         EXPECT_TRUE(scritti.first().endsWith(u'…') && nome.startsWith(scritti.first().chopped(1)))
             << qPrintable(scritti.first());
+    }
+}
+
+// At their first opening the standings and the Serie A table show every text whole as a person
+// scrolls through them: the bold means ("68,800"), the two-digit negatives ("-12"), the names
+// and the headings, in the widths the windows give their columns.
+TEST_F(ClassificheTest, EveryFigureNameAndHeadingReadsWholeAtTheFirstOpening)
+{
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    auto *serieA = qobject_cast<frmSerieA *>(superficie.wm->ApriFinestraSerieA());
+    ASSERT_TRUE(classifica && serieA);
+    const std::pair<VistaFinestra *, grid::GridView *> griglie[] = {
+        {classifica, classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"))},
+        {serieA, serieA->classifica()},
+    };
+    for (const auto &[finestra, vista] : griglie) {
+        SCOPED_TRACE(finestra->objectName().toStdString());
+        ASSERT_TRUE(vista);
+        finestra->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra->window()));
+        QApplication::processEvents();
+        int cifre = 0;
+        for (int r = 1; r <= vista->grid().MaxRows(); ++r)
+            for (int c = 1; c <= vista->grid().MaxCols(); ++c)
+                cifre += test::TestoDiCifre(vista->grid().shownText(c, r)) ? 1 : 0;
+        EXPECT_GT(cifre, 19 * 10);
+        const QStringList nonInteri = test::TestiNonInteri(vista);
+        EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/gui/EtichettaAccorciata.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/support/CelleLette.h"
 
 #include <QAbstractButton>
 #include <QAbstractSeries>
@@ -824,6 +825,38 @@ QStringList TestiInInglese(QWidget *finestra)
             inglesi << QStringLiteral("%1: \"%2\" (%3)").arg(voce.section(u'\t', 0, 0), testo, parole.join(QStringLiteral(", ")));
     }
     return inglesi;
+}
+
+QStringList NumeriAccorciati(QWidget *finestra)
+{
+    QStringList difetti;
+    for (grid::GridView *vista : finestra->findChildren<grid::GridView *>()) {
+        if (!vista->isVisible())
+            continue;
+        const grid::Grid &g = vista->grid();
+        for (int c = 1; c <= g.MaxCols(); ++c) {
+            if (g.isColHidden(c) || g.ColWidth(c) <= 0 || vista->columnSizedByUser(c))
+                continue;
+            QString primo;
+            int accorciati = 0;
+            for (int r = 1; r <= g.MaxRows(); ++r) {
+                if (g.isRowHidden(r))
+                    continue;
+                const QString testo = g.shownText(c, r).trimmed();
+                if (!TestoDiCifre(testo) || !vista->cellShortened(c, r))
+                    continue;
+                if (accorciati++ == 0)
+                    primo = QStringLiteral("\"%1\" della cella %2,%3").arg(testo).arg(c).arg(r);
+            }
+            if (accorciati > 0)
+                difetti << QStringLiteral("%1: colonna %2, %3 numeri disegnati con \"…\", il primo %4")
+                               .arg(nomeControllo(vista))
+                               .arg(c)
+                               .arg(accorciati)
+                               .arg(primo);
+        }
+    }
+    return difetti;
 }
 
 } // namespace qvr::test

@@ -19,6 +19,10 @@ QStringList TestiNonLeggibili(QWidget *finestra);
 // network library's own messages that no Italian text has.
 QStringList TestiInInglese(QWidget *finestra);
 
+// The figures the visible grids of `finestra` draw shortened, ending in "…" ("68,8…", "-…"):
+// a cut name can be guessed, a cut figure cannot. Columns the user sized by hand are left out.
+QStringList NumeriAccorciati(QWidget *finestra);
+
 // The text a caption shows: "&x" underlines x, "&&" shows one "&".
 QString TestoMostrato(const QString &didascalia);
 

@@ -1,7 +1,8 @@
 // The window audit: every command of the main window's catalogue is clicked on the season
 // league, as the program ties its windows, and every window and dialog it opens is looked at
 // as a person sees it: its frame on the screen (a view inside the main window's work area),
-// every text whole and legible in its control, nothing in English, and a dialog opened a
+// every text whole and legible in its control, no figure of a grid drawn shortened with "…"
+// (the audit sizes no column by hand), nothing in English, and a dialog opened a
 // second time where the user left it the first. Every tool of the main window's toolbars is
 // within reach, on the screen or behind its toolbar's "»". Each window is kept as a picture in
 // build/test-output/finestre/<screen>/, and the audit lists what it opened. A question is
@@ -704,6 +705,7 @@ private:
         QStringList trovati = TestiNonLeggibili(w);
         for (const QString &d : TestiInInglese(w))
             trovati << QStringLiteral("in inglese ") + d;
+        trovati << NumeriAccorciati(w);
         for (const auto &griglia : kGriglieIntere) {
             auto *vista = w->findChild<QTableView *>(QString::fromLatin1(griglia[1]));
             if (nome != QLatin1String(griglia[0]) || !vista)

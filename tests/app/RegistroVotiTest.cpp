@@ -8,6 +8,8 @@
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
+#include "tests/support/BordoColonna.h"
+#include "tests/support/CelleLette.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
@@ -115,9 +117,11 @@ TEST_F(RegistroVotiTest, OpensOnSerieATeamsAndSwitchesModeAndTeamWithAutoOn)
 }
 
 // A first register opens roomy enough for its choices and its grades, whole, and for a
-// quarter of the season beside the players' names.
+// quarter of the season beside the players' names, in the work area of the smallest screen
+// the program is used on (1024x768).
 TEST_F(RegistroVotiTest, AtItsFirstSizeItsTextsAreWholeAndAQuarterOfTheSeasonShows)
 {
+    superficie.area->resize(1016, 640);
     stagione.f.opzioni.AutoSempreAttivo = true;
     frmRegvoti *f = apri();
     ASSERT_TRUE(f);
@@ -133,9 +137,8 @@ TEST_F(RegistroVotiTest, AtItsFirstSizeItsTextsAreWholeAndAQuarterOfTheSeasonSho
     EXPECT_GE(giornate, 9);
 }
 
-// A fantasy team's columns are headed by their matches' titles ("1a Giornata (Campionato)"):
-// each heading shows as much of its title as its column holds, with "…", and the whole title
-// over it, with the register's tips on and off.
+// A fantasy team's columns are headed by their matches' titles ("1a (Campionato)"): each
+// heading shows its whole title, and the whole title shows over it with the register's tips on.
 TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
 {
     stagione.f.opzioni.AutoSempreAttivo = true;
@@ -147,9 +150,12 @@ TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
         ASSERT_GT(griglia(f).MaxCols(), 27 + 30);
         const QString titolo = griglia(f).GetText(2, 0);
         EXPECT_TRUE(titolo.endsWith(u')')) << qPrintable(titolo);
-        EXPECT_TRUE(f->griglia()->headerShortened(2));
-        ASSERT_TRUE(f->griglia()->showTipAt(2, 0, f->mapToGlobal(QPoint(50, 50))));
-        EXPECT_TRUE(QToolTip::text().contains(titolo)) << qPrintable(QToolTip::text());
+        EXPECT_FALSE(f->griglia()->headerShortened(2));
+        EXPECT_EQ(test::LeggiCelle(f->griglia()).intestazioni.value(2), titolo);
+        if (suggerimenti) {
+            ASSERT_TRUE(f->griglia()->showTipAt(2, 0, f->mapToGlobal(QPoint(50, 50))));
+            EXPECT_TRUE(QToolTip::text().contains(titolo)) << qPrintable(QToolTip::text());
+        }
         const QStringList difetti = test::TestiNonLeggibili(f);
         EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
         superficie.wm->ChiudiTutteLeFinestre();
@@ -157,10 +163,32 @@ TEST_F(RegistroVotiTest, AFantasyTeamsMatchesAreHeadedByTheirWholeTitles)
     }
 }
 
-// A fantasy team's totals with their partials ("77,5 (75,5)") are wider than a match's
-// column: the cell shows what fits of its text ending in "…", and the whole text as its tip,
-// with the register's tips on and off, the second window as the first.
-TEST_F(RegistroVotiTest, ATotalWiderThanItsColumnEndsInAnEllipsisWithTheWholeTextAsItsTip)
+// At the first opening on the Serie A teams and on the league's, with the partials beside the
+// totals ("66,000 (64,500)"), a person scrolling the register reads every heading, name and
+// figure whole.
+TEST_F(RegistroVotiTest, AtTheFirstOpeningEveryHeadingNameAndFigureReadsWhole)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiMostraParz = true;
+    for (bool lega : {false, true}) {
+        SCOPED_TRACE(lega ? "league's teams" : "Serie A teams");
+        stagione.f.opzioni.RegistroVotiInziaCon = lega ? 1 : 0;
+        frmRegvoti *f = apri();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        ASSERT_EQ(controllo<QRadioButton>(f, "optL")->isChecked(), lega);
+        const QStringList nonInteri = test::TestiNonInteri(f->griglia());
+        EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
+        superficie.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A fantasy team's totals with their partials ("77,5 (75,5)") in a column the user narrowed:
+// the cell shows what fits of its text ending in "…", and the whole text as its tip, with the
+// register's tips on and off, the second window as the first.
+TEST_F(RegistroVotiTest, ATotalInAColumnTheUserNarrowedEndsInAnEllipsisWithTheWholeTextAsItsTip)
 {
     stagione.f.opzioni.AutoSempreAttivo = true;
     stagione.f.opzioni.RegistroVotiMostraParz = true;
@@ -173,17 +201,17 @@ TEST_F(RegistroVotiTest, ATotalWiderThanItsColumnEndsInAnEllipsisWithTheWholeTex
         const grid::Grid &g = griglia(f);
         const int riga = g.MaxRows() - 4;
         ASSERT_EQ(g.GetText(0, riga), QStringLiteral("Tot. Squadra (Prz)"));
-        // The first match on the screen whose total with its partial is wider than its column.
+        // The first match on the screen with a total and its partial.
         int colonna = 0;
-        for (int c = 2; c <= g.MaxCols() && !colonna; ++c) {
-            const QString testo = g.GetText(c, riga);
-            const QFontMetrics fm(vista->model()->index(riga - 1, c - 1).data(Qt::FontRole).value<QFont>());
-            if (testo.contains(QStringLiteral(" (")) && fm.horizontalAdvance(testo) + 4 > vista->columnWidth(c - 1)
+        for (int c = 2; c <= g.MaxCols() && !colonna; ++c)
+            if (g.GetText(c, riga).contains(QStringLiteral(" ("))
                 && vista->columnViewportPosition(c - 1) + vista->columnWidth(c - 1) <= vista->viewport()->width())
                 colonna = c;
-        }
         ASSERT_GT(colonna, 0) << qPrintable(testiRiga(f, riga).join(u'|'));
         const QString intero = g.GetText(colonna, riga);
+        const QFontMetrics fm(vista->model()->index(riga - 1, colonna - 1).data(Qt::FontRole).value<QFont>());
+        test::TrascinaBordoColonna(vista, colonna, fm.horizontalAdvance(intero) / 2 - vista->columnWidth(colonna - 1));
+        ASSERT_TRUE(vista->columnSizedByUser(colonna));
 
         const QRect cella = vista->visualRect(vista->model()->index(riga - 1, colonna - 1));
         QStringList nellaCella;

@@ -15,6 +15,7 @@
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/BordoColonna.h"
 #include "tests/league/ModalHelpers.h"
+#include "tests/support/CelleLette.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 #include "tests/views/FinestraClassificaSupport.h"
@@ -155,6 +156,38 @@ TEST_F(SchedaGiocatoreTest, TheHistoryGridShowsItsSeasonsWholeAtTheFirstSize)
         << "the last season is below the grid's bottom";
     const QStringList difetti = test::TestiNonLeggibili(f);
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+}
+
+// A player of a team with a long name, with seasons of averages of three decimals ("5,907")
+// behind him: at the card's first size its grids read whole as a person scrolls them, the
+// figures, the team's name under "Tesserato in" and every heading.
+TEST_F(SchedaGiocatoreTest, TheCardsGridsReadWholeFiguresAndNamesAtTheFirstSize)
+{
+    const qint32 id = stagione.squadre.rose[0][0];
+    stagione.db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET Nome = 'Polisportiva Brontolo Valdarno Superiore' WHERE ID = %1;")
+            .arg(stagione.squadre.squadre[0]));
+    for (int anno = 2021; anno <= 2025; ++anno)
+        stagione.db().archiveHandle().Execute(
+            QStringLiteral(
+                "INSERT INTO Storico (IDGiocatore, Anno, ListaSquadre, MediaVoto1, MediaVoto2, FantaMedia1, "
+                "FantaMedia2, Presenze, ValoreCrediti) VALUES (%1, %2, 'Ascoli', 5.907, 6.125, -0.375, 12.625, "
+                "34, 120);")
+                .arg(id)
+                .arg(anno));
+    frmGiocatore *f = apri(id);
+    ASSERT_TRUE(f);
+    f->window()->show();
+    f->SSActiveTabs1->setCurrentIndex(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    QApplication::processEvents();
+    ASSERT_GE(f->grdStorico->grid().MaxRows(), 5);
+    ASSERT_GE(f->grdTesseramenti->grid().MaxRows(), 1);
+    for (grid::GridView *vista : {f->grdSquadre, f->grdTesseramenti, f->grdStorico}) {
+        SCOPED_TRACE(vista->objectName().toStdString());
+        const QStringList nonInteri = test::TestiNonInteri(vista);
+        EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
+    }
 }
 
 // The row headings of the matchday grid as a person reads them, top to bottom: a heading that

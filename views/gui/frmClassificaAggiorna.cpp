@@ -51,9 +51,9 @@ void frmClassifica::AggiornaClassifica()
             rinominaVoce();
     }
     g.setReDraw(ridisegna);
-    // The teams' names show whole, unless the user sized their column by hand.
-    if (riuscita && !grdCal->columnSizedByUser(1))
-        grdCal->widenColumnToFit(1, 1, g.MaxRows());
+    // The names and figures show whole, unless the user sized their columns by hand.
+    if (riuscita)
+        grdCal->fitColumnsToTexts(1, g.MaxCols());
     g.setVisible(riuscita);
     // Without a selection no group is known: the columns stay as they are.
     if (s)

@@ -180,8 +180,9 @@ void frmGiocatore::CaricaSchedaGiocatore()
             gh.setTypeHAlign(c == 4 ? grid::AlignLeft : grid::AlignCenter);
         }
     }
-    // The seasons' years show whole beside their rows.
-    grdStorico->widenColumnToFit(0, 0, gh.MaxRows());
+    // The clubs, the teams, the seasons' years and their figures show whole.
+    for (grid::GridView *griglia : {grdSquadre, grdTesseramenti, grdStorico})
+        griglia->fitColumnsToTexts(0, griglia->grid().MaxCols());
 
     avanzamento(15);
     m_stagione = scheda::LeggiStagioneGiocatore(db, g.ID, m_ruolo);

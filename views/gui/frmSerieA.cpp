@@ -88,6 +88,8 @@ void frmSerieA::RiempiClassifica()
     m_ordine = OrdineSerieA{};
     try {
         qvr::RiempiClassifica(m_ambiente.lega, grdClass->grid(), [this](int p) { avanzamento(p); });
+        // A two-digit negative and the longest club's name show whole.
+        grdClass->fitColumnsToTexts(1, grdClass->grid().MaxCols());
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }

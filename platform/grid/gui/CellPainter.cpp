@@ -15,8 +15,6 @@ namespace qvr::grid {
 namespace {
 namespace THIS_FILE {
 
-constexpr double kPadding = 2.0;
-
 // Decoded pictures, by the hash of their bytes: a roster printout shows the same few shirts
 // on many rows.
 const QImage *decodedPicture(const QByteArray &bytes)
@@ -72,7 +70,7 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     flags |= hAlign == AlignRight ? Qt::AlignRight : hAlign == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= f.vAlign == AlignTop ? Qt::AlignTop : f.vAlign == AlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
     QFont font = cellFont(grid, col, row, options.fontScale);
-    const double pad = kPadding * options.lineWidth;
+    const double pad = kCellPadding * options.lineWidth;
     const QRectF room = textRect.adjusted(pad, 0, -pad, 0);
     if (options.shrinkToFit) {
         const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
@@ -94,9 +92,9 @@ void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRe
         return;
     double x = rect.center().x() - side / 2;
     if (f.hAlign == AlignLeft)
-        x = rect.left() + kPadding * options.lineWidth;
+        x = rect.left() + kCellPadding * options.lineWidth;
     else if (f.hAlign == AlignRight)
-        x = rect.right() - side - kPadding * options.lineWidth;
+        x = rect.right() - side - kCellPadding * options.lineWidth;
     const QRectF box(x, rect.center().y() - side / 2, side, side);
     painter.setPen(QPen(toQColor(colour::Black, options.colour), options.lineWidth));
     painter.setBrush(f.locked && grid.Protect() ? QColor(224, 224, 224) : QColor(Qt::white));
@@ -260,7 +258,7 @@ double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
-    return metrics.horizontalAdvance(text) + 2 * THIS_FILE::kPadding * options.lineWidth;
+    return metrics.horizontalAdvance(text) + 2 * kCellPadding * options.lineWidth;
 }
 
 bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *device, const CellPaintOptions &options)
@@ -275,7 +273,7 @@ bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *de
     if (text.isEmpty())
         return true;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
-    return THIS_FILE::widestLine(text, metrics) + 2 * THIS_FILE::kPadding * options.lineWidth <= width;
+    return THIS_FILE::widestLine(text, metrics) + 2 * kCellPadding * options.lineWidth <= width;
 }
 
 QRectF overflowRect(const Grid &grid, int col, int row, const QRectF &rect, const std::vector<int> &cols,

@@ -15,6 +15,9 @@ class QPaintDevice;
 
 namespace qvr::grid {
 
+// The room a cell leaves on each side of its text, in line widths.
+inline constexpr double kCellPadding = 2.0;
+
 struct CellPaintOptions
 {
     // Font point sizes are multiplied by this: 1 on the screen; on a painter that works in

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QHash>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,6 +21,7 @@
 #include <climits>
 #include <utility>
 #include <cmath>
+#include <list>
 
 namespace qvr::grid {
 
@@ -60,6 +63,59 @@ protected:
 
 } // namespace THIS_FILE
 } // namespace
+
+// The widths of the texts of a grid in the fonts its cells are drawn in. The cells share a few
+// fonts and many texts ("0", "1", "-4"), and both making a font's metrics and shaping a text
+// cost far more than finding them again: a refresh of the same figures measures nothing anew.
+class TextWidths
+{
+public:
+    explicit TextWidths(QPaintDevice *device)
+        : m_device(device)
+    {
+    }
+
+    // The width of `text` in the font of cell (col, row), in pixels.
+    double width(const Grid &grid, int col, int row, const QString &text)
+    {
+        Font &font = fontOf(grid, col, row);
+        auto it = font.widths.constFind(text);
+        if (it != font.widths.constEnd())
+            return *it;
+        // A grid of ever new texts keeps no more than the latest few thousand.
+        if (font.widths.size() >= kMostTexts)
+            font.widths.clear();
+        return *font.widths.insert(text, font.metrics.horizontalAdvance(text));
+    }
+
+private:
+    static constexpr qsizetype kMostTexts = 4096;
+
+    struct Font
+    {
+        QString name;
+        double points;
+        int style;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+
+    Font &fontOf(const Grid &grid, int col, int row)
+    {
+        const CellFormat &f = grid.cell(col, row).fmt();
+        const QString name = grid.fontNameAt(col, row);
+        const double points = grid.fontSizeAt(col, row);
+        const int style = int(f.bold) + 2 * int(f.italic) + 4 * int(f.underline);
+        for (Font &font : m_fonts)
+            if (font.points == points && font.style == style && font.name == name)
+                return font;
+        m_fonts.push_back({name, points, style, QFontMetricsF(cellFont(grid, col, row), m_device), {}});
+        return m_fonts.back();
+    }
+
+    QPaintDevice *m_device;
+    std::list<Font> m_fonts; // a few; the references handed out stay valid
+};
 
 GridDragData::GridDragData(GridView *source) : m_source(source)
 {
@@ -192,8 +248,10 @@ void GridView::refresh()
     m_model->refresh();
 }
 
-void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
+double GridView::widestText(int col, int firstRow, int lastRow)
 {
+    if (!m_textWidths)
+        m_textWidths = std::make_unique<TextWidths>(viewport());
     double widest = 0;
     for (int r = firstRow; r <= lastRow; ++r) {
         if (col == 0 || r == 0) {
@@ -201,21 +259,42 @@ void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
             if (text.trimmed().isEmpty())
                 continue;
             QHeaderView *header = r == 0 ? horizontalHeader() : verticalHeader();
-            const QFontMetrics metrics(cellFont(m_grid, col, r));
-            int line = 0;
+            double line = 0;
             for (const QString &part : text.split(u'\n'))
-                line = std::max(line, metrics.horizontalAdvance(part));
-            widest = std::max(widest, double(line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)));
-        } else if (m_grid.cell(col, r).fmt().type == CellType::ComboBox) {
+                line = std::max(line, std::ceil(m_textWidths->width(m_grid, col, r, part)));
+            widest = std::max(widest, line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
+            continue;
+        }
+        const CellType type = m_grid.cell(col, r).fmt().type;
+        if (type == CellType::ComboBox) {
             widest = std::max(widest, double(listCellWidth(m_grid, col, r)));
-        } else {
-            widest = std::max(widest, textWidth(m_grid, col, r, viewport(), CellPaintOptions{}));
+        } else if (type != CellType::Picture && type != CellType::CheckBox && type != CellType::Button) {
+            // As textWidth() measures it.
+            if (const QString text = m_grid.shownText(col, r); !text.isEmpty())
+                widest = std::max(widest, m_textWidths->width(m_grid, col, r, text) + 2 * kCellPadding);
         }
     }
+    return widest;
+}
+
+void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
+{
+    widenColumnTo(col, widestText(col, firstRow, lastRow));
+}
+
+void GridView::widenColumnTo(int col, double widest)
+{
     // A pixel over, so that the rounding of the width to whole pixels cuts nothing.
     const double needed = (std::ceil(widest) + 1) / kPixelsPerChar;
     if (widest > 0 && needed > m_grid.ColWidth(col))
         m_grid.setColWidth(col, needed);
+}
+
+void GridView::fitColumnsToTexts(int firstCol, int lastCol)
+{
+    for (int c = std::max(0, firstCol); c <= std::min(lastCol, m_grid.MaxCols()); ++c)
+        if (!m_sizedByUser.contains(c) && m_grid.ColWidth(c) > 0)
+            widenColumnTo(c, widestText(c, 0, m_grid.MaxRows()));
 }
 
 void GridView::applyLayout()

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace qvr::grid {
 class GridDelegate;
 class GridItemModel;
 class GridView;
+class TextWidths;
 
 // What a whole-grid drag carries: the grid it started from (null once that grid is gone).
 class GridDragData : public QMimeData
@@ -88,6 +90,11 @@ public:
     // `lastRow` show whole as this view draws them: a heading with the header's margins, a list
     // cell with its arrow. A column wide enough keeps its width.
     void widenColumnToFit(int col, int firstRow, int lastRow);
+    // The widths a window gives the columns it fills: each column from `firstCol` to `lastCol`
+    // widens to every text it shows, its heading included, in the font each is drawn in. The
+    // columns the user sized by hand keep their widths, and so do those of no width (a width of
+    // 0 hides a column); a hidden column is fitted for when it shows.
+    void fitColumnsToTexts(int firstCol, int lastCol);
 
     // The columns whose width the user set by hand, dragging or double-clicking the edge of
     // their header: a window that fits a column to its texts leaves those as they are. The
@@ -130,6 +137,9 @@ protected:
 
 private:
     void applyLayout();
+    // The width in pixels column `col` needs for the texts of rows `firstRow` to `lastRow`.
+    double widestText(int col, int firstRow, int lastRow);
+    void widenColumnTo(int col, double widestText);
     void freeze(bool on);
     void placePicture();
     void followActiveCell(int col, int row);
@@ -150,6 +160,7 @@ private:
     QPersistentModelIndex m_pressedIndex; // the cell the left button went down on
     QPointer<QLabel> m_picture;           // what the view showed when its grid was frozen
     std::optional<bool> m_visibleAfterPicture; // the grid shown or hidden meanwhile
+    std::unique_ptr<TextWidths> m_textWidths;  // made at the first fitting of a column
 };
 
 } // namespace qvr::grid
