@@ -2,6 +2,8 @@
 // The standings and Serie A windows on a season (20-team championship, 38 played matchdays):
 //   - the standings window's refresh (F5) of the championship with the chart tab open and
 //     drawn. Goal: under 30 ms;
+//   - a standings window opened anew on the championship, its text tab in front, its columns
+//     fitted to texts it has never measured. Goal: under 60 ms;
 //   - each of the five charts built and given to the chart for the championship (argument
 //     0), and the same with the chart painted into a picture (argument 1). Goal: under 5 ms
 //     each;
@@ -54,6 +56,19 @@ void BM_StandingsRefreshWithChartTab(benchmark::State &state)
     state.counters["rows"] = finestra.grid().MaxRows();
 }
 BENCHMARK(BM_StandingsRefreshWithChartTab)->Unit(benchmark::kMillisecond);
+
+void BM_StandingsFirstOpening(benchmark::State &state)
+{
+    bench::ServiziVisteMuti servizi;
+    for (auto _ : state) {
+        frmClassifica finestra(servizi, AmbienteViste{stagione().db(), nullptr});
+        finestra.show();
+        finestra.txtStart()->setText(QStringLiteral("***VAI***"));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(finestra.grid().MaxRows());
+    }
+}
+BENCHMARK(BM_StandingsFirstOpening)->Unit(benchmark::kMillisecond);
 
 void BM_Chart(benchmark::State &state)
 {
