@@ -14,6 +14,8 @@
 #include "db/schema/EngineIndexes.h"
 #include "db/schema/ExpectedTables.h"
 #include "db/settings/LeagueSettingByIndex.h"
+#include "platform/dao/FileCheck.h"
+#include "platform/dao/FirstStoredRow.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -54,6 +56,38 @@ std::optional<double> versione(dao::Database &db, bool lega)
     return letta;
 }
 
+// The tables and fields a file lacks: of those its definitions describe (`definite`; the
+// tables SQLite stores of them are `presenti`), and, when `diUnFileNuovo` is given, of the
+// tables a new file has. A file of the version of a new file has a new file's tables: none
+// of its steps adds one unless the conversion is forced. Fields and indexes are compared once
+// the repairs of every load, which add some of them when they are missing, have run.
+QStringList tabelleECampiMancanti(const QList<schema::ExpectedTable> &definite, const QList<dao::StoredTable> &presenti,
+                                  const QList<schema::ExpectedTable> *diUnFileNuovo)
+{
+    QStringList mancanti = SchemaMancanteDi(definite, presenti).tabelleECampi();
+    if (mancanti.isEmpty() && diUnFileNuovo)
+        mancanti = SchemaMancanteDi(*diUnFileNuovo, presenti).tabelle;
+    return mancanti;
+}
+
+const QList<schema::ExpectedTable> &tabelleDiUnFileNuovo(bool lega)
+{
+    return lega ? schema::NewLeagueFileTables() : schema::NewArchiveTables();
+}
+
+// The stored version of a file as it is, read from its pages; nothing when it cannot be read.
+std::optional<double> versioneComEra(const QString &file, bool lega)
+{
+    try {
+        const std::optional<QList<dao::Variant>> riga = dao::ReadFirstStoredRow(
+            file, lega ? QStringLiteral("Lega") : QStringLiteral("Archivio"), {QStringLiteral("Versione")});
+        if (riga && !riga->isEmpty() && !riga->first().isNull())
+            return riga->first().toDouble();
+    } catch (const dao::DaoError &) {
+    }
+    return std::nullopt;
+}
+
 // What the rows of a table do to an index built on it: break it.
 bool righeControIndice(const dao::DaoError &e)
 {
@@ -85,12 +119,18 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
         return false;
     }
 
+    QStringList convertiti;
+    if (!fileInAltraCodificaIntegri(convertiti)) {
+        MouseNormale(m_ui);
+        return false;
+    }
+
     double primaVersioneArchivio = 0;
     QList<dao::Database *> daConfrontareDopo;
     try {
         m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
         m_dbLega = apriSulWorkspace(m_percorsoLega);
-        if (!fileIntegri(daConfrontareDopo)) {
+        if (!fileIntegri(daConfrontareDopo, convertiti)) {
             MouseNormale(m_ui);
             ChiudiLega();
             return false;
@@ -225,7 +265,41 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
         THIS_FILE::passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
-bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo)
+bool LeagueDb::fileInAltraCodificaIntegri(QStringList &convertiti)
+{
+    // Judged as they are, both before either is converted: a league refused keeps both files.
+    for (const QString *percorso : {&m_percorsoArchivio, &m_percorsoLega}) {
+        const QString file = m_cartellaDati.file(*percorso);
+        // A missing file is said by its opening. A commit cut short is rolled back first by
+        // any opening, which cannot be done on the file as it is: the conversion judges it
+        // once it is rolled back.
+        if (!QFileInfo(file).isFile() || !dao::InOtherTextEncoding(file)
+            || QFileInfo::exists(file + QStringLiteral("-journal")))
+            continue;
+        const bool lega = percorso == &m_percorsoLega;
+        const dao::FileAsItIs comEra = dao::CheckAsItIs(file);
+        if (!comEra.damage.isEmpty()) {
+            qWarning("%s: %s", qPrintable(file), qPrintable(comEra.damage));
+            avvisaFileDanneggiato(*percorso);
+            return false;
+        }
+        QList<schema::ExpectedTable> definite;
+        for (const dao::StoredTable &t : comEra.defined)
+            definite.append({t.name, t.fields, {}});
+        const std::optional<double> versione = THIS_FILE::versioneComEra(file, lega);
+        const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile && !ConversioneForzata;
+        const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
+            definite, comEra.stored, versioneNuova ? &THIS_FILE::tabelleDiUnFileNuovo(lega) : nullptr);
+        if (!mancanti.isEmpty()) {
+            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
+            return false;
+        }
+        convertiti << *percorso;
+    }
+    return true;
+}
+
+bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &convertiti)
 {
     const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
     m_fileFidatiAllApertura = true;
@@ -234,7 +308,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo)
         bool verificaCompleta = false;
         if (!db->OpeningCheck(&verificaCompleta).isEmpty()) {
             m_fileFidatiAllApertura = false;
-            avvisaFileDanneggiato(*percorso);
+            avvisaFileDanneggiato(*percorso, {}, !convertiti.contains(*percorso));
             return false;
         }
         if (verificaCompleta)
@@ -248,20 +322,14 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo)
         // leave the file's definition of it, which every reader goes by. A table or a column
         // is gone with its rows: the file is the damaged file it is. An index is built again
         // below, with the indexes of text.
-        const QList<dao::StoredTable> presenti = db->StoredSchema();
-        QStringList mancanti = SchemaMancanteDi(schema::DefinedTables(*db), presenti).tabelleECampi();
-        // A file of the version of a new file has a new file's tables: none of its steps adds
-        // one unless the conversion is forced. Fields and indexes are compared once the
-        // repairs of every load, which add some of them when they are missing, have run.
         const std::optional<double> versione = THIS_FILE::versione(*db, db == &m_dbLega);
         const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile;
-        if (mancanti.isEmpty() && versioneNuova && !ConversioneForzata)
-            mancanti =
-                SchemaMancanteDi(db == &m_dbLega ? schema::NewLeagueFileTables() : schema::NewArchiveTables(), presenti)
-                    .tabelle;
+        const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
+            schema::DefinedTables(*db), db->StoredSchema(),
+            versioneNuova && !ConversioneForzata ? &THIS_FILE::tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
         if (!mancanti.isEmpty()) {
             db->MarkDamaged();
-            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
+            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti), !convertiti.contains(*percorso));
             return false;
         }
         if (versioneNuova)
@@ -271,7 +339,8 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo)
     // text in that program's order: they are built again before anything reads them.
     const QString disordinato = workspace().RebuildUntrustedTextIndexes();
     if (!disordinato.isEmpty()) {
-        avvisaFileDanneggiato(disordinato == m_dbLega.Name() ? m_percorsoLega : m_percorsoArchivio);
+        const QString &percorso = disordinato == m_dbLega.Name() ? m_percorsoLega : m_percorsoArchivio;
+        avvisaFileDanneggiato(percorso, {}, !convertiti.contains(percorso));
         return false;
     }
     for (auto [db, percorso] : file) {

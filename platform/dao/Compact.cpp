@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 
 #include "platform/dao/JetFunctions.h"
+#include "platform/dao/internal/SchemaReadBound.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ public:
             && registerJetFunctions(m_db);
     }
     QString message() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+    sqlite3 *handle() const { return m_db; }
     // Runs one statement with an optional text bound as ?1; false on failure.
     bool run(const char *sql, const QString &bound = {})
     {
@@ -80,7 +82,15 @@ void CompactDatabase(const QString &sourceIn, const QString &destinationIn, cons
     THIS_FILE::PlainConnection from;
     if (!from.open(source, SQLITE_OPEN_READONLY))
         throw jetError(jet::kCannotOpen, sourceIn);
-    if (from.column("SELECT name FROM sqlite_master WHERE name = 'qvr_info'").isEmpty())
+    // The first statement reads the schema, within an engine's bound.
+    bool catalog = false;
+    {
+        const internal::SchemaReadBound bound(from.handle());
+        catalog = !from.column("SELECT name FROM sqlite_master WHERE name = 'qvr_info'").isEmpty();
+        if (bound.exceeded())
+            throw jetError(jet::kCannotOpen, sourceIn);
+    }
+    if (!catalog)
         throw jetError(jet::kUnrecognizedFormat, sourceIn);
     // The destination is bound, never written into the statement.
     if (!from.run("VACUUM INTO ?1", QFileInfo(destination).absoluteFilePath())) {

@@ -3,12 +3,12 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/Connection.h"
+#include "platform/dao/internal/FileAsItIs.h"
+#include "platform/dao/internal/TextEncoding.h"
 
 #include <QFile>
 
 #include <sqlite3.h>
-
-#include <optional>
 
 namespace qvr::dao {
 
@@ -23,18 +23,27 @@ struct FileConnection
     ~FileConnection() { sqlite3_close_v2(db); }
 };
 
-// The first column of the first row of `sql`; nullopt, with SQLite's words in `error`, when
-// it does not run.
-std::optional<QString> firstValue(sqlite3 *db, const char *sql, QString &error)
+// The file judged on a connection of its own (its schema read within the engine's bound), its
+// lists only when `withSchema`.
+FileAsItIs judged(const QString &path, bool withSchema)
 {
-    sqlite3_stmt *st = nullptr;
-    std::optional<QString> value;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    else
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    return value;
+    FileAsItIs file;
+    FileConnection c;
+    // SQLite leaves out the CHECK constraints of a file it opens for reading only, and its
+    // quick check with them: the file is opened for writing, and only read. A journal beside
+    // it would be rolled back by the first reading: such a file is opened for reading only,
+    // and refused.
+    const int mode = QFile::exists(path + QStringLiteral("-journal")) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &c.db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
+        || !registerJetFunctions(c.db)) {
+        file.damage = QString::fromUtf8(sqlite3_errmsg(c.db));
+        return file;
+    }
+    sqlite3_busy_timeout(c.db, internal::kBusyWaitMs);
+    file.damage = internal::asItIs::damage(c.db);
+    if (file.damage.isEmpty() && withSchema)
+        internal::asItIs::readSchema(c.db, file, file.damage);
+    return file;
 }
 
 } // namespace THIS_FILE
@@ -42,24 +51,17 @@ std::optional<QString> firstValue(sqlite3 *db, const char *sql, QString &error)
 
 QString QuickCheckAsItIs(const QString &path)
 {
-    THIS_FILE::FileConnection c;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
-            != SQLITE_OK
-        || !registerJetFunctions(c.db))
-        return QString::fromUtf8(sqlite3_errmsg(c.db));
-    sqlite3_busy_timeout(c.db, internal::kBusyWaitMs);
-    QString error;
-    // The engine's own mark of its files.
-    const std::optional<QString> catalog =
-        THIS_FILE::firstValue(c.db, "SELECT count(*) FROM sqlite_schema WHERE name = 'qvr_info'", error);
-    if (!catalog)
-        return error;
-    if (catalog->toInt() == 0)
-        return QStringLiteral("no catalog of this program");
-    const std::optional<QString> check = THIS_FILE::firstValue(c.db, "PRAGMA quick_check(1)", error);
-    if (!check)
-        return error;
-    return *check == QLatin1String("ok") ? QString() : *check;
+    return THIS_FILE::judged(path, false).damage;
+}
+
+bool InOtherTextEncoding(const QString &path)
+{
+    return internal::textEncoding::needsConversion(path);
+}
+
+FileAsItIs CheckAsItIs(const QString &path)
+{
+    return THIS_FILE::judged(path, true);
 }
 
 void MarkDamagedAsItIs(const QString &path)

@@ -3,7 +3,11 @@
 // does not open on an engine: an engine attaches only files of its own text encoding
 // (UTF-16le) and converts the others when it opens them for writing, so a file of another
 // encoding (a league reloaded from the shell's dump is UTF-8) can be judged only on a
-// connection of its own.
+// connection of its own. Each such connection reads the file's schema within the bound of
+// an engine's opening: a file whose schema would take for ever to read is taken for damaged.
+#include "platform/dao/Database.h"
+
+#include <QList>
 #include <QString>
 
 namespace qvr::dao {
@@ -16,5 +20,26 @@ QString QuickCheckAsItIs(const QString &path);
 // A file a reader found damaged without opening it on an engine: no record of a clean close
 // vouches for it any longer, so its next opening checks it in full.
 void MarkDamagedAsItIs(const QString &path);
+
+// Whether the file's texts are in an encoding other than the engine's, so that its first
+// opening for writing rewrites it (a file too short to have a header, or that is no
+// database, is not: its opening says what it is).
+bool InOtherTextEncoding(const QString &path);
+
+// A file judged as it is, before an opening converts it.
+struct FileAsItIs
+{
+    // What QuickCheckAsItIs gives; when it is not empty, the lists are not to be relied on.
+    QString damage;
+    // The tables the file's catalog describes, links left out, each with its fields, in the
+    // catalog's order (indexes not listed).
+    QList<StoredTable> defined;
+    // Of those, the tables SQLite stores, each with the fields that are columns of it, as
+    // Database::StoredSchema gives them (indexes not listed).
+    QList<StoredTable> stored;
+};
+
+// The quick check and the schema of the file as it is, read within the same bound.
+FileAsItIs CheckAsItIs(const QString &path);
 
 } // namespace qvr::dao

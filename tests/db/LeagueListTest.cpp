@@ -6,6 +6,7 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SchemaACatena.h"
+#include "tests/support/ShellSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,12 @@
 namespace qvr::test {
 
 namespace {
+
+QByteArray leggiFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // One league made through the program, then copied under other names with other settings:
 // as many league files as a test needs, quickly.
@@ -88,17 +95,29 @@ TEST_F(LeagueList, UnreadableFilesAreReportedAndLeftOutFoldersAreNotListed)
 }
 
 // A schema whose tree reaches its pages along billions of paths would keep the start reading
-// the list for ever: the file is reported as damaged files are, the list goes on.
+// the list for ever: the file is reported as damaged files are, the list goes on. So in
+// another text encoding too (the shell's writing), which the list would convert: the file is
+// left as it was.
 TEST_F(LeagueList, SchemaThatWouldTakeForeverToReadIsReportedAndLeftOut)
 {
-    copy(QStringLiteral("catena.qvr"), QStringLiteral("Catena"), 1, 2006, QStringLiteral("Standard"));
-    AggiungiCatenaAlloSchema(f.dataFile(QStringLiteral("catena.qvr")));
-    const LimiteDiTempo limite(std::chrono::seconds(60));
-    f.db.CaricaElencoLeghe();
-    EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
-    ASSERT_EQ(f.ui.boxes().size(), 1);
-    EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega catena.qvr. Tale lega verrà ignorata "
-                                                   "e non sarà presente nella lista."));
+    const QString file = f.dataFile(QStringLiteral("catena.qvr"));
+    for (const QString &codifica : {QString(), QStringLiteral("UTF-8"), QStringLiteral("UTF-16be")}) {
+        SCOPED_TRACE(codifica.toStdString());
+        QFile::remove(file);
+        copy(QStringLiteral("catena.qvr"), QStringLiteral("Catena"), 1, 2006, QStringLiteral("Standard"));
+        if (!codifica.isEmpty())
+            SostituisciConRicaricato(file, codifica);
+        AggiungiCatenaAlloSchema(file);
+        const QByteArray prima = leggiFile(file);
+        f.ui.clear();
+        const LimiteDiTempo limite(std::chrono::seconds(60));
+        f.db.CaricaElencoLeghe();
+        EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
+        ASSERT_EQ(f.ui.boxes().size(), 1);
+        EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega catena.qvr. Tale lega verrà "
+                                                       "ignorata e non sarà presente nella lista."));
+        EXPECT_TRUE(leggiFile(file) == prima);
+    }
 }
 
 TEST_F(LeagueList, ArchiveFileIsBuiltFromTheSettingsAndNeverLeavesData)

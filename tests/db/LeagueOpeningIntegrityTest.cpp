@@ -1,15 +1,20 @@
 // A league whose league file or player archive is damaged is refused at its opening, with a
 // message naming the file, and neither file changes by a single byte; also when the league was
 // open before and the damage left the file's times as they were, as a failing disk does; and
-// when another program dropped a table or a column of either file, the message says which.
+// when another program dropped a table or a column of either file, the message says which;
+// also of files in another text encoding, which the opening converts only once it has
+// judged both as they are.
 #include "db/core/LeagueDb.h"
 #include "platform/dao/JetFunctions.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/ShellSqlite.h"
 
 #include <QFile>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -133,8 +138,11 @@ void nellaShell(const QString &path, const char *sql)
 // Another program dropped a table or a column of one file (the shell; or, for a table, a
 // program that also took it out of the file's definitions): the league is refused with the
 // message that names what is missing, before anything is written, and again at the next try.
-// Rows that break a unique index the shell dropped are the damage they are, and say nothing
-// more.
+// Rows that break a unique index the shell dropped, or the rule of their own table, are the
+// damage they are, and say nothing more. So for files written again by the shell in UTF-8 or
+// UTF-16be too, both judged as they are before the opening converts either: only rows that
+// break a unique index are found once the file is converted (when its indexes are built
+// again), and then the message does not say the file was left as it was.
 TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFilesLeftAsTheyWere)
 {
     struct Case
@@ -144,6 +152,7 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
         const char *shell;                        // run in the shell, when given
         std::function<void(dao::Database &)> dao; // otherwise through the engine
         const char *missing;                      // nullptr: the message names nothing
+        bool foundAsItIs = true;                  // in a file of another encoding, before converting it
     };
     const Case cases[] = {
         {"a table of the league file", false, "DROP TABLE Incontro", {}, "vi manca la tabella Incontro"},
@@ -166,10 +175,23 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
          false,
          "DROP INDEX \"Opzione$PrimaryKey\"; INSERT INTO Opzione (Nome) VALUES ('Doppia'), ('Doppia')",
          {},
+         nullptr,
+         false},
+        {"a row its table's rule refuses",
+         false,
+         "PRAGMA ignore_check_constraints = 1; UPDATE Lega SET RoseLibere = 7",
+         {},
          nullptr},
     };
-    for (const Case &c : cases) {
+    // As the program writes them (no encoding named), and as the shell writes them again.
+    std::vector<std::pair<const Case *, QString>> runs;
+    for (const QString &encoding : {QString(), QStringLiteral("UTF-8"), QStringLiteral("UTF-16be")})
+        for (const Case &c : cases)
+            runs.emplace_back(&c, encoding);
+    for (const auto &[run, codifica] : runs) {
+        const Case &c = *run;
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(codifica.isEmpty() ? std::string("UTF-16le") : codifica.toStdString());
         LeagueFactory f;
         f.createLeague();
         f.db.CaricaElencoLeghe();
@@ -178,31 +200,43 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
         const QString lega = f.dataFile(TestLeague().fileLega());
         const QString archivio = f.dataFile(TestLeague().fileArchivio());
         const QString file = c.archive ? archivio : lega;
-        if (c.shell) {
-            nellaShell(file, c.shell);
-        } else {
+        // The engine would convert a file written again, and the shell's dump would not
+        // reload a row its table refuses: the engine's edits come before, the shell's after.
+        if (c.dao) {
             FileForEdits edits(file);
             c.dao(edits.db);
         }
-        const QByteArray legaPrima = bytesOf(lega);
-        const QByteArray archivioPrima = bytesOf(archivio);
+        if (!codifica.isEmpty()) {
+            SostituisciConRicaricato(lega, codifica);
+            SostituisciConRicaricato(archivio, codifica);
+        }
+        if (c.shell)
+            nellaShell(file, c.shell);
+        QByteArray legaPrima = bytesOf(lega);
+        QByteArray archivioPrima = bytesOf(archivio);
         const QString nome = c.archive ? TestLeague().fileArchivio() : TestLeague().fileLega();
-        const QString atteso =
-            QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta e il file è "
-                           "stato lasciato com'era. Si puo' provare a recuperare un backup.")
-                .arg(nome, c.missing ? QStringLiteral(": ") + QString::fromUtf8(c.missing) : QString());
 
         for (int tentativo = 1; tentativo <= 2; ++tentativo) {
             SCOPED_TRACE(tentativo);
+            // A file converted at the first try is of the program's encoding at the second.
+            const bool comEra = c.foundAsItIs || codifica.isEmpty() || tentativo > 1;
             EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
             ASSERT_EQ(f.ui.boxes().size(), tentativo);
-            EXPECT_EQ(f.ui.boxes().last().text, atteso);
+            EXPECT_EQ(f.ui.boxes().last().text,
+                      QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
+                                     "provare a recuperare un backup.")
+                          .arg(nome, c.missing ? QStringLiteral(": ") + QString::fromUtf8(c.missing) : QString(),
+                               comEra ? QStringLiteral(" e il file è stato lasciato com'era") : QString()));
             EXPECT_EQ(f.ui.boxes().last().icon, ui::Icon::Critical);
             EXPECT_FALSE(f.db.legaAperta());
             EXPECT_TRUE(f.db.leagueHandle().isNothing());
             EXPECT_TRUE(f.db.archiveHandle().isNothing());
-            EXPECT_TRUE(bytesOf(lega) == legaPrima);
-            EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+            if (comEra) {
+                EXPECT_TRUE(bytesOf(lega) == legaPrima);
+                EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
+            }
+            legaPrima = bytesOf(lega);
+            archivioPrima = bytesOf(archivio);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "tests/support/FileAlterati.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/PaginaDanneggiata.h"
+#include "tests/support/SchemaACatena.h"
 #include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
 
@@ -689,7 +690,9 @@ TEST_F(BackupTest, ASwapThatCannotBeFinishedIsUndone)
 // not finished with it, whether the file was still prepared or already moved in: the old files
 // are put back, and the user told that the restore did not complete. A whole league is taken
 // in either text encoding: one reloaded by the shell's pipe is UTF-8 until its first opening
-// converts it, and backed up before that opening it arrives as it is.
+// converts it, and backed up before that opening it arrives as it is. A UTF-8 league whose
+// schema would take for ever to read is refused within the bound of an opening, so the start
+// goes on.
 TEST_F(BackupTest, ASwapBringingAWholeLeagueIsFinishedAndADamagedOneUndone)
 {
     const QByteArray nuova = databaseCasuale(40000, 21);
@@ -704,6 +707,11 @@ TEST_F(BackupTest, ASwapBringingAWholeLeagueIsFinishedAndADamagedOneUndone)
         d.replace(4096, 512, QByteArray(512, '\xee')); // the table's root page
         return d;
     };
+    const QString lenta = sorgente + QStringLiteral(".lenta");
+    scrivi(lenta, utf8);
+    test::AggiungiCatenaAlloSchema(lenta);
+    const QByteArray schemaSenzaFine = leggi(lenta);
+    ASSERT_EQ(schemaSenzaFine.mid(56, 4), QByteArray("\0\0\0\1", 4));
     struct Caso
     {
         const char *arrivo;
@@ -716,8 +724,13 @@ TEST_F(BackupTest, ASwapBringingAWholeLeagueIsFinishedAndADamagedOneUndone)
         {"cut short", [](const QByteArray &b) { return b.left(b.size() / 2); }, false},
         {"a page overwritten", paginaSovrascritta, false},
         {"reloaded by the shell, in UTF-8", [&utf8](const QByteArray &) { return utf8; }, true},
-        {"reloaded by the shell, in UTF-8, a page overwritten", [&](const QByteArray &) { return paginaSovrascritta(utf8); }, false},
+        {"reloaded by the shell, in UTF-8, a page overwritten",
+         [&](const QByteArray &) { return paginaSovrascritta(utf8); }, false},
+        {"reloaded by the shell, in UTF-8, its schema's pages read over and over",
+         [&](const QByteArray &) { return schemaSenzaFine; }, false},
     };
+    // Each case is judged within seconds; one that hung would stop the test here.
+    const test::LimiteDiTempo limite(std::chrono::seconds(120));
     const QMap<QString, QByteArray> prima = contenutoData();
     for (const Caso &c : casi) {
         // Killed after the three old files went aside (the new ones still prepared), and after

@@ -1,9 +1,12 @@
 // libFuzzer target of the quick loader's first-row reader: each input is a whole database
 // file. The reader must neither crash nor run long on any file, and whatever row it reads
-// from the pages must be the row the engine reads. Seeds: small league files made through
-// the engine at 512-byte pages, written into the folder QVR_FUZZ_SEMI names (see the
-// Makefile's `fuzz`).
+// from the pages must be the row the engine reads; of a file in another text encoding, the
+// row the engine reads once its opening has converted the file, as the main program reads
+// it. Seeds: small league files made through the engine at 512-byte pages, and twins of
+// theirs in UTF-8 (one with bytes no UTF-8 text holds in its name), written into the folder
+// QVR_FUZZ_SEMI names (see the Makefile's `fuzz`).
 #include "platform/dao/Dao.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/internal/FirstRowPages.h"
@@ -32,10 +35,20 @@ const QStringList kColonne = {QStringLiteral("AnnoArchivio"), QStringLiteral("St
 // (a forked one too) makes its own.
 QTemporaryDir *g_cartella = nullptr;
 
-std::optional<QList<Variant>> rigaDelMotore(const QString &file)
+// The engine's first row. A file of another text encoding is converted by its opening for
+// writing: a copy of it is, so that the input stays as it is.
+std::optional<QList<Variant>> rigaDelMotore(const QString &input)
 {
+    const bool daConvertire = InOtherTextEncoding(input);
+    const QString file = daConvertire ? g_cartella->filePath(QStringLiteral("convertita.qvr")) : input;
+    if (daConvertire) {
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral("-journal"));
+        if (!QFile::copy(input, file))
+            std::abort();
+    }
     DBEngine engine;
-    Database db = engine.OpenDatabase(file, false, true);
+    Database db = engine.OpenDatabase(file, false, !daConvertire);
     std::optional<QList<Variant>> prima;
     db.ReadStoredRows(kTabella, kColonne, [&](const Row &riga) {
         QList<Variant> valori;
@@ -78,6 +91,60 @@ void seme(const QString &file, int tabelle, const QString &nome)
     sqlite3_close(db);
 }
 
+void esegui(sqlite3 *db, const char *sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+        std::abort();
+    }
+}
+
+// The file `da` written again in UTF-8 into `a`, at 512-byte pages, as the shell's dump
+// reloads it: its tables with their rows, then its indexes and triggers.
+void gemelloUtf8(const QString &da, const QString &a)
+{
+    sqlite3 *sorgente = nullptr;
+    sqlite3 *copia = nullptr;
+    sqlite3_open(QFile::encodeName(da).constData(), &sorgente);
+    sqlite3_open(QFile::encodeName(a).constData(), &copia);
+    registerJetFunctions(sorgente);
+    registerJetFunctions(copia);
+    esegui(copia, "PRAGMA encoding = 'UTF-8'; PRAGMA page_size = 512; BEGIN");
+    sqlite3_stmt *schema = nullptr;
+    sqlite3_prepare_v2(sorgente,
+                       "SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite%'"
+                       " ORDER BY type <> 'table', rowid",
+                       -1, &schema, nullptr);
+    while (sqlite3_step(schema) == SQLITE_ROW) {
+        esegui(copia, reinterpret_cast<const char *>(sqlite3_column_text(schema, 2)));
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(schema, 0)), "table") != 0)
+            continue;
+        const QByteArray tabella =
+            QByteArray("\"") + reinterpret_cast<const char *>(sqlite3_column_text(schema, 1)) + '"';
+        sqlite3_stmt *righe = nullptr;
+        sqlite3_prepare_v2(sorgente, QByteArray("SELECT * FROM " + tabella).constData(), -1, &righe, nullptr);
+        QByteArray segni;
+        for (int c = 0; c < sqlite3_column_count(righe); ++c)
+            segni += c == 0 ? "?" : ",?";
+        sqlite3_stmt *scrivi = nullptr;
+        const QByteArray inserisci = "INSERT INTO " + tabella + " VALUES (" + segni + ")";
+        sqlite3_prepare_v2(copia, inserisci.constData(), -1, &scrivi, nullptr);
+        while (sqlite3_step(righe) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(righe); ++c)
+                sqlite3_bind_value(scrivi, c + 1, sqlite3_column_value(righe, c));
+            if (sqlite3_step(scrivi) != SQLITE_DONE)
+                std::abort();
+            sqlite3_reset(scrivi);
+        }
+        sqlite3_finalize(righe);
+        sqlite3_finalize(scrivi);
+    }
+    sqlite3_finalize(schema);
+    esegui(copia, "COMMIT");
+    sqlite3_close(sorgente);
+    sqlite3_close(copia);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -89,10 +156,20 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!semi.isEmpty() && QDir(semi).isEmpty()) {
         // Made apart, so that the engine's own files beside them stay out of the seeds.
         QDir().mkpath(semi);
-        const QStringList nomi = {QStringLiteral("minima.qvr"), QStringLiteral("schema.qvr"), QStringLiteral("lunga.qvr")};
+        const QStringList nomi = {QStringLiteral("minima.qvr"), QStringLiteral("schema.qvr"),
+                                  QStringLiteral("lunga.qvr"), QStringLiteral("utf8.qvr"),
+                                  QStringLiteral("utf8-invalida.qvr")};
         seme(g_cartella->filePath(nomi[0]), 0, QStringLiteral("Amici"));
         seme(g_cartella->filePath(nomi[1]), 12, QStringLiteral("Lega con più tabelle"));
         seme(g_cartella->filePath(nomi[2]), 30, QString(40, QChar(u'\u00e8')));
+        gemelloUtf8(g_cartella->filePath(nomi[1]), g_cartella->filePath(nomi[3]));
+        gemelloUtf8(g_cartella->filePath(nomi[0]), g_cartella->filePath(nomi[4]));
+        // Bytes that UTF-8 decoders replace each in a way of their own.
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(g_cartella->filePath(nomi[4])).constData(), &db);
+        registerJetFunctions(db);
+        esegui(db, "UPDATE Lega SET Nome = CAST(x'41C080E080AF2080BF20F490808020F09F98' AS TEXT)");
+        sqlite3_close(db);
         for (const QString &nome : nomi)
             QFile::copy(g_cartella->filePath(nome), QDir(semi).filePath(nome));
     }

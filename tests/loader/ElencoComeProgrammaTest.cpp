@@ -130,6 +130,47 @@ TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
     }
 }
 
+// A league reloaded by the shell is UTF-8 until the main program converts it, and its name may
+// hold bytes that no UTF-8 text holds (another program wrote them there): the loader, which
+// reads the file as it is, names the league as the main program does once its opening has
+// converted the file.
+TEST(ElencoComeProgramma, ANameOfBytesNoUtf8TextHoldsReadsAlike)
+{
+    const char *const byteDelNome[] = {
+        "C080",     // a value written in more bytes than it needs
+        "E080AF",   // the same, in three
+        "80BF",     // bytes that continue no character
+        "F4908080", // past U+10FFFF
+        "F09F98",   // a character cut short
+        "EDA080",   // a surrogate
+        "EFBFBE",   // U+FFFE
+        "C2808080", // a character followed by more bytes than its form holds
+        "FF",       // a byte no UTF-8 text has
+        "C3",       // the last byte of the text a lead alone
+    };
+    for (const char *byte : byteDelNome) {
+        SCOPED_TRACE(byte);
+        Documenti delLoader;
+        Documenti delProgramma;
+        const QByteArray nome = QByteArray("UPDATE Lega SET Nome = CAST(x'416D696369") + byte + "7A' AS TEXT)";
+        for (const Documenti *d : {&delLoader, &delProgramma}) {
+            const QString file = d->lega(QStringLiteral("a.qvr"), QStringLiteral("Amici"), 2006, 6);
+            test::SostituisciConRicaricato(file);
+            test::EseguiSenzaRegole(file, nome.constData());
+        }
+
+        ui::ScriptedUi ui;
+        const QStringList programma = elencoDelProgramma(delProgramma, ui);
+        ASSERT_EQ(programma.size(), 1) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(programma.first().startsWith(QLatin1String("Amici"))) << programma.first().toStdString();
+        test::TempDir cartellaLoader;
+        QuickLoader loader(cartellaLoader.path(), delLoader.dir.path(), false,
+                           [](const ComandoAvvio &) { return true; });
+        Form1 form(loader);
+        EXPECT_EQ(vociLeghe(*form.menu()), programma);
+    }
+}
+
 // A league file a restore put aside and had not yet put back when it was killed.
 struct RestoreInterrotto
 {

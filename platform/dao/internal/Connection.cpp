@@ -2,6 +2,7 @@
 
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileStructure.h"
+#include "platform/dao/internal/SchemaReadBound.h"
 #include "platform/dao/internal/StoredSchema.h"
 #include "platform/dao/internal/TextEncoding.h"
 #include "platform/dao/internal/TextOrder.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -494,47 +494,6 @@ QString keptPath(const QString &pathIn)
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-// While it lives, every statement of the connection ends (SQLITE_INTERRUPT) once the engine
-// has worked past a budget of steps or of time. An opening reads the file's whole schema, and
-// a file made elsewhere can hold a schema whose b-tree reaches the same pages along billions
-// of paths, none of them breaking a rule SQLite checks on the way: a league's schema takes a
-// few thousand steps, so a file past the budget is taken for the damaged file it is.
-class OpeningBound
-{
-public:
-    explicit OpeningBound(sqlite3 *db)
-        : m_db(db)
-    {
-        m_clock.start();
-        sqlite3_progress_handler(m_db, kStepsBetweenLooks, &OpeningBound::look, this);
-    }
-    ~OpeningBound() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
-    OpeningBound(const OpeningBound &) = delete;
-    OpeningBound &operator=(const OpeningBound &) = delete;
-
-    bool exceeded() const { return m_exceeded; }
-
-private:
-    static constexpr int kStepsBetweenLooks = 1000;
-    // A league's schema is read in about 2,500 steps, its player archive's in fewer.
-    static constexpr qint64 kStepBudget = 500'000;
-    static constexpr qint64 kTimeBudgetMs = 10'000;
-
-    static int look(void *self)
-    {
-        auto *bound = static_cast<OpeningBound *>(self);
-        bound->m_steps += kStepsBetweenLooks;
-        if (bound->m_steps > kStepBudget || bound->m_clock.hasExpired(kTimeBudgetMs))
-            bound->m_exceeded = true;
-        return bound->m_exceeded ? 1 : 0;
-    }
-
-    sqlite3 *m_db;
-    QElapsedTimer m_clock;
-    qint64 m_steps = 0;
-    bool m_exceeded = false;
-};
-
 } // namespace THIS_FILE
 } // namespace
 
@@ -580,9 +539,9 @@ std::shared_ptr<FileState> Connection::openFile(const QString &pathIn, bool crea
     file->readOnly = readOnly && !create;
     file->handles = 1;
 
-    // A file this connection did not just make is read within a bound (see OpeningBound). An
-    // opening never runs inside a statement, so no StatementWatch is lost meanwhile.
-    std::optional<THIS_FILE::OpeningBound> bound;
+    // A file this connection did not just make is read within a bound (see SchemaReadBound).
+    // An opening never runs inside a statement, so no StatementWatch is lost meanwhile.
+    std::optional<SchemaReadBound> bound;
     if (!create)
         bound.emplace(m_db);
     // The path is bound, never written into the statement.

@@ -28,6 +28,47 @@ constexpr quint64 kLargestRecord = 1 << 24;
 // file reloaded from the shell's dump is UTF-8 until its first opening for writing converts it.
 enum class TextEncoding : quint32 { Utf8 = 1, Utf16le = 2, Utf16be = 3 };
 
+// A UTF-8 text as SQLite translates it into UTF-16, which the engine's conversion of the file
+// gives the program: a lead byte takes every continuation byte that follows it, however many
+// its form calls for; a value too small for its bytes, a surrogate, U+FFFE or U+FFFF becomes
+// U+FFFD; a continuation byte that follows no lead stands for itself (U+0080 to U+00BF); and a
+// value past U+FFFF is written as SQLite writes it, in two units, even past U+10FFFF.
+// QString::fromUtf8 replaces such bytes otherwise, so the quick loader would name a league
+// with invalid UTF-8 unlike the program.
+QString utf16AsSqliteTranslates(const uchar *in, quint32 size)
+{
+    // The value bits of a lead byte from 0xC0 on, by its form.
+    static constexpr uchar kLeadBits[64] = {
+        0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+        0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f,
+        0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f,
+        0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x00, 0x01, 0x02, 0x03, 0x00, 0x01, 0x00, 0x00,
+    };
+    QString out;
+    out.reserve(qsizetype(size));
+    const uchar *const end = in + size;
+    while (in < end) {
+        quint32 c = *in++;
+        if (c >= 0xc0) {
+            c = kLeadBits[c - 0xc0];
+            while (in < end && (*in & 0xc0) == 0x80)
+                c = (c << 6) + (0x3f & *in++);
+            if (c < 0x80 || (c & 0xfffff800) == 0xd800 || (c & 0xfffffffe) == 0xfffe)
+                c = 0xfffd;
+        }
+        if (c <= 0xffff) {
+            out.append(QChar(char16_t(c)));
+            continue;
+        }
+        const quint32 first =
+            (((c >> 10) & 0x3f) + (((c - 0x10000) >> 10) & 0xc0)) | ((0xd8 + (((c - 0x10000) >> 18) & 0x03)) << 8);
+        const quint32 second = (c & 0xff) | ((0xdc + ((c >> 8) & 0x03)) << 8);
+        out.append(QChar(char16_t(first)));
+        out.append(QChar(char16_t(second)));
+    }
+    return out;
+}
+
 // One value of a record as the file holds it; texts and blobs point into the record.
 struct StoredValue
 {
@@ -42,7 +83,7 @@ struct StoredValue
     QString text() const
     {
         if (encoding == TextEncoding::Utf8)
-            return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+            return utf16AsSqliteTranslates(data, size);
         // UTF-16 of the file's byte order, whatever the machine's
         const int low = encoding == TextEncoding::Utf16le ? 0 : 1;
         QString s(qsizetype(size / 2), Qt::Uninitialized);
@@ -53,7 +94,8 @@ struct StoredValue
     // Whether it is a text of `length` characters, without reading it.
     bool mayBeTextOf(qsizetype length) const
     {
-        // A QString's length counts UTF-16 units: UTF-8 gives each one to three bytes.
+        // A QString's length counts UTF-16 units: well-formed UTF-8 gives each one to three
+        // bytes (a text of other bytes is no name of the program's).
         if (kind != Kind::Text)
             return false;
         if (encoding == TextEncoding::Utf8)

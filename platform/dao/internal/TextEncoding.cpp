@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetFunctions.h"
+#include "platform/dao/internal/FileAsItIs.h"
 #include "platform/dao/internal/Meta.h"
 #include "platform/fs/SyncToDisk.h"
 
@@ -46,7 +47,23 @@ ino_t inodeOf(const QString &path)
 struct Failed
 {
     QString reason;
+    // The file itself is at fault (a page SQLite cannot read, a row its own rules refuse),
+    // not the folder the copy is written in.
+    bool damaged = false;
 };
+
+Failed failedOn(sqlite3 *db)
+{
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return {QString::fromUtf8(sqlite3_errmsg(db)), true};
+    default:
+        return {QString::fromUtf8(sqlite3_errmsg(db)), false};
+    }
+}
 
 // A connection of its own on one file, with the functions its schema uses; closed on every
 // way out, a failed opening included.
@@ -60,7 +77,7 @@ public:
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr)
                 != SQLITE_OK
             || !registerJetFunctions(m_db)) {
-            const Failed failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+            const Failed failed = failedOn(m_db);
             sqlite3_close_v2(m_db);
             throw failed;
         }
@@ -75,7 +92,7 @@ public:
     void exec(const QString &sql)
     {
         if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+            throw failedOn(m_db);
     }
 
     sqlite3_stmt *prepare(const QString &sql)
@@ -83,7 +100,7 @@ public:
         sqlite3_stmt *st = nullptr;
         const QByteArray utf8 = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK)
-            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+            throw failedOn(m_db);
         return st;
     }
 
@@ -97,7 +114,7 @@ public:
             values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE)
-            throw Failed{QString::fromUtf8(sqlite3_errmsg(m_db))};
+            throw failedOn(m_db);
         return values;
     }
 
@@ -146,20 +163,38 @@ void copyRows(File &from, File &to, const QString &table, bool withRowid)
         throw;
     }
     int rc = SQLITE_ROW;
-    QString failure;
-    while (failure.isEmpty() && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+    Failed failure;
+    while (failure.reason.isEmpty() && (rc = sqlite3_step(read)) == SQLITE_ROW) {
         for (int i = 0; i < quoted.size(); ++i)
             sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
         if (sqlite3_step(write) != SQLITE_DONE)
-            failure = QString::fromUtf8(sqlite3_errmsg(to.db()));
+            failure = failedOn(to.db());
         sqlite3_reset(write);
     }
-    if (failure.isEmpty() && rc != SQLITE_DONE)
-        failure = QString::fromUtf8(sqlite3_errmsg(from.db()));
+    if (failure.reason.isEmpty() && rc != SQLITE_DONE)
+        failure = failedOn(from.db());
     sqlite3_finalize(read);
     sqlite3_finalize(write);
-    if (!failure.isEmpty())
-        throw Failed{failure};
+    if (!failure.reason.isEmpty())
+        throw failure;
+}
+
+// What the opening would refuse the file for, judged on the file as it is, so that a file
+// refused keeps every byte: damage SQLite's quick check finds (a row its own rules refuse
+// among it), or a table or field its catalog describes and SQLite does not store (another
+// program dropped it). The schema is read within an engine's bound.
+void judge(File &from)
+{
+    FileAsItIs file;
+    file.damage = asItIs::damage(from.db());
+    if (file.damage.isEmpty())
+        asItIs::readSchema(from.db(), file, file.damage);
+    if (!file.damage.isEmpty())
+        throw Failed{file.damage, true};
+    const QStringList missing = asItIs::missingParts(file);
+    if (!missing.isEmpty())
+        throw Failed{QStringLiteral("SQLite lacks what the catalog describes: ") + missing.join(QStringLiteral(", ")),
+                     true};
 }
 
 // The whole content of `from` into the empty `to`: the tables and their rows first, then
@@ -197,7 +232,7 @@ void copyDatabase(File &from, File &to)
     to.exec(QStringLiteral("COMMIT"));
     const QStringList check = to.column(QStringLiteral("PRAGMA quick_check(1)"));
     if (check != QStringList{QStringLiteral("ok")})
-        throw Failed{check.value(0)};
+        throw Failed{check.value(0), true};
 }
 
 } // namespace THIS_FILE
@@ -221,7 +256,7 @@ void convertToUtf16(const QString &path, int busyWaitMs)
         // Held until the copy has taken the file's place: no one writes to the old file
         // meanwhile. Its opening rolls back a journal that a killed writer left.
         from.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        from.column(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        THIS_FILE::judge(from);
         if (THIS_FILE::inodeOf(path) != before)
             return; // converted meanwhile by someone else: the opening takes what is there now
         QFile::remove(copy);
@@ -241,6 +276,8 @@ void convertToUtf16(const QString &path, int busyWaitMs)
     } catch (const THIS_FILE::Failed &failed) {
         qWarning("%s not rewritten in UTF-16: %s", qPrintable(path), qPrintable(failed.reason));
         QFile::remove(copy);
+        if (failed.damaged)
+            throw jetError(jet::kCannotOpen, QDir::toNativeSeparators(path));
         throw jetError(jet::kCannotOpen, JetDetail::OtherTextEncoding, QDir::toNativeSeparators(path));
     }
 }

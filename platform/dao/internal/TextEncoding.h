@@ -14,10 +14,15 @@ bool needsConversion(const QString &path);
 
 // Writes a copy of the file in UTF-16le, with every table, row, index, trigger and view, and
 // puts it in the file's place once it is whole and on disk, so that a power cut leaves either
-// the old file or the new one. Writers are held off meanwhile. Throws DaoError 3049 (its
-// description says what the file is and what the conversion needs) when the copy cannot be
-// made or put in place; the file is then left as it was. A writer of the file is waited for
-// up to `busyWaitMs`, as long as the connection that opens the file waits (the caller's).
+// the old file or the new one. Writers are held off meanwhile. A file the opening would
+// refuse is judged as it is first, and not converted: one SQLite's quick check finds damaged
+// (a row its own rules refuse among it), whose schema takes longer to read than an opening
+// allows, or that lacks a table or field its catalog describes, throws DaoError 3049 with the
+// plain description of a damaged file; so does one whose rows the copy refuses. When the
+// copy cannot be written or put in place, 3049's description says what the file is and what
+// the conversion needs. Either way the file is left as it was. A writer of the file is
+// waited for up to `busyWaitMs`, as long as the connection that opens the file waits (the
+// caller's).
 void convertToUtf16(const QString &path, int busyWaitMs);
 
 } // namespace qvr::dao::internal::textEncoding

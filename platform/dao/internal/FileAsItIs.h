@@ -1,0 +1,27 @@
+#pragma once
+// A database file judged as it is, on a plain connection of its own rather than on an
+// engine: by a reader that must judge a file before anything is written to it, the
+// conversion of a file of another text encoding among them (see TextEncoding.h).
+#include "platform/dao/FileCheck.h"
+
+struct sqlite3;
+
+namespace qvr::dao::internal::asItIs {
+
+// What is wrong with the file of `db`'s main database as a database of this program: a
+// schema that takes longer to read than an engine's opening allows (SchemaReadBound.h), no
+// catalog, SQLite's quick check's first finding, or SQLite's words when it cannot be read;
+// empty when nothing is. It must be the connection's first reading of the file, so that it
+// reads the schema within the bound.
+QString damage(sqlite3 *db);
+
+// The file's catalog tables and what SQLite stores of them (FileAsItIs's lists); SQLite's
+// words in `error` when they cannot be read. Only once damage() found nothing: a catalog
+// table whose pages are out of order could be read for ever.
+void readSchema(sqlite3 *db, FileAsItIs &file, QString &error);
+
+// The tables and fields the catalog describes that SQLite does not store, as "table" and
+// "table.field", in the catalog's order.
+QStringList missingParts(const FileAsItIs &file);
+
+} // namespace qvr::dao::internal::asItIs
