@@ -18,8 +18,6 @@
 
 namespace qvr {
 
-using namespace interrogazioni;
-
 namespace {
 namespace THIS_FILE {
 
@@ -46,15 +44,17 @@ private:
 };
 
 // The query's settings file, its name checked first; nullopt when it is missing or damaged.
-std::optional<DatiInterrogazione> LeggiQuery(const QString &cartellaDati, const QString &nome, QString *errore)
+std::optional<interrogazioni::DatiInterrogazione> LeggiQuery(const QString &cartellaDati, const QString &nome,
+                                                             QString *errore)
 {
-    if (const auto perche = NomeNonValido(nome)) {
+    if (const auto perche = interrogazioni::NomeNonValido(nome)) {
         *errore = *perche;
         return std::nullopt;
     }
-    DatiInterrogazione d;
-    const QString file = FileInterrogazione(CartellaInterrogazioni(cartellaDati), nome, QStringLiteral(".qry"));
-    if (!LeggiDatiInterrogazione(file, nome, d, errore))
+    interrogazioni::DatiInterrogazione d;
+    const QString file = interrogazioni::FileInterrogazione(interrogazioni::CartellaInterrogazioni(cartellaDati), nome,
+                                                            QStringLiteral(".qry"));
+    if (!interrogazioni::LeggiDatiInterrogazione(file, nome, d, errore))
         return std::nullopt;
     return d;
 }
@@ -114,32 +114,38 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
         const auto d = THIS_FILE::LeggiQuery(cartellaDati, nome, &r.errore);
         if (!d)
             return r;
-        const QString cartella = CartellaInterrogazioni(cartellaDati);
-        const int versione = NumeroVersione(d->Versione.trimmed().isEmpty() ? QStringLiteral("3") : d->Versione)
-                                 .value_or(kVersioneCorrente.toInt());
+        const QString cartella = interrogazioni::CartellaInterrogazioni(cartellaDati);
+        const int versione =
+            interrogazioni::NumeroVersione(d->Versione.trimmed().isEmpty() ? QStringLiteral("3") : d->Versione)
+                .value_or(interrogazioni::kVersioneCorrente.toInt());
         grid::Grid ord, vis, cond;
-        if (versione < kVersioneCorrente.toInt()) {
+        if (versione < interrogazioni::kVersioneCorrente.toInt()) {
             grid::Grid layout;
-            EditorInterrogazione::ImpostaGrigliaVisibili(layout);
-            if (!ConvertiInterrogazione(cartella, nome, versione, layout, &r.errore))
+            interrogazioni::EditorInterrogazione::ImpostaGrigliaVisibili(layout);
+            if (!interrogazioni::ConvertiInterrogazione(cartella, nome, versione, layout, &r.errore))
                 return r;
         }
         QString errore;
-        if (!CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
-            || !CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
-            || !CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore)) {
+        if (!interrogazioni::CaricaGrigliaInterrogazione(
+                ord, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
+            || !interrogazioni::CaricaGrigliaInterrogazione(
+                vis, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
+            || !interrogazioni::CaricaGrigliaInterrogazione(
+                cond, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore)) {
             r.errore = THIS_FILE::kFileMancanti;
             return r;
         }
-        const SQLComposto sql = ComponiSQL(vis, cond, ord, d->Limita == 1, d->NumeroRisultati);
+        const interrogazioni::SQLComposto sql =
+            interrogazioni::ComponiSQL(vis, cond, ord, d->Limita == 1, d->NumeroRisultati);
         if (!sql.ok()) {
-            r.errore = InterrogazioneNonValida(sql.errore);
+            r.errore = interrogazioni::InterrogazioneNonValida(sql.errore);
             return r;
         }
         // The rostered marks of the divisions the query names; none named: the whole league.
-        const QString divisioni = LeggiValoreIni(FileInterrogazione(cartella, nome, QStringLiteral(".qry")),
-                                                 QStringLiteral("Generazione"), QStringLiteral("Divisioni"), QString())
-                                      .trimmed();
+        const QString divisioni =
+            LeggiValoreIni(interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".qry")),
+                           QStringLiteral("Generazione"), QStringLiteral("Divisioni"), QString())
+                .trimmed();
         QList<qint32> ids;
         for (const QString &pezzo : divisioni.split(QLatin1Char('%'), Qt::SkipEmptyParts)) {
             bool numero = false;
@@ -147,12 +153,13 @@ sito::FonteInterrogazioni FonteInterrogazioniSito(LeagueDb &db, const QString &c
             if (numero)
                 ids << id;
         }
-        if (const auto rifiuto = MarcaTesseratiInterrogazione(db, !divisioni.isEmpty(), ids)) {
+        if (const auto rifiuto = interrogazioni::MarcaTesseratiInterrogazione(db, !divisioni.isEmpty(), ids)) {
             r.errore = *rifiuto;
             return r;
         }
-        r.colonne = ColonneVisibili(vis);
-        EsitoInterrogazione esito = LeggiRisultati(db, sql.sql, r.colonne, LimiteRisultati(d->Limita == 1, d->NumeroRisultati));
+        r.colonne = interrogazioni::ColonneVisibili(vis);
+        interrogazioni::EsitoInterrogazione esito = interrogazioni::LeggiRisultati(
+            db, sql.sql, r.colonne, interrogazioni::LimiteRisultati(d->Limita == 1, d->NumeroRisultati));
         r.errore = esito.errore;
         r.righe = std::move(esito.righe);
         return r;

@@ -1,9 +1,11 @@
 # Checks that what is local to a .cpp file of a layer library lives in the file's own namespace,
 # so the files a unity batch compiles together never meet (see qvr_unity in cmake/Quorvane.cmake):
-# every anonymous namespace opens `namespace THIS_FILE {` on its next line that is not blank, and
+# every anonymous namespace opens `namespace THIS_FILE {` on its next line that is not blank,
 # nothing is made local with `static` at file scope, that is at the start of a line (namespaces
-# are not indented; members and a function's statics are). Headers are not read: what a header
-# declares is shared by every file that includes it, in a batch or not.
+# are not indented; members and a function's statics are), and no `using namespace` stands at
+# file scope, where it would change what the names of the files after it in the batch find.
+# Headers are not read: what a header declares is shared by every file that includes it, in a
+# batch or not.
 #
 #   cmake -DQVR_LAYER_MAP=<build>/layer-sources.cmake -DQVR_SOURCE_DIR=<sources> -P CheckFileLocalNames.cmake
 #
@@ -66,10 +68,20 @@ then `} // namespace`), and THIS_FILE::name where the file uses a name of it out
 `namespace { namespace THIS_FILE {`, without `static`, and write THIS_FILE::name where the file uses it")
             math(EXPR faults "${faults} + 1")
         endforeach()
+
+        string(REGEX MATCHALL "\nusing[ \t]+namespace[ \t][^\n]*" directives "${text}")
+        set(offset 0)
+        foreach(directive IN LISTS directives)
+            qvr_next_line("${text}" "${directive}" ${offset})
+            string(REGEX REPLACE "^\nusing[ \t]+namespace[ \t]+([^ \t;]*).*" "\\1" used "${directive}")
+            message(NOTICE "${shown}:${line}: `using namespace ${used}` at file scope: remove it and write \
+${used}::name where the file uses a name of it")
+            math(EXPR faults "${faults} + 1")
+        endforeach()
     endforeach()
 endforeach()
 
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} file-local name(s) outside their file's THIS_FILE: two files of a \
-unity batch could meet through them (see qvr_unity in cmake/Quorvane.cmake)")
+    message(FATAL_ERROR "${faults} file-local name(s) outside their file's THIS_FILE or `using namespace` \
+at file scope: two files of a unity batch could meet through them (see qvr_unity in cmake/Quorvane.cmake)")
 endif()

@@ -78,11 +78,11 @@ endfunction()
 # its own for each file (CMake's UNITY_BUILD_UNIQUE_ID), so two files' helpers of one name never
 # meet, however the batches fall; nothing is made local with `static` at file scope. A
 # using-declaration or `using namespace` at file scope reaches the files after it in a batch as
-# well: where the name it brings meets another, qualify it where it is used. The test
+# well: qualify the name where it is used instead. The test
 # UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace (cmake/CheckFileLocalNames.cmake) names
-# every anonymous namespace without THIS_FILE and every `static` at file scope. QVR_UNITY=OFF
-# compiles every file alone, to check that each stands by itself; QVR_UNITY_BATCH_SIZE=0
-# compiles each library as one batch, where every two of its files meet.
+# every anonymous namespace without THIS_FILE, every `static` and every `using namespace` at file
+# scope. QVR_UNITY=OFF compiles every file alone, to check that each stands by itself;
+# QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two of its files meet.
 option(QVR_UNITY "Compile the libraries' sources in batches" ON)
 set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build (0: all)")
 if(NOT QVR_UNITY)

@@ -12,17 +12,16 @@
 
 namespace qvr {
 
-using namespace grid;
 namespace col = colonnaIncontro;
 
 namespace {
 namespace THIS_FILE {
 
-constexpr Colour kGiallo = rgb(255, 255, 0);
-constexpr Colour kGrigio = rgb(192, 192, 192);
-constexpr Colour kBluCalendario = rgb(0, 0, 128);
-constexpr Colour kRossoScuro = rgb(128, 0, 0);
-constexpr Colour kVerdeCalendario = rgb(0, 128, 0);
+constexpr grid::Colour kGiallo = grid::rgb(255, 255, 0);
+constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
+constexpr grid::Colour kBluCalendario = grid::rgb(0, 0, 128);
+constexpr grid::Colour kRossoScuro = grid::rgb(128, 0, 0);
+constexpr grid::Colour kVerdeCalendario = grid::rgb(0, 128, 0);
 
 // Keys of the entries: (group, position), (group, position, league), (team, group, league).
 using ChiavePosizione = QPair<qint32, qint32>;
@@ -122,7 +121,7 @@ int confrontaTesti(const RigaTabellaIncontri &a, const RigaTabellaIncontri &b, i
 class Cammino
 {
 public:
-    Cammino(Grid &g, const Risolutore &risolutore, const OpzioniCalendario &opzioni, int voci)
+    Cammino(grid::Grid &g, const Risolutore &risolutore, const OpzioniCalendario &opzioni, int voci)
         : m_g(g)
         , m_risolutore(risolutore)
         , m_orizzontale(opzioni.layout == LayoutCalendario::Orizzontale)
@@ -247,25 +246,25 @@ private:
         vaiARiga(m_riga);
     }
 
-    void intestazione(const QString &titolo, Colour colore, const QString &pulsante)
+    void intestazione(const QString &titolo, grid::Colour colore, const QString &pulsante)
     {
         testo(m_colonna, titolo, colore, true);
         if (pulsante == kPulsanteMod && !m_pulsantiMod)
             return;
         seleziona(m_colonna + 1);
-        m_g.setCellType(CellType::Button);
+        m_g.setCellType(grid::CellType::Button);
         m_g.setTypeButtonText(pulsante);
         misura(m_colonna + 1, pulsante);
     }
 
     void rigaVoce(const RigaTabellaIncontri &v, bool incontro, bool giocato, qint32 tipo, int giornataDiA)
     {
-        const Colour sfondo = m_giallo ? kGiallo : kGrigio;
+        const grid::Colour sfondo = m_giallo ? kGiallo : kGrigio;
         m_giallo = !m_giallo;
         for (int c : {m_colonna, m_colonna + 1}) {
             seleziona(c);
             m_g.setBackColor(sfondo);
-            m_g.setTypeHAlign(AlignCenter);
+            m_g.setTypeHAlign(grid::AlignCenter);
         }
         QString casa, fuori;
         if (incontro) {
@@ -308,7 +307,7 @@ private:
         return idLega != 0 ? m_risolutore.squadraAltraLega(idLega, idSquadra) : nome.trimmed();
     }
 
-    void testo(int colonna, const QString &t, Colour colore, bool grassetto)
+    void testo(int colonna, const QString &t, grid::Colour colore, bool grassetto)
     {
         seleziona(colonna);
         m_g.setFontBold(grassetto);
@@ -334,7 +333,7 @@ private:
             m_g.setMaxRows(m_riga);
     }
 
-    Grid &m_g;
+    grid::Grid &m_g;
     const Risolutore &m_risolutore;
     const bool m_orizzontale;
     const bool m_pulsantiMod;
@@ -355,18 +354,18 @@ private:
     int m_inizioBlocco[3] = {0, 0, 0}; // the heading row of each open block, 0 when none
 };
 
-void preparaGriglia(Grid &g)
+void preparaGriglia(grid::Grid &g)
 {
     g.setBlockMode(false);
     g.setMaxRows(0);
     g.setMaxCols(colonnaCalendario::Colonne);
     // Every cell, also of the rows the walk adds, starts as plain static text.
     SelezionaTuttaLaGriglia(g);
-    g.setCellType(CellType::StaticText);
+    g.setCellType(grid::CellType::StaticText);
     g.setFontBold(false);
-    g.setForeColor(colour::Black);
-    g.setBackColor(colour::White);
-    g.setTypeHAlign(AlignLeft);
+    g.setForeColor(grid::colour::Black);
+    g.setBackColor(grid::colour::White);
+    g.setTypeHAlign(grid::AlignLeft);
     g.setBlockMode(false);
     for (int c = colonnaCalendario::GiornataSinistra; c <= colonnaCalendario::Colonne; ++c) {
         g.setCol(c);
@@ -396,7 +395,7 @@ std::vector<const RigaTabellaIncontri *> OrdinaVociCalendario(const TabellaIncon
     return ordine;
 }
 
-EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
+EsitoCalendario CaricaCalendario(grid::Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
                                  const OpzioniCalendario &opzioni)
 {
     const bool ridisegna = g.ReDraw();
@@ -449,19 +448,19 @@ EsitoCalendario CaricaCalendario(Grid &g, TabellaIncontri voci, const NomiCalend
     return esito;
 }
 
-EsitoCalendario CaricaCalendarioOrizzontale(Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
+EsitoCalendario CaricaCalendarioOrizzontale(grid::Grid &g, TabellaIncontri voci, const NomiCalendario &nomi,
                                             OpzioniCalendario opzioni)
 {
     opzioni.layout = LayoutCalendario::Orizzontale;
     return CaricaCalendario(g, std::move(voci), nomi, opzioni);
 }
 
-std::optional<PulsanteCalendario> LeggiPulsanteCalendario(const Grid &g, int colonna, int riga)
+std::optional<PulsanteCalendario> LeggiPulsanteCalendario(const grid::Grid &g, int colonna, int riga)
 {
     if (colonna != 2 && colonna != 5)
         return std::nullopt;
-    const Cell &cella = g.cell(colonna, riga);
-    if (cella.fmt().type != CellType::Button)
+    const grid::Cell &cella = g.cell(colonna, riga);
+    if (cella.fmt().type != grid::CellType::Button)
         return std::nullopt;
     const QString didascalia = cella.fmt().buttonText.trimmed().toUpper();
     if (didascalia != QStringLiteral("TABE") && didascalia != QStringLiteral("MOD"))

@@ -18,7 +18,6 @@
 
 namespace qvr {
 
-using namespace grid;
 namespace cg = colonnaGenerata;
 
 namespace {
@@ -85,17 +84,17 @@ const Formato kFormati[] = {
     {"5 Andate + 1 Campo Neutro + 5 Ritorni", "A1 R1 A2 R2 A3 N R3 A4 R4 A5 R5"},
 };
 
-bool vuota(const Grid &g, int riga)
+bool vuota(const grid::Grid &g, int riga)
 {
     return g.GetText(cg::Etichetta, riga).trimmed().isEmpty();
 }
 
-bool legata(const Grid &g, int riga)
+bool legata(const grid::Grid &g, int riga)
 {
     return g.cell(cg::Etichetta, riga).fmt().fore == kRossoLegata;
 }
 
-void coloraEtichetta(Grid &g, int riga, Colour colore)
+void coloraEtichetta(grid::Grid &g, int riga, grid::Colour colore)
 {
     g.setBlockMode(false);
     g.setCol(cg::Etichetta);
@@ -104,7 +103,7 @@ void coloraEtichetta(Grid &g, int riga, Colour colore)
 }
 
 // Columns 2 to 10 of a row of one grid to a row of the other, emptied where they were.
-void spostaColonne(Grid &da, int rigaDa, Grid &a, int rigaA, int ultima = cg::Colonne)
+void spostaColonne(grid::Grid &da, int rigaDa, grid::Grid &a, int rigaA, int ultima = cg::Colonne)
 {
     for (int c = cg::RigaGiaDefinita; c <= ultima; ++c) {
         a.SetText(c, rigaA, da.GetText(c, rigaDa));
@@ -118,16 +117,16 @@ bool selezionata(const std::vector<int> &selezionate, int riga)
 }
 
 // Every cell locked, black text.
-void bloccaTutto(Grid &g)
+void bloccaTutto(grid::Grid &g)
 {
     SelezionaTuttaLaGriglia(g);
-    g.setCellType(CellType::StaticText);
+    g.setCellType(grid::CellType::StaticText);
     g.setLock(true);
-    g.setForeColor(colour::Black);
+    g.setForeColor(grid::colour::Black);
     g.setBlockMode(false);
 }
 
-void preparaRighe(Grid &g, int righe)
+void preparaRighe(grid::Grid &g, int righe)
 {
     g.setMaxRows(0);
     g.setMaxRows(righe);
@@ -183,7 +182,7 @@ QStringList FormatiGirone(TipoGirone tipo, int ultimaGiornataDiA)
     return formati;
 }
 
-void PreparaGrigliaGiornate(Grid &giornate)
+void PreparaGrigliaGiornate(grid::Grid &giornate)
 {
     giornate.setMaxCols(cg::Colonne);
     giornate.SetText(cg::Etichetta, 0, QStringLiteral("Fantagiornata"));
@@ -195,7 +194,7 @@ void PreparaGrigliaGiornate(Grid &giornate)
     THIS_FILE::preparaRighe(giornate, 0);
 }
 
-void PreparaGrigliaSerieA(Grid &serieA, int ultimaGiornataDiA)
+void PreparaGrigliaSerieA(grid::Grid &serieA, int ultimaGiornataDiA)
 {
     PreparaGrigliaGiornate(serieA);
     serieA.SetText(cg::Etichetta, 0, QStringLiteral("Giornata"));
@@ -203,7 +202,7 @@ void PreparaGrigliaSerieA(Grid &serieA, int ultimaGiornataDiA)
     THIS_FILE::preparaRighe(serieA, std::max(0, ultimaGiornataDiA));
 }
 
-void PreparaGrigliaGiaDefinite(Grid &giaDef)
+void PreparaGrigliaGiaDefinite(grid::Grid &giaDef)
 {
     giaDef.setMaxCols(3);
     giaDef.SetText(1, 0, QStringLiteral("Fantag. già definita"));
@@ -214,7 +213,7 @@ void PreparaGrigliaGiaDefinite(Grid &giaDef)
     THIS_FILE::preparaRighe(giaDef, 0);
 }
 
-int AggiungiGiornateGirone(Grid &giornate, qint16 M, qint16 fase, int riga, const QString &suffisso, int tipoRiga)
+int AggiungiGiornateGirone(grid::Grid &giornate, qint16 M, qint16 fase, int riga, const QString &suffisso, int tipoRiga)
 {
     for (int i = 1; i <= M; ++i) {
         giornate.SetText(cg::Etichetta, riga, QString::number(i + M * (fase - 1)) + suffisso);
@@ -226,7 +225,7 @@ int AggiungiGiornateGirone(Grid &giornate, qint16 M, qint16 fase, int riga, cons
     return riga;
 }
 
-void GeneraGiornate(Grid &giornate, Grid &serieA, TipoGirone tipo, int formato, qint16 squadre)
+void GeneraGiornate(grid::Grid &giornate, grid::Grid &serieA, TipoGirone tipo, int formato, qint16 squadre)
 {
     THIS_FILE::preparaRighe(serieA, serieA.MaxRows());
     for (int r = 1; r <= serieA.MaxRows(); ++r)
@@ -270,7 +269,7 @@ void GeneraGiornate(Grid &giornate, Grid &serieA, TipoGirone tipo, int formato, 
     }
 }
 
-void CaricaGiornateGiaDefinite(LeagueDb &db, Grid &giaDef)
+void CaricaGiornateGiaDefinite(LeagueDb &db, grid::Grid &giaDef)
 {
     QList<cGiornata> giornate;
     ListaGiornate(db, giornate);
@@ -285,7 +284,7 @@ void CaricaGiornateGiaDefinite(LeagueDb &db, Grid &giaDef)
     }
 }
 
-void AssegnaGiornate(Grid &giornate, const std::vector<int> &selezionate, Grid &serieA, int rigaArrivo)
+void AssegnaGiornate(grid::Grid &giornate, const std::vector<int> &selezionate, grid::Grid &serieA, int rigaArrivo)
 {
     int s = std::max(0, rigaArrivo - 1);
     for (int i = 1; i <= giornate.MaxRows(); ++i) {
@@ -305,7 +304,7 @@ void AssegnaGiornate(Grid &giornate, const std::vector<int> &selezionate, Grid &
     }
 }
 
-void RiprendiGiornate(Grid &serieA, const std::vector<int> &selezionate, Grid &giornate)
+void RiprendiGiornate(grid::Grid &serieA, const std::vector<int> &selezionate, grid::Grid &giornate)
 {
     for (int i = 1; i <= serieA.MaxRows(); ++i) {
         if (!THIS_FILE::selezionata(selezionate, i) || THIS_FILE::vuota(serieA, i))
@@ -316,13 +315,13 @@ void RiprendiGiornate(Grid &serieA, const std::vector<int> &selezionate, Grid &g
         giornate.SetText(cg::Etichetta, h, serieA.GetText(cg::Etichetta, i));
         giornate.setRowData(h, h);
         serieA.SetText(cg::Etichetta, i, QString());
-        THIS_FILE::coloraEtichetta(giornate, h, THIS_FILE::legata(serieA, i) ? kRossoLegata : colour::Black);
-        THIS_FILE::coloraEtichetta(serieA, i, colour::Black);
+        THIS_FILE::coloraEtichetta(giornate, h, THIS_FILE::legata(serieA, i) ? kRossoLegata : grid::colour::Black);
+        THIS_FILE::coloraEtichetta(serieA, i, grid::colour::Black);
         THIS_FILE::spostaColonne(serieA, i, giornate, h);
     }
 }
 
-void LegaGiornate(Grid &giaDef, const std::vector<int> &selezionate, Grid &giornate, int rigaArrivo)
+void LegaGiornate(grid::Grid &giaDef, const std::vector<int> &selezionate, grid::Grid &giornate, int rigaArrivo)
 {
     int s = std::max(0, rigaArrivo - 1);
     for (int i = 1; i <= giaDef.MaxRows(); ++i) {
@@ -348,7 +347,7 @@ void LegaGiornate(Grid &giaDef, const std::vector<int> &selezionate, Grid &giorn
     }
 }
 
-void SciogliGiornate(LeagueDb &db, Grid &giornate, const std::vector<int> &selezionate, Grid &giaDef)
+void SciogliGiornate(LeagueDb &db, grid::Grid &giornate, const std::vector<int> &selezionate, grid::Grid &giaDef)
 {
     for (int i = 1; i <= giornate.MaxRows(); ++i) {
         if (!THIS_FILE::selezionata(selezionate, i) || THIS_FILE::vuota(giornate, i) || !THIS_FILE::legata(giornate, i))
@@ -363,7 +362,7 @@ void SciogliGiornate(LeagueDb &db, Grid &giornate, const std::vector<int> &selez
             giaDef.setRowData(k, k);
             giaDef.SetText(2, k, giornate.GetText(cg::GiornataGiaDefinita, i).trimmed());
         }
-        THIS_FILE::coloraEtichetta(giornate, i, colour::Black);
+        THIS_FILE::coloraEtichetta(giornate, i, grid::colour::Black);
         giornate.SetText(cg::Etichetta, i, giornate.GetText(cg::EtichettaPrecedente, i));
         for (int c = cg::RigaGiaDefinita; c <= cg::EtichettaPrecedente + 1; ++c)
             giornate.SetText(c, i, QString());
@@ -383,8 +382,9 @@ QString AvvisoOltreVentiSquadre()
                          "di 20 squadre. Verranno generate solo le giornate senza gli incontri.");
 }
 
-EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const Grid &giornate, const Grid &serieA,
-                                           qint32 idGirone, qint16 squadre, const QString &cartellaProgramma)
+EsitoGenerazione MemorizzaGiornateGenerate(LeagueDb &db, ui::Ui &ui, const grid::Grid &giornate,
+                                           const grid::Grid &serieA, qint32 idGirone, qint16 squadre,
+                                           const QString &cartellaProgramma)
 {
     for (int r = 1; r <= giornate.MaxRows(); ++r)
         if (!THIS_FILE::vuota(giornate, r)) {

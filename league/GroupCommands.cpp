@@ -156,16 +156,15 @@ bool ScriviPiazzamento(LeagueDb &db, qint32 idGirone, qint16 classificata, qint1
 
 bool PrimaClassificaAmmessa(qint32 codice)
 {
-    using namespace classifica;
     switch (codice) {
-    case PuntiScontriDiretti:
-    case DifferenzaRetiScontriDiretti:
-    case DifferenzaRetiScontriDirettiDoppioFuori:
-    case GolFattiScontriDiretti:
-    case GolFattiScontriDirettiDoppioFuori:
+    case classifica::PuntiScontriDiretti:
+    case classifica::DifferenzaRetiScontriDiretti:
+    case classifica::DifferenzaRetiScontriDirettiDoppioFuori:
+    case classifica::GolFattiScontriDiretti:
+    case classifica::GolFattiScontriDirettiDoppioFuori:
         return false;
     default:
-        return codice >= Punti && codice <= MediaInglese;
+        return codice >= classifica::Punti && codice <= classifica::MediaInglese;
     }
 }
 

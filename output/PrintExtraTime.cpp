@@ -6,8 +6,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -23,50 +21,65 @@ QString nomeRiga(const QList<RigaFormazioneConPunteggio> &righe, int indice)
     return indice >= 1 && indice < righe.size() ? righe[indice].Nome : QString();
 }
 
-Colour coloreVoto(double voto)
+grid::Colour coloreVoto(double voto)
 {
-    return voto >= 6 ? colour::Green : colour::DarkRed;
+    return voto >= 6 ? grid::colour::Green : grid::colour::DarkRed;
 }
 
-void titoloBlocco(Grid &sheet, int c, int h, const QString &titolo)
+void titoloBlocco(grid::Grid &sheet, int c, int h, const QString &titolo)
 {
     styleRange(sheet, c, h, c + 4, h, TextStyle().withSize(kSectionSize).withBold(true).withItalic(false));
-    writeText(sheet, c, h, titolo, TextStyle().withHAlign(AlignLeft).withVAlign(AlignVCenter).keepFontName());
+    writeText(sheet, c, h, titolo,
+              TextStyle().withHAlign(grid::AlignLeft).withVAlign(grid::AlignVCenter).keepFontName());
 }
 
-void nomeGiocatore(Grid &sheet, int c, int r, const QString &nome)
+void nomeGiocatore(grid::Grid &sheet, int c, int r, const QString &nome)
 {
     writeText(sheet, c + 1, r, nome,
-              TextStyle().withBold(false).withHAlign(AlignLeft).withFore(colour::Blue).withVAlign(AlignVCenter)
+              TextStyle()
+                  .withBold(false)
+                  .withHAlign(grid::AlignLeft)
+                  .withFore(grid::colour::Blue)
+                  .withVAlign(grid::AlignVCenter)
                   .keepFontName());
 }
 
-void votoGiocatore(Grid &sheet, int c, int r, double voto)
+void votoGiocatore(grid::Grid &sheet, int c, int r, double voto)
 {
     writeNumber(sheet, c + 4, r, voto,
-                TextStyle().withBold(true).withHAlign(AlignCenter).withFore(coloreVoto(voto))
-                    .withVAlign(AlignVCenter).keepFontName());
+                TextStyle()
+                    .withBold(true)
+                    .withHAlign(grid::AlignCenter)
+                    .withFore(coloreVoto(voto))
+                    .withVAlign(grid::AlignVCenter)
+                    .keepFontName());
 }
 
-void etichetta(Grid &sheet, int c, int r, const QString &testo, TextStyle stile)
+void etichetta(grid::Grid &sheet, int c, int r, const QString &testo, TextStyle stile)
 {
-    stile.hAlign = AlignRight;
-    stile.vAlign = AlignVCenter;
+    stile.hAlign = grid::AlignRight;
+    stile.vAlign = grid::AlignVCenter;
     stile.verdana = false;
     writeText(sheet, c + 3, r, testo, stile);
 }
 
-void golBlocco(Grid &sheet, int c, int r, int gol)
+void golBlocco(grid::Grid &sheet, int c, int r, int gol)
 {
     writeText(sheet, c + 4, r, QString::number(gol),
-              TextStyle().withSize(kSectionSize).withBold(true).withHAlign(AlignCenter).withFore(colour::Black)
-                  .withBack(colour::BrightGreen).withVAlign(AlignVCenter).keepFontName());
+              TextStyle()
+                  .withSize(kSectionSize)
+                  .withBold(true)
+                  .withHAlign(grid::AlignCenter)
+                  .withFore(grid::colour::Black)
+                  .withBack(grid::colour::BrightGreen)
+                  .withVAlign(grid::AlignVCenter)
+                  .keepFontName());
 }
 
 } // namespace THIS_FILE
 } // namespace
 
-int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
+int StampaSupplementari(grid::Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
                         const std::array<VoceSupplementare, 3> &voci, double fattoreCampo, int gol)
 {
     const int c = THIS_FILE::primaColonna(lato);
@@ -74,7 +87,7 @@ int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazione
     THIS_FILE::titoloBlocco(sheet, c, h, QStringLiteral("Tempi Supplementari"));
 
     static const char16_t *const marcatori[3] = {u"D", u"C", u"A"};
-    static const Colour colori[3] = {colour::Green, colour::DarkRed, colour::Navy};
+    static const grid::Colour colori[3] = {grid::colour::Green, grid::colour::DarkRed, grid::colour::Navy};
     for (int i = 0; i < 3; ++i) {
         const VoceSupplementare &v = voci[size_t(i)];
         const int r = h + 1 + i;
@@ -91,28 +104,38 @@ int StampaSupplementari(Grid &sheet, int h, int lato, const QList<RigaFormazione
         }
         THIS_FILE::nomeGiocatore(sheet, c, r, nome);
         writeText(sheet, c, r, marcatore,
-                  TextStyle().withHAlign(AlignCenter).withFore(colori[i]).withVAlign(AlignVCenter).keepFontName());
+                  TextStyle()
+                      .withHAlign(grid::AlignCenter)
+                      .withFore(colori[i])
+                      .withVAlign(grid::AlignVCenter)
+                      .keepFontName());
         THIS_FILE::votoGiocatore(sheet, c, r, v.VotoPosto);
     }
     const double totale = voci[0].VotoPosto + voci[1].VotoPosto + voci[2].VotoPosto + fattoreCampo;
 
     THIS_FILE::etichetta(sheet, c, h + 4, QStringLiteral("Fattore campo T.S."), {});
     writeNumber(sheet, c + 4, h + 4, fattoreCampo,
-                TextStyle().withBold(true).withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
-    THIS_FILE::etichetta(sheet, c, h + 5, QStringLiteral("Totale T.S."), TextStyle().withBold(true).withFore(colour::Navy));
-    writeText(sheet, c + 4, h + 5, numberText(totale),
-              TextStyle().withBold(true).withHAlign(AlignCenter).withFore(colour::White).withBack(colour::DarkRed)
-                  .withVAlign(AlignVCenter).keepFontName());
+                TextStyle().withBold(true).withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName());
+    THIS_FILE::etichetta(sheet, c, h + 5, QStringLiteral("Totale T.S."),
+                         TextStyle().withBold(true).withFore(grid::colour::Navy));
+    writeText(sheet, c + 4, h + 5, grid::numberText(totale),
+              TextStyle()
+                  .withBold(true)
+                  .withHAlign(grid::AlignCenter)
+                  .withFore(grid::colour::White)
+                  .withBack(grid::colour::DarkRed)
+                  .withVAlign(grid::AlignVCenter)
+                  .keepFontName());
     THIS_FILE::etichetta(sheet, c, h + 6, QStringLiteral("Gol T.S."), TextStyle().withBold(true));
     THIS_FILE::golBlocco(sheet, c, h + 6, gol);
 
-    drawSides(sheet, c + 4, h + 1, c + 4, h + 6, SideLeft | SideRight | SideTop | SideBottom);
-    drawSides(sheet, c, h + 1, c, h + 3, SideLeft);
-    drawSides(sheet, c, h, c + 3, h + 3, SideBottom);
+    drawSides(sheet, c + 4, h + 1, c + 4, h + 6, grid::SideLeft | grid::SideRight | grid::SideTop | grid::SideBottom);
+    drawSides(sheet, c, h + 1, c, h + 3, grid::SideLeft);
+    drawSides(sheet, c, h, c + 3, h + 3, grid::SideBottom);
     return h + 7;
 }
 
-int StampaRigori(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
+int StampaRigori(grid::Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunteggio> &righe,
                  const QList<CalcioDiRigore> &calci, int gol)
 {
     const int c = THIS_FILE::primaColonna(lato);
@@ -132,11 +155,12 @@ int StampaRigori(Grid &sheet, int h, int lato, const QList<RigaFormazioneConPunt
     THIS_FILE::etichetta(sheet, c, h + n + 1, QStringLiteral("Gol Rig."), TextStyle().withBold(true));
     THIS_FILE::golBlocco(sheet, c, h + n + 1, gol);
 
-    drawSides(sheet, c + 4, h + 1, c + 4, h + n + 1, SideLeft | SideRight | SideTop | SideBottom);
+    drawSides(sheet, c + 4, h + 1, c + 4, h + n + 1,
+              grid::SideLeft | grid::SideRight | grid::SideTop | grid::SideBottom);
     // Without kicks there is no kicker row to line, and the range would run backwards.
     if (n > 0)
-        drawSides(sheet, c, h + 1, c, h + n, SideLeft);
-    drawSides(sheet, c, h, c + 3, h + n, SideBottom);
+        drawSides(sheet, c, h + 1, c, h + n, grid::SideLeft);
+    drawSides(sheet, c, h, c + 3, h + n, grid::SideBottom);
     return h + n + 3;
 }
 

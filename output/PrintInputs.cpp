@@ -2,8 +2,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 const CellaSorgente &TabellaSorgente::cella(int colonna, int riga) const
 {
     static const CellaSorgente vuota;
@@ -15,14 +13,14 @@ const CellaSorgente &TabellaSorgente::cella(int colonna, int riga) const
     return celle[colonna - 1];
 }
 
-TabellaSorgente TabellaSorgente::daGriglia(const Grid &griglia)
+TabellaSorgente TabellaSorgente::daGriglia(const grid::Grid &griglia)
 {
     TabellaSorgente t;
     for (int r = 1; r <= griglia.MaxRows(); ++r) {
         QList<CellaSorgente> celle;
         celle.reserve(griglia.MaxCols());
         for (int c = 1; c <= griglia.MaxCols(); ++c) {
-            const CellFormat &f = griglia.cell(c, r).fmt();
+            const grid::CellFormat &f = griglia.cell(c, r).fmt();
             celle.append(CellaSorgente{griglia.GetText(c, r), f.fore, f.back});
         }
         t.aggiungiRiga(std::move(celle));
@@ -30,8 +28,8 @@ TabellaSorgente TabellaSorgente::daGriglia(const Grid &griglia)
     return t;
 }
 
-QList<RigaFormazioneStampa> formazioneDaGriglie(const Grid &grdForm, const QList<QByteArray> &maglieTitolari,
-                                                const Grid &grdPanc)
+QList<RigaFormazioneStampa> formazioneDaGriglie(const grid::Grid &grdForm, const QList<QByteArray> &maglieTitolari,
+                                                const grid::Grid &grdPanc)
 {
     QList<RigaFormazioneStampa> righe;
     for (int i = 1; i <= grdForm.MaxRows(); ++i) {
@@ -50,16 +48,16 @@ QList<RigaFormazioneStampa> formazioneDaGriglie(const Grid &grdForm, const QList
     return righe;
 }
 
-QList<RigaRosaStampa> rosaDaGriglia(const Grid &grdRosa)
+QList<RigaRosaStampa> rosaDaGriglia(const grid::Grid &grdRosa)
 {
     QList<RigaRosaStampa> righe;
     for (int j = 1; j <= grdRosa.MaxRows(); ++j)
         righe.append(RigaRosaStampa{grdRosa.GetText(1, j), grdRosa.GetText(2, j),
-                                    grdRosa.cell(2, j).fmt().fore == colour::Silver});
+                                    grdRosa.cell(2, j).fmt().fore == grid::colour::Silver});
     return righe;
 }
 
-QStringList rigoristiDaGriglia(const Grid &grdRig)
+QStringList rigoristiDaGriglia(const grid::Grid &grdRig)
 {
     QStringList id;
     for (int k = 1; k <= grdRig.MaxRows(); ++k)

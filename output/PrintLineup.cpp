@@ -6,8 +6,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -20,11 +18,11 @@ std::optional<qint64> identificativo(const QString &testo)
     return ok ? std::optional(id) : std::nullopt;
 }
 
-void lineeRiga(Grid &sheet, int u, int r, Colour colore)
+void lineeRiga(grid::Grid &sheet, int u, int r, grid::Colour colore)
 {
-    drawLines(sheet, u + 1, r, u + 4, r, colore, SideBottom);
-    drawLines(sheet, u + 1, r, u + 1, r, colore, SideLeft);
-    drawLines(sheet, u + 4, r, u + 4, r, colore, SideLeft | SideRight);
+    drawLines(sheet, u + 1, r, u + 4, r, colore, grid::SideBottom);
+    drawLines(sheet, u + 1, r, u + 1, r, colore, grid::SideLeft);
+    drawLines(sheet, u + 4, r, u + 4, r, colore, grid::SideLeft | grid::SideRight);
 }
 
 } // namespace THIS_FILE
@@ -49,13 +47,13 @@ int PosizioneRigorista(const QList<RigaFormazioneStampa> &righe, const QStringLi
     return posizione;
 }
 
-int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStampare &f, bool conTribuna)
+int StampaFormazioneSquadra(grid::Grid &sheet, int h, int lato, const FormazioneDaStampare &f, bool conTribuna)
 {
     const int u = lato == 0 ? 2 : 7;
     const int n = int(f.righe.size());
     raiseRowCount(sheet, h + n);
 
-    const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName();
+    const TextStyle centrata = TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName();
     for (int i = 1; i <= n; ++i) {
         const RigaFormazioneStampa &riga = f.righe[i - 1];
         const bool titolare = i <= THIS_FILE::kTitolari;
@@ -74,10 +72,14 @@ int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStam
                 nome = nome.trimmed() + QStringLiteral(" (R%1)").arg(k);
         }
         writeText(sheet, u + 3, r, nome,
-                  TextStyle().withBold(titolare).withHAlign(AlignLeft).withFore(riga.coloreRuolo)
-                      .withVAlign(AlignVCenter).keepFontName());
+                  TextStyle()
+                      .withBold(titolare)
+                      .withHAlign(grid::AlignLeft)
+                      .withFore(riga.coloreRuolo)
+                      .withVAlign(grid::AlignVCenter)
+                      .keepFontName());
         sheet.SetText(u + 4, r, QStringLiteral(" "));
-        THIS_FILE::lineeRiga(sheet, u, r, titolare ? colour::Black : colour::Grey);
+        THIS_FILE::lineeRiga(sheet, u, r, titolare ? grid::colour::Black : grid::colour::Grey);
     }
 
     int s = 0;
@@ -92,10 +94,11 @@ int StampaFormazioneSquadra(Grid &sheet, int h, int lato, const FormazioneDaStam
             styleRange(sheet, u, r, u + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
             writeText(sheet, u + 1, r, QStringLiteral("-"), centrata);
             writeText(sheet, u + 2, r, giocatore.codice, centrata);
-            writeText(sheet, u + 3, r, giocatore.nome,
-                      TextStyle().withBold(false).withHAlign(AlignLeft).withVAlign(AlignVCenter).keepFontName());
+            writeText(
+                sheet, u + 3, r, giocatore.nome,
+                TextStyle().withBold(false).withHAlign(grid::AlignLeft).withVAlign(grid::AlignVCenter).keepFontName());
             sheet.SetText(u + 4, r, QStringLiteral(" "));
-            THIS_FILE::lineeRiga(sheet, u, r, colour::Silver);
+            THIS_FILE::lineeRiga(sheet, u, r, grid::colour::Silver);
         }
     }
     return h + n + s + 1;

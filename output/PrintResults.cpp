@@ -4,8 +4,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -16,18 +14,23 @@ int primaColonnaRisultati(int lato, Layout layout)
     return lato == 0 ? 2 : layout == Layout::Risultati ? 8 : 7;
 }
 
-void titolo(Grid &sheet, const QString &testo, int giornataDiA)
+void titolo(grid::Grid &sheet, const QString &testo, int giornataDiA)
 {
     writeTitleBlock(sheet, testo, QString::number(giornataDiA) + QStringLiteral("a di Serie A"));
 }
 
-void intestazione(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+void intestazione(grid::Grid &sheet, int r, const QString &competizione, const QString &giornata)
 {
     raiseRowCount(sheet, r);
     styleCell(sheet, 3, r,
-              TextStyle().withSize(kSubtitleSize).withBold(true).withItalic(true).withUnderline(true)
-                  .withHAlign(AlignLeft).withVAlign(AlignVCenter));
-    sheet.setCellType(CellType::StaticText);
+              TextStyle()
+                  .withSize(kSubtitleSize)
+                  .withBold(true)
+                  .withItalic(true)
+                  .withUnderline(true)
+                  .withHAlign(grid::AlignLeft)
+                  .withVAlign(grid::AlignVCenter));
+    sheet.setCellType(grid::CellType::StaticText);
     sheet.setText(competizione.trimmed() + QStringLiteral(": ") + giornata.trimmed());
 }
 
@@ -37,7 +40,7 @@ struct Titolo
     int allineamento;
 };
 
-void titoliColonne(Grid &sheet, int r, const QString &squadra, int lato, Layout layout)
+void titoliColonne(grid::Grid &sheet, int r, const QString &squadra, int lato, Layout layout)
 {
     if (sheet.MaxRows() < r + 2)
         sheet.setMaxRows(sheet.MaxRows() + 2);
@@ -47,20 +50,24 @@ void titoliColonne(Grid &sheet, int r, const QString &squadra, int lato, Layout 
     const bool risultati = layout == Layout::Risultati;
     styleRange(sheet, c, r + 1, c + (risultati ? 5 : 4), r + 1,
                TextStyle().withSize(8).withBold(true).withItalic(false).withUnderline(false));
-    static const Titolo titoliRisultati[] = {
-        {u"R", AlignCenter},   {u"Nome", AlignLeft}, {u"Voto", AlignCenter},
-        {u"Mod", AlignCenter}, {u"Tot", AlignCenter}};
-    static const Titolo titoliFormazioni[] = {
-        {u"M", AlignCenter}, {u"P", AlignCenter}, {u"Cod", AlignCenter}, {u"Nome (Squadra)", AlignLeft},
-        {u"Note", AlignLeft}};
+    static const Titolo titoliRisultati[] = {{u"R", grid::AlignCenter},
+                                             {u"Nome", grid::AlignLeft},
+                                             {u"Voto", grid::AlignCenter},
+                                             {u"Mod", grid::AlignCenter},
+                                             {u"Tot", grid::AlignCenter}};
+    static const Titolo titoliFormazioni[] = {{u"M", grid::AlignCenter},
+                                              {u"P", grid::AlignCenter},
+                                              {u"Cod", grid::AlignCenter},
+                                              {u"Nome (Squadra)", grid::AlignLeft},
+                                              {u"Note", grid::AlignLeft}};
     const Titolo *titoli = risultati ? titoliRisultati : titoliFormazioni;
     for (int i = 0; i < 5; ++i)
         writeText(sheet, c + i, r + 1, QString::fromUtf16(titoli[i].testo),
-                  TextStyle().withHAlign(titoli[i].allineamento).withVAlign(AlignVCenter).keepFontName());
-    drawLines(sheet, risultati ? c : c + 1, r + 1, c + 4, r + 1, colour::Black, SideBottom);
+                  TextStyle().withHAlign(titoli[i].allineamento).withVAlign(grid::AlignVCenter).keepFontName());
+    drawLines(sheet, risultati ? c : c + 1, r + 1, c + 4, r + 1, grid::colour::Black, grid::SideBottom);
 }
 
-void copiaEtichetta(Grid &sheet, int col, int r, const CellaVisualizzata &etichetta, const TextStyle &stile)
+void copiaEtichetta(grid::Grid &sheet, int col, int r, const CellaVisualizzata &etichetta, const TextStyle &stile)
 {
     TextStyle s = stile;
     s.fore = etichetta.colore;
@@ -81,56 +88,59 @@ struct RigaRiepilogo
 } // namespace THIS_FILE
 } // namespace
 
-void StampaRisultatiIncontri(Grid &sheet, int giornataDiA)
+void StampaRisultatiIncontri(grid::Grid &sheet, int giornataDiA)
 {
     THIS_FILE::titolo(sheet, QStringLiteral("Risultati Incontri"), giornataDiA);
 }
 
-void StampaFormazioniIncontri(Grid &sheet, int giornataDiA)
+void StampaFormazioniIncontri(grid::Grid &sheet, int giornataDiA)
 {
     THIS_FILE::titolo(sheet, QStringLiteral("Formazioni Incontri"), giornataDiA);
 }
 
-void StampaIntestazioneRisultati(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+void StampaIntestazioneRisultati(grid::Grid &sheet, int r, const QString &competizione, const QString &giornata)
 {
     THIS_FILE::intestazione(sheet, r, competizione, giornata);
 }
 
-void StampaIntestazione(Grid &sheet, int r, const QString &competizione, const QString &giornata)
+void StampaIntestazione(grid::Grid &sheet, int r, const QString &competizione, const QString &giornata)
 {
     THIS_FILE::intestazione(sheet, r, competizione, giornata);
 }
 
-void StampaVotiIncontro(Grid &sheet, int r, const QString &squadra, int lato)
+void StampaVotiIncontro(grid::Grid &sheet, int r, const QString &squadra, int lato)
 {
     THIS_FILE::titoliColonne(sheet, r, squadra, lato, THIS_FILE::Layout::Risultati);
 }
 
-void StampaListaFormazione(Grid &sheet, int r, const QString &squadra, int lato)
+void StampaListaFormazione(grid::Grid &sheet, int r, const QString &squadra, int lato)
 {
     THIS_FILE::titoliColonne(sheet, r, squadra, lato, THIS_FILE::Layout::Formazioni);
 }
 
-int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool squadraSingola)
+int StampaTabellino(grid::Grid &sheet, int h, int lato, const TabellinoLato &t, bool squadraSingola)
 {
     const int c = THIS_FILE::primaColonnaRisultati(lato, THIS_FILE::Layout::Risultati);
     raiseRowCount(sheet, h + 11);
-    const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter);
+    const TextStyle centrata = TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter);
     for (int i = 0; i < 11; ++i) {
         const int r = h + i;
         styleRange(sheet, c, r, c + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
         THIS_FILE::copiaEtichetta(sheet, c, r, t.ruolo[i], centrata);
-        THIS_FILE::copiaEtichetta(sheet, c + 1, r, t.nome[i], TextStyle().withBold(true).withHAlign(AlignLeft)
-                                                       .withVAlign(AlignVCenter));
-        THIS_FILE::copiaEtichetta(sheet, c + 2, r, t.voto[i], TextStyle().withBold(true).withHAlign(AlignCenter)
-                                                       .withVAlign(AlignVCenter));
+        THIS_FILE::copiaEtichetta(
+            sheet, c + 1, r, t.nome[i],
+            TextStyle().withBold(true).withHAlign(grid::AlignLeft).withVAlign(grid::AlignVCenter));
+        THIS_FILE::copiaEtichetta(
+            sheet, c + 2, r, t.voto[i],
+            TextStyle().withBold(true).withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter));
         THIS_FILE::copiaEtichetta(sheet, c + 3, r, t.modificatore[i], centrata);
-        THIS_FILE::copiaEtichetta(sheet, c + 4, r, t.totale[i], TextStyle().withBold(true).withHAlign(AlignCenter)
-                                                         .withVAlign(AlignVCenter));
-        drawLines(sheet, c, r, c + 4, r, colour::Black, SideBottom);
-        drawLines(sheet, c, r, c, r, colour::Black, SideLeft);
-        drawLines(sheet, c + 4, r, c + 4, r, colour::Black, SideRight);
-        drawLines(sheet, c + 2, r, c + 2, r, colour::Black, SideLeft);
+        THIS_FILE::copiaEtichetta(
+            sheet, c + 4, r, t.totale[i],
+            TextStyle().withBold(true).withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter));
+        drawLines(sheet, c, r, c + 4, r, grid::colour::Black, grid::SideBottom);
+        drawLines(sheet, c, r, c, r, grid::colour::Black, grid::SideLeft);
+        drawLines(sheet, c + 4, r, c + 4, r, grid::colour::Black, grid::SideRight);
+        drawLines(sheet, c + 2, r, c + 2, r, grid::colour::Black, grid::SideLeft);
     }
 
     const THIS_FILE::RigaRiepilogo righe[] = {
@@ -156,12 +166,12 @@ int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool s
         ++riga;
         ++k;
         raiseRowCount(sheet, riga);
-        TextStyle etichetta = TextStyle().withBold(true).withHAlign(AlignRight);
+        TextStyle etichetta = TextStyle().withBold(true).withHAlign(grid::AlignRight);
         if (linea.valore == THIS_FILE::Valore::Gol)
-            etichetta.vAlign = AlignVCenter;
+            etichetta.vAlign = grid::AlignVCenter;
         writeText(sheet, c + 3, riga, linea.etichetta, etichetta);
 
-        TextStyle valore = TextStyle().withHAlign(AlignCenter);
+        TextStyle valore = TextStyle().withHAlign(grid::AlignCenter);
         switch (linea.valore) {
         case THIS_FILE::Valore::Normale:
             valore.bold = false;
@@ -171,17 +181,17 @@ int StampaTabellino(Grid &sheet, int h, int lato, const TabellinoLato &t, bool s
             break;
         case THIS_FILE::Valore::Totale:
             valore.bold = true;
-            valore.fore = colour::White;
-            valore.back = colour::DarkRed;
+            valore.fore = grid::colour::White;
+            valore.back = grid::colour::DarkRed;
             break;
         case THIS_FILE::Valore::Gol:
             valore.size = kSectionSize;
             valore.bold = true;
-            valore.back = colour::BrightGreen;
+            valore.back = grid::colour::BrightGreen;
             break;
         }
         writeText(sheet, c + 4, riga, linea.testo, valore);
-        drawLines(sheet, c + 4, riga, c + 4, riga, colour::Black, SideOutline);
+        drawLines(sheet, c + 4, riga, c + 4, riga, grid::colour::Black, grid::SideOutline);
     }
     return h + 12 + k;
 }

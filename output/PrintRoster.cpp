@@ -13,8 +13,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -74,7 +72,7 @@ QList<Cella> celleGiocatore(const RigaRosa &v, Lista lista, Stile stile)
     return celle;
 }
 
-void rigaGiocatore(Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile stile)
+void rigaGiocatore(grid::Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile stile)
 {
     sheet.setRowHeight(r, kAltezzaRiga);
     if (v.Ruolo >= 1 && v.Ruolo <= 4) {
@@ -93,16 +91,16 @@ void rigaGiocatore(Grid &sheet, int r, const RigaRosa &v, Lista lista, Stile sti
         else
             sheet.SetText(c, r, cella.testo);
         if (cella.centrata)
-            styleCell(sheet, c, r, TextStyle().withHAlign(AlignCenter).keepFontName());
+            styleCell(sheet, c, r, TextStyle().withHAlign(grid::AlignCenter).keepFontName());
         ++c;
     }
     const int L = c - 1;
-    drawLines(sheet, 2, r, L, r, colour::Grey, SideBottom);
-    drawLines(sheet, 2, r, 2, r, colour::Grey, SideLeft);
-    drawLines(sheet, L, r, L, r, colour::Grey, SideRight);
+    drawLines(sheet, 2, r, L, r, grid::colour::Grey, grid::SideBottom);
+    drawLines(sheet, 2, r, 2, r, grid::colour::Grey, grid::SideLeft);
+    drawLines(sheet, L, r, L, r, grid::colour::Grey, grid::SideRight);
 }
 
-void rigaBilancio(Grid &sheet, int r, const cEntryInBilancio &voce, Stile stile)
+void rigaBilancio(grid::Grid &sheet, int r, const cEntryInBilancio &voce, Stile stile)
 {
     styleRange(sheet, 1, r, 8, r, TextStyle().withSize(6));
     sheet.setRowHeight(r, kAltezzaRiga);
@@ -110,15 +108,18 @@ void rigaBilancio(Grid &sheet, int r, const cEntryInBilancio &voce, Stile stile)
     // The standard layout counts 0 as an income, the extended one as an expense.
     const bool entrata = stile == Stile::Standard ? voce.Crediti >= 0 : voce.Crediti > 0;
     writeNumber(sheet, entrata ? 6 : 7, r, double(std::llabs(qint64(voce.Crediti))),
-                TextStyle().withHAlign(AlignCenter).withFore(entrata ? colour::Green : colour::DarkRed).keepFontName());
+                TextStyle()
+                    .withHAlign(grid::AlignCenter)
+                    .withFore(entrata ? grid::colour::Green : grid::colour::DarkRed)
+                    .keepFontName());
     writeText(sheet, 8, r, TestoDataBilancio(voce.DataTransazione),
-              TextStyle().withHAlign(AlignLeft).withFore(colour::Black).keepFontName());
-    drawLines(sheet, 2, r, 8, r, colour::Grey, SideTop | SideBottom);
-    drawLines(sheet, 2, r, 2, r, colour::Grey, SideLeft | SideTop);
-    drawLines(sheet, 8, r, 8, r, colour::Grey, SideRight);
+              TextStyle().withHAlign(grid::AlignLeft).withFore(grid::colour::Black).keepFontName());
+    drawLines(sheet, 2, r, 8, r, grid::colour::Grey, grid::SideTop | grid::SideBottom);
+    drawLines(sheet, 2, r, 2, r, grid::colour::Grey, grid::SideLeft | grid::SideTop);
+    drawLines(sheet, 8, r, 8, r, grid::colour::Grey, grid::SideRight);
 }
 
-int stampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
+int stampaRosa(LeagueDb &db, grid::Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
                bool conBilancio, bool conSvincolati, Stile stile)
 {
     cFantasquadra squadra;
@@ -197,14 +198,14 @@ int stampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio
 } // namespace THIS_FILE
 } // namespace
 
-int StampaRosaContratti(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
+int StampaRosaContratti(LeagueDb &db, grid::Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
                         bool conBilancio, bool conSvincolatiEInfortunati)
 {
     return THIS_FILE::stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,
                       THIS_FILE::Stile::Standard);
 }
 
-int StampaRosa(LeagueDb &db, Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
+int StampaRosa(LeagueDb &db, grid::Grid &sheet, const StampaRosaDati &dati, int inizio, bool ultimaSquadra,
                bool conBilancio, bool conSvincolatiEInfortunati)
 {
     return THIS_FILE::stampaRosa(db, sheet, dati, inizio, ultimaSquadra, conBilancio, conSvincolatiEInfortunati,

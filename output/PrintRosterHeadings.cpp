@@ -7,8 +7,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -23,19 +21,19 @@ struct Intestazione
 
 // A row of column headings from column 2 to `ultima`, in Verdana `dimensione` bold italic,
 // with a grey line under it.
-void scriviIntestazioni(Grid &sheet, int riga, int ultima, double dimensione,
+void scriviIntestazioni(grid::Grid &sheet, int riga, int ultima, double dimensione,
                         std::initializer_list<Intestazione> intestazioni)
 {
     styleRange(sheet, 2, riga, ultima, riga, TextStyle().withSize(dimensione).withBold(true).withItalic(true));
     for (const Intestazione &i : intestazioni) {
         sheet.SetText(i.colonna, riga, QString::fromUtf16(i.testo));
         if (i.centrata)
-            styleCell(sheet, i.colonna, riga, TextStyle().withHAlign(AlignCenter).keepFontName());
+            styleCell(sheet, i.colonna, riga, TextStyle().withHAlign(grid::AlignCenter).keepFontName());
     }
-    drawLines(sheet, 2, riga, ultima, riga, colour::Grey, SideBottom);
+    drawLines(sheet, 2, riga, ultima, riga, grid::colour::Grey, grid::SideBottom);
 }
 
-void scriviRigaTitolo(Grid &sheet, int riga, const QString &testo, double dimensione)
+void scriviRigaTitolo(grid::Grid &sheet, int riga, const QString &testo, double dimensione)
 {
     writeText(sheet, 2, riga, testo, TextStyle().withSize(dimensione).withBold(true).withItalic(true));
 }
@@ -61,10 +59,12 @@ QString lineaTelefoni(const cFantasquadra &s, StileIntestazioni stile)
     return linea;
 }
 
-int schedaSquadra(Grid &sheet, int inizio, const cFantasquadra &s, const QByteArray &maglia, StileIntestazioni stile)
+int schedaSquadra(grid::Grid &sheet, int inizio, const cFantasquadra &s, const QByteArray &maglia,
+                  StileIntestazioni stile)
 {
-    styleCell(sheet, 2, inizio, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
-    sheet.setCellType(CellType::Picture);
+    styleCell(sheet, 2, inizio,
+              TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName());
+    sheet.setCellType(grid::CellType::Picture);
     sheet.setTypePictPicture(maglia);
     writeText(sheet, 3, inizio, s.Nome.trimmed(), TextStyle().withSize(kTitleSize).withBold(true).withItalic(true));
 
@@ -102,7 +102,7 @@ int schedaSquadra(Grid &sheet, int inizio, const cFantasquadra &s, const QByteAr
 }
 
 // The section title at r, after raising the row count to r + 1.
-void titoloSezione(Grid &sheet, int r, const QString &titolo)
+void titoloSezione(grid::Grid &sheet, int r, const QString &titolo)
 {
     raiseRowCount(sheet, r + 1);
     scriviRigaTitolo(sheet, r, titolo, kSubtitleSize);
@@ -116,17 +116,17 @@ bool NascostoNeiFogli(const QString &campo)
     return campo.contains(QStringLiteral("[NOEX]"), Qt::CaseInsensitive);
 }
 
-int StampaSchedaSquadra(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
+int StampaSchedaSquadra(grid::Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
     return THIS_FILE::schedaSquadra(sheet, inizio, squadra, maglia, THIS_FILE::StileIntestazioni::IntestazioniStandard);
 }
 
-int StampaSchedaSquadraEstesa(Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
+int StampaSchedaSquadraEstesa(grid::Grid &sheet, int inizio, const cFantasquadra &squadra, const QByteArray &maglia)
 {
     return THIS_FILE::schedaSquadra(sheet, inizio, squadra, maglia, THIS_FILE::StileIntestazioni::IntestazioniEstese);
 }
 
-void StampaSvincolati(Grid &sheet, int r)
+void StampaSvincolati(grid::Grid &sheet, int r)
 {
     THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
     THIS_FILE::scriviIntestazioni(sheet, r + 1, 6, 8,
@@ -134,7 +134,7 @@ void StampaSvincolati(Grid &sheet, int r)
                         {6, u"$Acq", true}});
 }
 
-void StampaSvincolatiEstesa(Grid &sheet, int r)
+void StampaSvincolatiEstesa(grid::Grid &sheet, int r)
 {
     THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori svincolati"));
     THIS_FILE::scriviIntestazioni(sheet, r + 1, 8, 8,
@@ -142,7 +142,7 @@ void StampaSvincolatiEstesa(Grid &sheet, int r)
                         {6, u"$Acq", true}, {7, u"$Ces", true}, {8, u"$Att", true}});
 }
 
-void StampaInfortunati(Grid &sheet, int r)
+void StampaInfortunati(grid::Grid &sheet, int r)
 {
     THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori Infortunati"));
     THIS_FILE::scriviIntestazioni(sheet, r + 1, 7, 8,
@@ -150,7 +150,7 @@ void StampaInfortunati(Grid &sheet, int r)
                         {6, u"$Acq", true}, {7, u"GioInf", true}});
 }
 
-void StampaInfortunatiEstesa(Grid &sheet, int r)
+void StampaInfortunatiEstesa(grid::Grid &sheet, int r)
 {
     THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Giocatori infortunati"));
     THIS_FILE::scriviIntestazioni(sheet, r + 1, 7, 9,
@@ -158,7 +158,7 @@ void StampaInfortunatiEstesa(Grid &sheet, int r)
                         {6, u"$Acq", true}, {7, u"GioInf", true}});
 }
 
-void StampaBilancio(Grid &sheet, int r)
+void StampaBilancio(grid::Grid &sheet, int r)
 {
     THIS_FILE::titoloSezione(sheet, r, QStringLiteral("Bilancio"));
     THIS_FILE::scriviIntestazioni(sheet, r + 1, 8, 8,
@@ -166,7 +166,7 @@ void StampaBilancio(Grid &sheet, int r)
                         {8, u"Data/Ora", false}});
 }
 
-void StampaBilancioEstesa(Grid &sheet, int r)
+void StampaBilancioEstesa(grid::Grid &sheet, int r)
 {
     // The two layouts share the ledger's heading.
     StampaBilancio(sheet, r);

@@ -2,9 +2,7 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
-void RiempiCelleVuote(Grid &sheet)
+void RiempiCelleVuote(grid::Grid &sheet)
 {
     for (int c = 1; c <= sheet.MaxCols(); ++c)
         for (int r = 1; r <= sheet.MaxRows(); ++r)
@@ -12,7 +10,7 @@ void RiempiCelleVuote(Grid &sheet)
                 sheet.SetText(c, r, QStringLiteral(" "));
 }
 
-void FormattaCelleVuote(Grid &sheet)
+void FormattaCelleVuote(grid::Grid &sheet)
 {
     const bool block = sheet.BlockMode();
     const int col = sheet.Col(), row = sheet.Row();
@@ -22,14 +20,14 @@ void FormattaCelleVuote(Grid &sheet)
             if (sheet.GetText(c, r).trimmed().isEmpty()) {
                 sheet.setCol(c);
                 sheet.setRow(r);
-                sheet.setAction(ActionClearText);
+                sheet.setAction(grid::ActionClearText);
             }
     sheet.setCol(col);
     sheet.setRow(row);
     sheet.setBlockMode(block);
 }
 
-void PreparaFoglioSemplice(Grid &sheet, std::span<const double> larghezze)
+void PreparaFoglioSemplice(grid::Grid &sheet, std::span<const double> larghezze)
 {
     const int colonne = static_cast<int>(larghezze.size());
     sheet.setMaxCols(colonne);
@@ -43,13 +41,13 @@ void PreparaFoglioSemplice(Grid &sheet, std::span<const double> larghezze)
         sheet.setColWidth(c, larghezze[c - 1]);
 }
 
-void raiseRowCount(Grid &sheet, int rows)
+void raiseRowCount(grid::Grid &sheet, int rows)
 {
     if (sheet.MaxRows() < rows)
         sheet.setMaxRows(rows);
 }
 
-void keepOnOnePage(Grid &sheet, int first, int last, int headingRows)
+void keepOnOnePage(grid::Grid &sheet, int first, int last, int headingRows)
 {
     if (last >= first)
         sheet.AddPrintBlock(1, first, sheet.MaxCols(), last - first + 1, headingRows);
@@ -58,7 +56,7 @@ void keepOnOnePage(Grid &sheet, int first, int last, int headingRows)
 namespace {
 namespace THIS_FILE {
 
-void applyStyle(Grid &sheet, const TextStyle &style)
+void applyStyle(grid::Grid &sheet, const TextStyle &style)
 {
     if (style.verdana)
         sheet.setFontName(kFontName);
@@ -80,7 +78,7 @@ void applyStyle(Grid &sheet, const TextStyle &style)
         sheet.setTypeVAlign(*style.vAlign);
 }
 
-void selectBlock(Grid &sheet, int c1, int r1, int c2, int r2)
+void selectBlock(grid::Grid &sheet, int c1, int r1, int c2, int r2)
 {
     sheet.setCol(c1);
     sheet.setRow(r1);
@@ -92,24 +90,24 @@ void selectBlock(Grid &sheet, int c1, int r1, int c2, int r2)
 } // namespace THIS_FILE
 } // namespace
 
-void styleRange(Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style)
+void styleRange(grid::Grid &sheet, int c1, int r1, int c2, int r2, const TextStyle &style)
 {
     THIS_FILE::selectBlock(sheet, c1, r1, c2, r2);
     THIS_FILE::applyStyle(sheet, style);
     sheet.setBlockMode(false);
 }
 
-void writeCell(Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
+void writeCell(grid::Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
 {
     sheet.setBlockMode(false);
     sheet.setCol(col);
     sheet.setRow(row);
-    sheet.setCellType(CellType::Edit);
+    sheet.setCellType(grid::CellType::Edit);
     THIS_FILE::applyStyle(sheet, style);
     sheet.setText(text);
 }
 
-void styleCell(Grid &sheet, int col, int row, const TextStyle &style)
+void styleCell(grid::Grid &sheet, int col, int row, const TextStyle &style)
 {
     sheet.setBlockMode(false);
     sheet.setCol(col);
@@ -117,52 +115,60 @@ void styleCell(Grid &sheet, int col, int row, const TextStyle &style)
     THIS_FILE::applyStyle(sheet, style);
 }
 
-void writeText(Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
+void writeText(grid::Grid &sheet, int col, int row, const QString &text, const TextStyle &style)
 {
     styleCell(sheet, col, row, style);
     sheet.setText(text);
 }
 
-void writeNumber(Grid &sheet, int col, int row, double number, const TextStyle &style)
+void writeNumber(grid::Grid &sheet, int col, int row, double number, const TextStyle &style)
 {
     styleCell(sheet, col, row, style);
     sheet.SetText(col, row, number);
 }
 
-void writeTitleBlock(Grid &sheet, const QString &title, const QString &subtitle)
+void writeTitleBlock(grid::Grid &sheet, const QString &title, const QString &subtitle)
 {
     raiseRowCount(sheet, 2);
     writeCell(sheet, 3, 1, title,
-              TextStyle().withSize(kTitleSize).withBold(true).withItalic(true).withHAlign(AlignLeft)
-                  .withVAlign(AlignVCenter));
+              TextStyle()
+                  .withSize(kTitleSize)
+                  .withBold(true)
+                  .withItalic(true)
+                  .withHAlign(grid::AlignLeft)
+                  .withVAlign(grid::AlignVCenter));
     writeCell(sheet, 3, 2, subtitle,
-              TextStyle().withSize(kSubtitleSize).withBold(false).withItalic(true).withHAlign(AlignLeft)
-                  .withVAlign(AlignVCenter));
+              TextStyle()
+                  .withSize(kSubtitleSize)
+                  .withBold(false)
+                  .withItalic(true)
+                  .withHAlign(grid::AlignLeft)
+                  .withVAlign(grid::AlignVCenter));
 }
 
-void drawLines(Grid &sheet, int c1, int r1, int c2, int r2, Colour colour, int sides)
+void drawLines(grid::Grid &sheet, int c1, int r1, int c2, int r2, grid::Colour colour, int sides)
 {
     sheet.setBorderColour(colour);
     sheet.setBorderStyle(1);
     drawSides(sheet, c1, r1, c2, r2, sides);
 }
 
-void drawSides(Grid &sheet, int c1, int r1, int c2, int r2, int sides)
+void drawSides(grid::Grid &sheet, int c1, int r1, int c2, int r2, int sides)
 {
     sheet.setBorderSides(sides);
     THIS_FILE::selectBlock(sheet, c1, r1, c2, r2);
-    sheet.setAction(ActionBorder);
+    sheet.setAction(grid::ActionBorder);
     sheet.setBlockMode(false);
 }
 
-void writePictureCell(Grid &sheet, int col, int row, const QByteArray &picture)
+void writePictureCell(grid::Grid &sheet, int col, int row, const QByteArray &picture)
 {
     sheet.setBlockMode(false);
     sheet.setCol(col);
     sheet.setRow(row);
-    sheet.setCellType(CellType::Picture);
-    sheet.setTypeHAlign(AlignCenter);
-    sheet.setTypeVAlign(AlignVCenter);
+    sheet.setCellType(grid::CellType::Picture);
+    sheet.setTypeHAlign(grid::AlignCenter);
+    sheet.setTypeVAlign(grid::AlignVCenter);
     sheet.setTypePictCenter(true);
     sheet.setTypePictMaintainScale(true);
     sheet.setTypePictStretch(true);
@@ -170,14 +176,19 @@ void writePictureCell(Grid &sheet, int col, int row, const QByteArray &picture)
     sheet.setTypePictPicture(picture);
 }
 
-Colour roleColour(int ruolo)
+grid::Colour roleColour(int ruolo)
 {
     switch (ruolo) {
-    case 1: return colour::Olive;
-    case 2: return colour::Green;
-    case 3: return colour::DarkRed;
-    case 4: return colour::Navy;
-    default: return colour::Black;
+    case 1:
+        return grid::colour::Olive;
+    case 2:
+        return grid::colour::Green;
+    case 3:
+        return grid::colour::DarkRed;
+    case 4:
+        return grid::colour::Navy;
+    default:
+        return grid::colour::Black;
     }
 }
 

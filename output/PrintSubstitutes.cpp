@@ -12,8 +12,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 RegoleVotoStampa RegoleVotoStampa::daCompetizione(const cCompetizione &c, bool utilizzaTutti6, qint16 giornataDiA)
 {
     RegoleVotoStampa r;
@@ -55,14 +53,17 @@ QString marcatore(int ruolo, Sezione sezione)
 // as 5.1 + 0.9 compares as the 6 it shows.
 double comeTesto(double valore)
 {
-    return StrToDbl(numberText(valore));
+    return StrToDbl(grid::numberText(valore));
 }
 
 class ScritturaSostituzioni
 {
 public:
-    ScritturaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int lato, const RegoleVotoStampa &regole)
-        : m_contesto(contesto), m_sheet(sheet), m_c(lato == 0 ? 2 : 8), m_regole(regole)
+    ScritturaSostituzioni(const ContestoVoti &contesto, grid::Grid &sheet, int lato, const RegoleVotoStampa &regole)
+        : m_contesto(contesto)
+        , m_sheet(sheet)
+        , m_c(lato == 0 ? 2 : 8)
+        , m_regole(regole)
     {
     }
 
@@ -79,11 +80,19 @@ public:
         const int c = m_c;
         styleRange(m_sheet, c, r, c + 4, r, TextStyle().withSize(8).withBold(false).withItalic(false));
         writeText(m_sheet, c, r, marcatore(g.Ruolo, sezione),
-                  TextStyle().withHAlign(AlignCenter).withFore(roleColour(g.Ruolo)).withVAlign(AlignVCenter)
+                  TextStyle()
+                      .withHAlign(grid::AlignCenter)
+                      .withFore(roleColour(g.Ruolo))
+                      .withVAlign(grid::AlignVCenter)
                       .keepFontName());
         writeText(m_sheet, c + 1, r, g.Nome,
-                  TextStyle().withBold(false).withItalic(sezione == Sezione::Tribuna).withHAlign(AlignLeft)
-                      .withFore(posizione >= 1 ? colour::Navy : colour::Black).withVAlign(AlignVCenter).keepFontName());
+                  TextStyle()
+                      .withBold(false)
+                      .withItalic(sezione == Sezione::Tribuna)
+                      .withHAlign(grid::AlignLeft)
+                      .withFore(posizione >= 1 ? grid::colour::Navy : grid::colour::Black)
+                      .withVAlign(grid::AlignVCenter)
+                      .keepFontName());
 
         const cPunteggio punteggio = CreaPunteggioDaRiga(g);
         const RegoleVotoStampa &k = m_regole;
@@ -92,15 +101,16 @@ public:
                                                    g.IDSquadraDiA, k.giornataDiA, false);
         const double G = comeTesto(Arrotonda3Decimali(voto.Somma, m_contesto.approssima));
         const bool senzaVoto = G == -1;
-        const TextStyle centrata = TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName();
+        const TextStyle centrata =
+            TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName();
         auto numero = [&](int col, double valore) {
             TextStyle s = centrata;
-            s.fore = valore >= 6 ? colour::Green : colour::DarkRed;
+            s.fore = valore >= 6 ? grid::colour::Green : grid::colour::DarkRed;
             writeNumber(m_sheet, col, r, valore, s);
         };
         auto senzaVotoInCella = [&](int col) {
             TextStyle s = centrata;
-            s.fore = colour::Black;
+            s.fore = grid::colour::Black;
             writeText(m_sheet, col, r, QStringLiteral("sv/ng"), s);
         };
         if (senzaVoto)
@@ -120,15 +130,15 @@ public:
         else
             numero(c + 4, comeTesto(G + P));
 
-        drawLines(m_sheet, c, r, c + 4, r, colour::Black, SideTop | SideBottom);
-        drawLines(m_sheet, c, r, c, r, colour::Black, SideLeft);
-        drawLines(m_sheet, c + 4, r, c + 4, r, colour::Black, SideRight);
-        drawLines(m_sheet, c + 2, r, c + 2, r, colour::Black, SideLeft);
+        drawLines(m_sheet, c, r, c + 4, r, grid::colour::Black, grid::SideTop | grid::SideBottom);
+        drawLines(m_sheet, c, r, c, r, grid::colour::Black, grid::SideLeft);
+        drawLines(m_sheet, c + 4, r, c + 4, r, grid::colour::Black, grid::SideRight);
+        drawLines(m_sheet, c + 2, r, c + 2, r, grid::colour::Black, grid::SideLeft);
     }
 
 private:
     const ContestoVoti &m_contesto;
-    Grid &m_sheet;
+    grid::Grid &m_sheet;
     const int m_c;
     const RegoleVotoStampa &m_regole;
 };
@@ -136,7 +146,7 @@ private:
 } // namespace THIS_FILE
 } // namespace
 
-int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lato,
+int StampaSostituzioni(const ContestoVoti &contesto, grid::Grid &sheet, int h, int lato,
                        const QList<RigaFormazioneConPunteggio> &righe, const RegoleVotoStampa &regole,
                        const PostiLato &posti, int modo)
 {
@@ -154,9 +164,9 @@ int StampaSostituzioni(const ContestoVoti &contesto, Grid &sheet, int h, int lat
     THIS_FILE::ScritturaSostituzioni scrittura(contesto, sheet, lato, regole);
     const int c = scrittura.colonna();
     styleRange(sheet, c, h, c + 4, h, TextStyle().withSize(kSubtitleSize).withBold(true).withItalic(false));
-    writeText(sheet, c + 1, h, tribuna ? QStringLiteral("Sostituiti, panchina e tribuna")
-                                       : QStringLiteral("Sostituiti e panchina"),
-              TextStyle().withHAlign(AlignLeft).withVAlign(AlignVCenter).keepFontName());
+    writeText(sheet, c + 1, h,
+              tribuna ? QStringLiteral("Sostituiti, panchina e tribuna") : QStringLiteral("Sostituiti e panchina"),
+              TextStyle().withHAlign(grid::AlignLeft).withVAlign(grid::AlignVCenter).keepFontName());
 
     int N = 0;
     for (int i = 1; i <= n; ++i) {

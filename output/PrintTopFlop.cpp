@@ -6,8 +6,6 @@
 
 namespace qvr::output {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -23,13 +21,17 @@ ColonneTopFlop colonne(int lato)
     return {m, m + 1, m + 2, m + 3, m + 4};
 }
 
-QString letteraRuolo(Colour colore)
+QString letteraRuolo(grid::Colour colore)
 {
     switch (colore) {
-    case colour::DarkRed: return QStringLiteral("C");
-    case colour::Green: return QStringLiteral("D");
-    case colour::Olive: return QStringLiteral("P");
-    case colour::Navy: return QStringLiteral("A");
+    case grid::colour::DarkRed:
+        return QStringLiteral("C");
+    case grid::colour::Green:
+        return QStringLiteral("D");
+    case grid::colour::Olive:
+        return QStringLiteral("P");
+    case grid::colour::Navy:
+        return QStringLiteral("A");
     default: return {};
     }
 }
@@ -43,28 +45,32 @@ qint32 codiceGiocatore(LeagueDb &db, const QString &id)
 }
 
 // One player of an eleven at sheet row `riga`, from row `w` of its grid.
-void scriviGiocatore(LeagueDb &db, Grid &sheet, const ColonneTopFlop &k, int riga, const TabellaSorgente &tabella,
+void scriviGiocatore(LeagueDb &db, grid::Grid &sheet, const ColonneTopFlop &k, int riga, const TabellaSorgente &tabella,
                      int w, bool titolare, bool nomiFantasquadre)
 {
     const CellaSorgente &nome = tabella.cella(2, w);
     const qint32 codice = codiceGiocatore(db, tabella.testo(6, w));
     styleRange(sheet, k.M, riga, k.V, riga, TextStyle().withSize(8).withBold(false).withItalic(false));
-    writeText(sheet, k.R, riga, letteraRuolo(nome.colore), TextStyle().withHAlign(AlignCenter)
-                                                               .withVAlign(AlignVCenter));
-    writeNumber(sheet, k.C, riga, codice, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter));
+    writeText(sheet, k.R, riga, letteraRuolo(nome.colore),
+              TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter));
+    writeNumber(sheet, k.C, riga, codice, TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter));
     writeText(sheet, k.N, riga, NomeTopFlop(nome.testo, tabella.testo(4, w), nomiFantasquadre),
-              TextStyle().withBold(titolare).withHAlign(AlignLeft).withFore(nome.colore).withVAlign(AlignVCenter));
-    writeText(sheet, k.V, riga, tabella.testo(3, w), TextStyle().withBold(titolare).withHAlign(AlignCenter));
-    const Colour linee = titolare ? colour::Black : colour::Grey;
-    drawLines(sheet, k.R, riga, k.V, riga, linee, titolare ? SideBottom : SideOutline);
-    drawLines(sheet, k.R, riga, k.R, riga, linee, SideLeft);
-    drawLines(sheet, k.V, riga, k.V, riga, linee, SideLeft | SideRight);
+              TextStyle()
+                  .withBold(titolare)
+                  .withHAlign(grid::AlignLeft)
+                  .withFore(nome.colore)
+                  .withVAlign(grid::AlignVCenter));
+    writeText(sheet, k.V, riga, tabella.testo(3, w), TextStyle().withBold(titolare).withHAlign(grid::AlignCenter));
+    const grid::Colour linee = titolare ? grid::colour::Black : grid::colour::Grey;
+    drawLines(sheet, k.R, riga, k.V, riga, linee, titolare ? grid::SideBottom : grid::SideOutline);
+    drawLines(sheet, k.R, riga, k.R, riga, linee, grid::SideLeft);
+    drawLines(sheet, k.V, riga, k.V, riga, linee, grid::SideLeft | grid::SideRight);
 }
 
 } // namespace THIS_FILE
 } // namespace
 
-void StampaTopFlop(Grid &sheet, int tipo, int giornata, int daGiornata, int aGiornata, int affidabilitaMinima,
+void StampaTopFlop(grid::Grid &sheet, int tipo, int giornata, int daGiornata, int aGiornata, int affidabilitaMinima,
                    int ordine, bool soloTesserati, bool soloLiberi)
 {
     QString sottotitolo;
@@ -94,7 +100,7 @@ void StampaTopFlop(Grid &sheet, int tipo, int giornata, int daGiornata, int aGio
     sheet.SetText(3, 3, opzioni);
 }
 
-void StampaTopFlop11(Grid &sheet, int R)
+void StampaTopFlop11(grid::Grid &sheet, int R)
 {
     for (int lato : {0, 1}) {
         const THIS_FILE::ColonneTopFlop k = THIS_FILE::colonne(lato);
@@ -104,17 +110,19 @@ void StampaTopFlop11(Grid &sheet, int R)
                   TextStyle().withSize(kSectionSize).withBold(true).withItalic(true).withUnderline(false));
         styleRange(sheet, k.M, R + 1, k.V, R + 1, TextStyle().withSize(8).withBold(true).withItalic(false)
                                                       .withUnderline(false));
-        const std::pair<const char16_t *, int> titoli[] = {
-            {u"M", AlignCenter}, {u"R", AlignCenter}, {u"Cod", AlignCenter}, {u"Nome (Squadra)", AlignLeft},
-            {u"Media", AlignLeft}};
+        const std::pair<const char16_t *, int> titoli[] = {{u"M", grid::AlignCenter},
+                                                           {u"R", grid::AlignCenter},
+                                                           {u"Cod", grid::AlignCenter},
+                                                           {u"Nome (Squadra)", grid::AlignLeft},
+                                                           {u"Media", grid::AlignLeft}};
         for (int i = 0; i < 5; ++i)
             writeText(sheet, k.M + i, R + 1, QString::fromUtf16(titoli[i].first),
-                      TextStyle().withHAlign(titoli[i].second).withVAlign(AlignVCenter));
-        drawLines(sheet, k.R, R + 1, k.V, R + 1, colour::Black, SideBottom);
+                      TextStyle().withHAlign(titoli[i].second).withVAlign(grid::AlignVCenter));
+        drawLines(sheet, k.R, R + 1, k.V, R + 1, grid::colour::Black, grid::SideBottom);
     }
 }
 
-int StampaUndiciTopFlop(LeagueDb &db, Grid &sheet, int A, int lato, const TabellaSorgente &titolari,
+int StampaUndiciTopFlop(LeagueDb &db, grid::Grid &sheet, int A, int lato, const TabellaSorgente &titolari,
                         const QList<QByteArray> &maglie, const TabellaSorgente &riserve, bool nomiFantasquadre,
                         const QString &totale)
 {
@@ -131,16 +139,22 @@ int StampaUndiciTopFlop(LeagueDb &db, Grid &sheet, int A, int lato, const Tabell
 
     const int T = A + S;
     writeText(sheet, k.N, T, QStringLiteral("Totale: "),
-              TextStyle().withSize(kSubtitleSize).withBold(true).withHAlign(AlignRight).keepFontName());
+              TextStyle().withSize(kSubtitleSize).withBold(true).withHAlign(grid::AlignRight).keepFontName());
     writeText(sheet, k.V, T, totale,
-              TextStyle().withSize(kSubtitleSize).withBold(true).withHAlign(AlignCenter).withFore(colour::White)
-                  .withBack(lato == 0 ? colour::Green : colour::DarkRed).keepFontName());
+              TextStyle()
+                  .withSize(kSubtitleSize)
+                  .withBold(true)
+                  .withHAlign(grid::AlignCenter)
+                  .withFore(grid::colour::White)
+                  .withBack(lato == 0 ? grid::colour::Green : grid::colour::DarkRed)
+                  .keepFontName());
 
     for (int q = 1; q <= Q; ++q) {
         const int E = A + S + 1 + q;
         THIS_FILE::scriviGiocatore(db, sheet, k, E, riserve, q, false, nomiFantasquadre);
-        styleCell(sheet, k.M, E, TextStyle().withHAlign(AlignCenter).withVAlign(AlignVCenter).keepFontName());
-        sheet.setCellType(CellType::Picture);
+        styleCell(sheet, k.M, E,
+                  TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName());
+        sheet.setCellType(grid::CellType::Picture);
     }
     return T + 1;
 }

@@ -16,8 +16,6 @@
 
 #include <cstdio>
 
-using namespace qvr::dao;
-
 namespace {
 
 struct Riga
@@ -52,12 +50,12 @@ QList<Riga> metodoDelCerchio(int m)
     return righe;
 }
 
-void creaTabella(Database &db)
+void creaTabella(qvr::dao::Database &db)
 {
-    TableDef td = db.CreateTableDef(QStringLiteral("CalendarioSD"));
+    qvr::dao::TableDef td = db.CreateTableDef(QStringLiteral("CalendarioSD"));
     for (const char *nome : {"NumeroSquadre", "Giornata", "PosCasa", "PosFuori"})
-        td.Fields().Append(td.CreateField(QString::fromLatin1(nome), dbInteger, 2));
-    Index ix = td.CreateIndex(QStringLiteral("SquadreGiornata"));
+        td.Fields().Append(td.CreateField(QString::fromLatin1(nome), qvr::dao::dbInteger, 2));
+    qvr::dao::Index ix = td.CreateIndex(QStringLiteral("SquadreGiornata"));
     ix.Fields().Append(ix.CreateField(QStringLiteral("NumeroSquadre")));
     ix.Fields().Append(ix.CreateField(QStringLiteral("Giornata")));
     td.Indexes().Append(ix);
@@ -78,11 +76,11 @@ int main(int argc, char **argv)
     try {
         QFile::remove(temporaneo);
         {
-            DBEngine engine;
-            Database db = engine.CreateDatabase(temporaneo);
+            qvr::dao::DBEngine engine;
+            qvr::dao::Database db = engine.CreateDatabase(temporaneo);
             creaTabella(db);
             db.BeginTrans();
-            Recordset rs = db.OpenRecordset(QStringLiteral("CalendarioSD"), dbOpenTable);
+            qvr::dao::Recordset rs = db.OpenRecordset(QStringLiteral("CalendarioSD"), qvr::dao::dbOpenTable);
             for (int m = 2; m <= 20; m += 2)
                 for (const Riga &r : metodoDelCerchio(m)) {
                     rs.AddNew();
@@ -101,7 +99,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "qvr_genera_calendario: cannot write %s\n", argv[1]);
             return 1;
         }
-    } catch (const DaoError &e) {
+    } catch (const qvr::dao::DaoError &e) {
         std::fprintf(stderr, "qvr_genera_calendario: %s\n", e.what());
         return 1;
     }

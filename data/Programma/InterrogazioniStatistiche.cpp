@@ -17,8 +17,6 @@ namespace qvr::programma {
 
 namespace {
 
-using namespace interrogazioni;
-
 // Field numbers of the catalogue used here.
 enum Dato : int {
     Amm = 2, Autogol = 4, Esp = 6, FMT = 9, Costo = 14, GF = 15, GFR = 16, GS = 17, GSR = 18, MVT = 21,
@@ -156,7 +154,7 @@ constexpr int kRisultati = 20;
 QString scriviInterrogazione(const QString &cartellaQuery, int numero, const Interrogazione &q)
 {
     // The editor's team lists only feed team conditions, which these queries do not use.
-    GriglieInterrogazione g({}, {});
+    interrogazioni::GriglieInterrogazione g({}, {});
     int riga = 0;
     for (const Condizione &c : q.condizioni)
         g.condizione(++riga, c.dato, QString::fromLatin1(c.operatore), QString::fromLatin1(c.valore));
@@ -166,23 +164,24 @@ QString scriviInterrogazione(const QString &cartellaQuery, int numero, const Int
     for (int dato : q.colonne)
         g.visibile(dato, true);
 
-    DatiInterrogazione d;
+    interrogazioni::DatiInterrogazione d;
     d.Nome = QString::number(numero);
     d.Descrizione = QString::fromUtf8(q.descrizione);
     d.CreataDa = QStringLiteral("Quorvane");
     d.Limita = 1;
     d.NumeroRisultati = QString::number(kRisultati);
-    const SQLComposto sql = ComponiSQL(g.grdVis, g.grdInt, g.grdOrd, true, d.NumeroRisultati);
+    const interrogazioni::SQLComposto sql =
+        interrogazioni::ComponiSQL(g.grdVis, g.grdInt, g.grdOrd, true, d.NumeroRisultati);
     if (!sql.ok())
         return QStringLiteral("query %1: ").arg(numero) + sql.errore;
     d.SQL = sql.sql;
     QString errore;
-    if (!SalvaFileInterrogazione(cartellaQuery, d, g.grdOrd, g.grdVis, g.grdInt, &errore))
+    if (!interrogazioni::SalvaFileInterrogazione(cartellaQuery, d, g.grdOrd, g.grdVis, g.grdInt, &errore))
         return QStringLiteral("query %1: ").arg(numero) + errore;
     // The set ships under its number, renamed at the first start; the window loads it under
     // its key `Nome`, which carries the title from the start.
-    ScriviValoreIni(FileInterrogazione(cartellaQuery, d.Nome, QStringLiteral(".qry")), QStringLiteral("QueryDef"),
-                    QStringLiteral("Nome"), TitoloQueryStatistica(numero));
+    ScriviValoreIni(interrogazioni::FileInterrogazione(cartellaQuery, d.Nome, QStringLiteral(".qry")),
+                    QStringLiteral("QueryDef"), QStringLiteral("Nome"), TitoloQueryStatistica(numero));
     return {};
 }
 

@@ -16,8 +16,6 @@
 
 namespace qvr {
 
-using namespace documenti;
-
 namespace {
 namespace THIS_FILE {
 
@@ -56,8 +54,8 @@ void scriviIcone(dao::Database &database, qint32 id, const QString &grande, cons
             QStringLiteral(";"),
         dao::dbOpenDynaset);
     if (!rs.Eof()) {
-        scriviColonna(rs, QStringLiteral("IconaGrande"), grande, kPezzoIcona);
-        scriviColonna(rs, QStringLiteral("IconaPiccola"), piccola, kPezzoIcona);
+        documenti::scriviColonna(rs, QStringLiteral("IconaGrande"), grande, documenti::kPezzoIcona);
+        documenti::scriviColonna(rs, QStringLiteral("IconaPiccola"), piccola, documenti::kPezzoIcona);
     }
     rs.Close();
 }
@@ -87,8 +85,9 @@ void sostituisciOggetto(LeagueDb &db, const Compressione &compressione, qint32 i
             throw RuntimeError::of(RuntimeError::FileNotFound);
         if (haRiga(db, id)) {
             // The restored file must be there before the stored content is touched.
-            const QString restaurato = QDir(lavoro).filePath(nomeNudo(documento.nomefile).value_or(QString()));
-            verificaLeggibile(restaurato);
+            const QString restaurato =
+                QDir(lavoro).filePath(documenti::nomeNudo(documento.nomefile).value_or(QString()));
+            documenti::verificaLeggibile(restaurato);
             QString daMemorizzare = restaurato;
             if (comprimi) {
                 const std::optional<QString> compresso = compressione.ComprimiDocumento(restaurato);
@@ -100,7 +99,7 @@ void sostituisciOggetto(LeagueDb &db, const Compressione &compressione, qint32 i
                 QStringLiteral("SELECT * FROM Documento WHERE ID=") + numero(id) + QStringLiteral(";"),
                 dao::dbOpenDynaset);
             rs.Edit();
-            appendiFile(rs, QStringLiteral("Oggetto"), daMemorizzare, kPezzoContenuto);
+            documenti::appendiFile(rs, QStringLiteral("Oggetto"), daMemorizzare, documenti::kPezzoContenuto);
             rs.Update();
             rs.Close();
         }
@@ -128,7 +127,7 @@ void ListaDocumenti(LeagueDb &db, QList<cDocumento> &documenti, QStringList &cat
     dao::Recordset rs = db.leagueHandle().OpenRecordset(istruzione, dao::dbOpenForwardOnly);
     for (; !rs.Eof(); rs.MoveNext()) {
         cDocumento d;
-        leggiRigaDocumento(rs, d);
+        documenti::leggiRigaDocumento(rs, d);
         documenti.append(d);
         const dao::Variant c = rs[QStringLiteral("Categoria")].Value();
         categorie.append(c.isNull() ? QString() : c.toString());
@@ -194,7 +193,7 @@ void ImportaOggettoDocumento(dao::Database &database, qint32 idDocumento, const 
                              const QString &iconaGrande, const QString &iconaPiccola)
 {
     const QString contenuto = EstraiNomeFile(fileContenuto);
-    verificaLeggibile(contenuto);
+    documenti::verificaLeggibile(contenuto);
     dao::Recordset rs = database.OpenRecordset(
         QStringLiteral("SELECT * FROM Documento WHERE ID=") + THIS_FILE::numero(idDocumento) + QStringLiteral(";"),
         dao::dbOpenDynaset);
@@ -203,11 +202,11 @@ void ImportaOggettoDocumento(dao::Database &database, qint32 idDocumento, const 
         return;
     }
     rs.Edit();
-    appendiFile(rs, QStringLiteral("Oggetto"), contenuto, kPezzoContenuto);
+    documenti::appendiFile(rs, QStringLiteral("Oggetto"), contenuto, documenti::kPezzoContenuto);
     for (const auto &[colonna, file] : {QPair<QString, QString>{QStringLiteral("IconaGrande"), iconaGrande},
                                         QPair<QString, QString>{QStringLiteral("IconaPiccola"), iconaPiccola}}) {
         if (QFileInfo(file).isFile())
-            appendiFile(rs, colonna, file, kPezzoIcona);
+            documenti::appendiFile(rs, colonna, file, documenti::kPezzoIcona);
         else
             rs[colonna].SetValue(dao::Variant());
     }

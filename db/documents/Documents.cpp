@@ -18,8 +18,6 @@
 
 namespace qvr {
 
-using namespace documenti;
-
 namespace {
 namespace THIS_FILE {
 
@@ -123,20 +121,21 @@ bool AggiungiDocumento(LeagueDb &db, const Compressione &compressione, cDocument
     const QString dati = db.cartellaDati().percorso();
     qint32 nuovo = 0;
     const bool ok = THIS_FILE::suDocumenti(db, QStringLiteral("AggiungiDocumento"), [&](dao::Recordset &rs) {
-        verificaLeggibile(percorso);
+        documenti::verificaLeggibile(percorso);
         rs.AddNew();
         nuovo = rs["ID"].Value().toInt();
         rs["IDCategoria"].SetValue(int(documento.IDCategoria));
         rs["Descrizione"].SetValue(documento.Descrizione);
         rs["Compressione"].SetValue(int(documento.Compressione));
-        rs["Nomefile"].SetValue(nomeNudo(percorso).value_or(QString()));
+        rs["Nomefile"].SetValue(documenti::nomeNudo(percorso).value_or(QString()));
         rs["Dimensione"].SetValue(qint64(QFileInfo(percorso).size()));
-        appendiFile(rs, QStringLiteral("Oggetto"), THIS_FILE::fileDaMemorizzare(compressione, documento, percorso),
-                    kPezzoContenuto);
+        documenti::appendiFile(rs, QStringLiteral("Oggetto"),
+                               THIS_FILE::fileDaMemorizzare(compressione, documento, percorso),
+                               documenti::kPezzoContenuto);
         if (iconaGrande)
-            appendiFile(rs, QStringLiteral("IconaGrande"), *iconaGrande, kPezzoIcona);
+            documenti::appendiFile(rs, QStringLiteral("IconaGrande"), *iconaGrande, documenti::kPezzoIcona);
         if (iconaPiccola)
-            appendiFile(rs, QStringLiteral("IconaPiccola"), *iconaPiccola, kPezzoIcona);
+            documenti::appendiFile(rs, QStringLiteral("IconaPiccola"), *iconaPiccola, documenti::kPezzoIcona);
         rs["PercorsoOriginale"].SetValue(THIS_FILE::cartellaDi(percorso));
         THIS_FILE::scriviCampiComuni(rs, documento);
         rs.Update();
@@ -155,13 +154,13 @@ bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &
     return THIS_FILE::suDocumenti(db, QStringLiteral("LeggiDocumento"), [&](dao::Recordset &rs) {
         if (!cercaChiave(rs, {dao::Variant(int(documento.ID))}))
             return;
-        leggiRigaDocumento(rs, documento);
+        documenti::leggiRigaDocumento(rs, documento);
         const QString nomeMemorizzato = documento.nomefile;
         if (estrazione.nome)
             documento.nomefile = *estrazione.nome;
         if (!estrazione.cartella)
             return;
-        const std::optional<QString> nome = nomeNudo(documento.nomefile);
+        const std::optional<QString> nome = documenti::nomeNudo(documento.nomefile);
         if (!nome)
             throw RuntimeError::of(RuntimeError::InvalidArgument);
         const QString destinazione = QDir(*estrazione.cartella).filePath(*nome);
@@ -175,13 +174,14 @@ bool LeggiDocumento(LeagueDb &db, const Compressione &compressione, cDocumento &
                 throw RuntimeError::of(RuntimeError::PermissionDenied);
         }
         if (documento.Compressione == 0) {
-            scriviColonna(rs, QStringLiteral("Oggetto"), destinazione, kPezzoContenuto);
+            documenti::scriviColonna(rs, QStringLiteral("Oggetto"), destinazione, documenti::kPezzoContenuto);
             return;
         }
         const QString lavoro = QDir(dati).filePath(PreparaExtractTemp2(dati));
         const THIS_FILE::ExtractTemp2Temporanea pulizia(dati);
         const QString archivio = QStringLiteral("arc") + QString::number(NumeroCasuale(999999)) + QStringLiteral(".z");
-        scriviColonna(rs, QStringLiteral("Oggetto"), QDir(lavoro).filePath(archivio), kPezzoContenuto);
+        documenti::scriviColonna(rs, QStringLiteral("Oggetto"), QDir(lavoro).filePath(archivio),
+                                 documenti::kPezzoContenuto);
         QString scelto = archivio;
         if (!estrazione.comeMemorizzato) {
             QDir::setCurrent(lavoro);
@@ -203,7 +203,7 @@ bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDo
             return;
         // The new content is checked before anything of the row changes.
         if (nuovoContenuto)
-            verificaLeggibile(*nuovoContenuto);
+            documenti::verificaLeggibile(*nuovoContenuto);
         rs.Edit();
         rs["IDCategoria"].SetValue(int(documento.IDCategoria));
         rs["Descrizione"].SetValue(documento.Descrizione);
@@ -213,8 +213,9 @@ bool AggiornaDocumento(LeagueDb &db, const Compressione &compressione, const cDo
         rs["Compressione"].SetValue(int(documento.Compressione));
         THIS_FILE::scriviCampiComuni(rs, documento);
         if (nuovoContenuto)
-            appendiFile(rs, QStringLiteral("Oggetto"), THIS_FILE::fileDaMemorizzare(compressione, documento, *nuovoContenuto),
-                        kPezzoContenuto);
+            documenti::appendiFile(rs, QStringLiteral("Oggetto"),
+                                   THIS_FILE::fileDaMemorizzare(compressione, documento, *nuovoContenuto),
+                                   documenti::kPezzoContenuto);
         rs.Update();
     });
     if (nuovoContenuto)

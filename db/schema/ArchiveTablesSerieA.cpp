@@ -5,196 +5,194 @@
 
 namespace qvr {
 
-using namespace schema;
-
 bool CreaTabellaArchivio(dao::Database &database, QString &errorText)
 {
     // The header's primary key is its version number.
-    static const TableLayout spec = table("Archivio",
-        {
-            text("NomeQuot1", 40),
-            text("NomeQuot2", 40),
-            text("NomeQuot3", 40),
-            dbl("Versione").def("0").req(),
-            text("NomeSpeciale", 40).zeroLength(),
-            byteField("NumeroQuot1").def("0"),
-            byteField("NumeroQuot2").def("0"),
-            byteField("NumeroQuot3").def("0"),
-            boolean("ImportaA"),
-            boolean("ImportaB"),
-            boolean("ImportaC"),
-        },
-        {
-            index("NumeroQuot3", {"NumeroQuot3"}),
-            primaryKey({"Versione"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("Archivio",
+                                                          {
+                                                              schema::text("NomeQuot1", 40),
+                                                              schema::text("NomeQuot2", 40),
+                                                              schema::text("NomeQuot3", 40),
+                                                              schema::dbl("Versione").def("0").req(),
+                                                              schema::text("NomeSpeciale", 40).zeroLength(),
+                                                              schema::byteField("NumeroQuot1").def("0"),
+                                                              schema::byteField("NumeroQuot2").def("0"),
+                                                              schema::byteField("NumeroQuot3").def("0"),
+                                                              schema::boolean("ImportaA"),
+                                                              schema::boolean("ImportaB"),
+                                                              schema::boolean("ImportaC"),
+                                                          },
+                                                          {
+                                                              schema::index("NumeroQuot3", {"NumeroQuot3"}),
+                                                              schema::primaryKey({"Versione"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaGiocaIn(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("GiocaIn",
-        {
-            longField("IDGiocatore").def("0").req(),
-            longField("IDSquadra").def("0").req(),
-            byteField("Giornata").def("0").req(),
-            longField("IDPunteggio").def("0").req(),
-        },
-        {
-            index("GiocatoreAGiocaIn", {"IDGiocatore"}),
-            index("Giornata", {"Giornata"}),
-            index("IDGiocatore", {"IDGiocatore"}),
-            index("IDPunteggio", {"IDPunteggio"}),
-            index("IDSquadra", {"IDSquadra"}),
-            primaryKey({"IDGiocatore", "Giornata"}),
-            index("PunteggioGiocaIn", {"IDPunteggio"}),
-            index("SquadraDiAGiocaIn", {"IDSquadra"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("GiocaIn",
+                                                          {
+                                                              schema::longField("IDGiocatore").def("0").req(),
+                                                              schema::longField("IDSquadra").def("0").req(),
+                                                              schema::byteField("Giornata").def("0").req(),
+                                                              schema::longField("IDPunteggio").def("0").req(),
+                                                          },
+                                                          {
+                                                              schema::index("GiocatoreAGiocaIn", {"IDGiocatore"}),
+                                                              schema::index("Giornata", {"Giornata"}),
+                                                              schema::index("IDGiocatore", {"IDGiocatore"}),
+                                                              schema::index("IDPunteggio", {"IDPunteggio"}),
+                                                              schema::index("IDSquadra", {"IDSquadra"}),
+                                                              schema::primaryKey({"IDGiocatore", "Giornata"}),
+                                                              schema::index("PunteggioGiocaIn", {"IDPunteggio"}),
+                                                              schema::index("SquadraDiAGiocaIn", {"IDSquadra"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaGiocatoreA(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("GiocatoreA",
-        {
-            counter("ID"),
-            longField("CodiceDudud").def("0"),
-            byteField("Ruolo").def("0").req(),
-            byteField("CostoDudud").def("0"),
-            boolean("Extracom").def("No").req(),
-            text("Nome", 60),
-            text("Foto", 60).zeroLength(),
-            boolean("MarkTesserato"),
-            text("LuogoDiNascita", 60),
-            dateTime("DataDiNascita"),
-            integer("Altezza"),
-            integer("Peso"),
-        },
-        {
-            index("CodiceDudud", {"CodiceDudud"}),
-            uniqueIndex("ID", {"ID"}),
-            index("Nome", {"Nome"}),
-            primaryKey({"ID"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("GiocatoreA",
+                                                          {
+                                                              schema::counter("ID"),
+                                                              schema::longField("CodiceDudud").def("0"),
+                                                              schema::byteField("Ruolo").def("0").req(),
+                                                              schema::byteField("CostoDudud").def("0"),
+                                                              schema::boolean("Extracom").def("No").req(),
+                                                              schema::text("Nome", 60),
+                                                              schema::text("Foto", 60).zeroLength(),
+                                                              schema::boolean("MarkTesserato"),
+                                                              schema::text("LuogoDiNascita", 60),
+                                                              schema::dateTime("DataDiNascita"),
+                                                              schema::integer("Altezza"),
+                                                              schema::integer("Peso"),
+                                                          },
+                                                          {
+                                                              schema::index("CodiceDudud", {"CodiceDudud"}),
+                                                              schema::uniqueIndex("ID", {"ID"}),
+                                                              schema::index("Nome", {"Nome"}),
+                                                              schema::primaryKey({"ID"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaGiornataDiA(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("GiornataDiA",
-        {
-            byteField("Giornata").req(),
-            boolean("Giocata"),
-            dateTime("UltimoUpdateA"),
-            dateTime("UltimoUpdateB"),
-            dateTime("UltimoUpdateC"),
-            byteField("RealeA").def("0"),
-            byteField("RealeB").def("0"),
-            byteField("RealeC").def("0"),
-        },
-        {
-            primaryKey({"Giornata"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("GiornataDiA",
+                                                          {
+                                                              schema::byteField("Giornata").req(),
+                                                              schema::boolean("Giocata"),
+                                                              schema::dateTime("UltimoUpdateA"),
+                                                              schema::dateTime("UltimoUpdateB"),
+                                                              schema::dateTime("UltimoUpdateC"),
+                                                              schema::byteField("RealeA").def("0"),
+                                                              schema::byteField("RealeB").def("0"),
+                                                              schema::byteField("RealeC").def("0"),
+                                                          },
+                                                          {
+                                                              schema::primaryKey({"Giornata"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaIncontraInA(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("IncontraInA",
-        {
-            longField("IDCasa").def("0"),
-            longField("IDFuori").def("0"),
-            byteField("Giornata").def("0").req(),
-            byteField("GolCasa").def("0"),
-            byteField("GolFuori").def("0"),
-        },
-        {
-            index("IDCasa", {"IDCasa"}),
-            index("IDFuori", {"IDFuori"}),
-            primaryKey({"IDCasa", "IDFuori", "Giornata"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("IncontraInA",
+                                                          {
+                                                              schema::longField("IDCasa").def("0"),
+                                                              schema::longField("IDFuori").def("0"),
+                                                              schema::byteField("Giornata").def("0").req(),
+                                                              schema::byteField("GolCasa").def("0"),
+                                                              schema::byteField("GolFuori").def("0"),
+                                                          },
+                                                          {
+                                                              schema::index("IDCasa", {"IDCasa"}),
+                                                              schema::index("IDFuori", {"IDFuori"}),
+                                                              schema::primaryKey({"IDCasa", "IDFuori", "Giornata"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaPunteggio(dao::Database &database, QString &errorText)
 {
     // Identical grade records are shared: the store finds them by the two key words through
     // FinderKey, which is not unique, so the table itself allows repeats.
-    static const TableLayout spec = table("Punteggio",
-        {
-            counter("ID"),
-            byteField("GolFatti1").def("0"),
-            byteField("GolFatti2").def("0"),
-            byteField("GolFatti3").def("0"),
-            byteField("GolFattiSuRigore1").def("0"),
-            byteField("GolFattiSuRigore2").def("0"),
-            byteField("GolFattiSuRigore3").def("0"),
-            boolean("GolVittoria").def("0"),
-            boolean("GolPareggio").def("0"),
-            dbl("Voto1").def("0"),
-            dbl("Voto2").def("0"),
-            dbl("Voto3").def("0"),
-            dbl("ValoreSpeciale").def("0"),
-            boolean("Def1").def("0"),
-            boolean("Def2").def("0"),
-            boolean("Def3").def("0"),
-            byteField("RigSba").def("0"),
-            byteField("RigPar").def("0"),
-            byteField("Autogol1").def("0"),
-            byteField("Autogol2").def("0"),
-            byteField("Autogol3").def("0"),
-            byteField("GolSubiti").def("0"),
-            byteField("GolSubitiSuRigore").def("0"),
-            byteField("Assist").def("0"),
-            boolean("Amm").def("0"),
-            boolean("Esp").def("0"),
-            longField("Finder1").def("0"),
-            longField("Finder2").def("0"),
-        },
-        {
-            index("FinderKey", {"Finder1", "Finder2"}),
-            primaryKey({"ID"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("Punteggio",
+                                                          {
+                                                              schema::counter("ID"),
+                                                              schema::byteField("GolFatti1").def("0"),
+                                                              schema::byteField("GolFatti2").def("0"),
+                                                              schema::byteField("GolFatti3").def("0"),
+                                                              schema::byteField("GolFattiSuRigore1").def("0"),
+                                                              schema::byteField("GolFattiSuRigore2").def("0"),
+                                                              schema::byteField("GolFattiSuRigore3").def("0"),
+                                                              schema::boolean("GolVittoria").def("0"),
+                                                              schema::boolean("GolPareggio").def("0"),
+                                                              schema::dbl("Voto1").def("0"),
+                                                              schema::dbl("Voto2").def("0"),
+                                                              schema::dbl("Voto3").def("0"),
+                                                              schema::dbl("ValoreSpeciale").def("0"),
+                                                              schema::boolean("Def1").def("0"),
+                                                              schema::boolean("Def2").def("0"),
+                                                              schema::boolean("Def3").def("0"),
+                                                              schema::byteField("RigSba").def("0"),
+                                                              schema::byteField("RigPar").def("0"),
+                                                              schema::byteField("Autogol1").def("0"),
+                                                              schema::byteField("Autogol2").def("0"),
+                                                              schema::byteField("Autogol3").def("0"),
+                                                              schema::byteField("GolSubiti").def("0"),
+                                                              schema::byteField("GolSubitiSuRigore").def("0"),
+                                                              schema::byteField("Assist").def("0"),
+                                                              schema::boolean("Amm").def("0"),
+                                                              schema::boolean("Esp").def("0"),
+                                                              schema::longField("Finder1").def("0"),
+                                                              schema::longField("Finder2").def("0"),
+                                                          },
+                                                          {
+                                                              schema::index("FinderKey", {"Finder1", "Finder2"}),
+                                                              schema::primaryKey({"ID"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaSerieQuotidiani(dao::Database &database, QString &errorText)
 {
     // One row of labels, written after creation; the table has no index at all.
-    static const TableLayout spec = table("SerieQuotidiani",
-        {
-            text("Q1", 50),
-            text("Q2", 50),
-            text("Q3", 50),
-            text("Q4", 50),
-        },
-        {});
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("SerieQuotidiani",
+                                                          {
+                                                              schema::text("Q1", 50),
+                                                              schema::text("Q2", 50),
+                                                              schema::text("Q3", 50),
+                                                              schema::text("Q4", 50),
+                                                          },
+                                                          {});
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaSquadraDiA(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("SquadraDiA",
-        {
-            counter("ID"),
-            text("Nome", 40).req(),
-            longField("TipoMaglia").def("0"),
-            longField("TipoPantaloncino").def("0"),
-            longField("TipoCalzettone").def("0"),
-            longField("ColoreMaglia1").def("0"),
-            longField("ColoreMaglia2").def("0"),
-            longField("ColoreMaglia3").def("0"),
-            longField("ColorePantaloncino1").def("0"),
-            longField("ColorePantaloncino2").def("0"),
-            longField("ColoreCalzettone1").def("0"),
-            longField("ColoreCalzettone2").def("0"),
-            integer("Penalizzazione").def("0"),
-        },
-        {
-            index("Nome", {"Nome"}),
-            primaryKey({"ID"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("SquadraDiA",
+                                                          {
+                                                              schema::counter("ID"),
+                                                              schema::text("Nome", 40).req(),
+                                                              schema::longField("TipoMaglia").def("0"),
+                                                              schema::longField("TipoPantaloncino").def("0"),
+                                                              schema::longField("TipoCalzettone").def("0"),
+                                                              schema::longField("ColoreMaglia1").def("0"),
+                                                              schema::longField("ColoreMaglia2").def("0"),
+                                                              schema::longField("ColoreMaglia3").def("0"),
+                                                              schema::longField("ColorePantaloncino1").def("0"),
+                                                              schema::longField("ColorePantaloncino2").def("0"),
+                                                              schema::longField("ColoreCalzettone1").def("0"),
+                                                              schema::longField("ColoreCalzettone2").def("0"),
+                                                              schema::integer("Penalizzazione").def("0"),
+                                                          },
+                                                          {
+                                                              schema::index("Nome", {"Nome"}),
+                                                              schema::primaryKey({"ID"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 } // namespace qvr

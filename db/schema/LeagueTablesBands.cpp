@@ -5,8 +5,6 @@
 
 namespace qvr {
 
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
@@ -14,22 +12,23 @@ namespace THIS_FILE {
 // relation that uses it ("Competizione" or "Fascia" followed by the table's name); the
 // extra-time goal table has no relation and so no such index. The primary key holds the
 // competition first: the storage layer seeks it in that order.
-TableLayout bandTable(const char *name, bool hasRelations)
+schema::TableLayout bandTable(const char *name, bool hasRelations)
 {
-    QList<IndexLayout> indexes;
+    QList<schema::IndexLayout> indexes;
     if (hasRelations) {
         const QByteArray competition = "Competizione" + QByteArray(name);
         const QByteArray band = "Fascia" + QByteArray(name);
-        indexes << index(competition.constData(), {"IDCompetizione"}) << index(band.constData(), {"IDFascia"});
+        indexes << schema::index(competition.constData(), {"IDCompetizione"})
+                << schema::index(band.constData(), {"IDFascia"});
     }
-    indexes << index("IDCompetizione", {"IDCompetizione"}) << index("IDFascia", {"IDFascia"})
-            << primaryKey({"IDCompetizione", "IDFascia"});
-    return table(name,
-        {
-            longField("IDCompetizione").def("0").req(),
-            longField("IDFascia").def("0").req(),
-        },
-        indexes);
+    indexes << schema::index("IDCompetizione", {"IDCompetizione"}) << schema::index("IDFascia", {"IDFascia"})
+            << schema::primaryKey({"IDCompetizione", "IDFascia"});
+    return schema::table(name,
+                         {
+                             schema::longField("IDCompetizione").def("0").req(),
+                             schema::longField("IDFascia").def("0").req(),
+                         },
+                         indexes);
 }
 
 } // namespace THIS_FILE
@@ -37,50 +36,50 @@ TableLayout bandTable(const char *name, bool hasRelations)
 
 bool CreaTabellaTabellaCentrocampoDiffe(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoDiffe", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoDiffe", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaCentrocampoMedia(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoMedia", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaCentrocampoMedia", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaDifesa(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaDifesa", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaDifesa", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGol(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaGol", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaGol", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaGolSupple(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaGolSupple", false);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaGolSupple", false);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumCentrocampisti(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaNumCentrocampisti", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaNumCentrocampisti", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaNumDifensori(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaNumDifensori", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaNumDifensori", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaTabellaPortiere(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = THIS_FILE::bandTable("TabellaPortiere", true);
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = THIS_FILE::bandTable("TabellaPortiere", true);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 } // namespace qvr

@@ -7,24 +7,22 @@
 
 namespace qvr {
 
-using namespace schema;
-
-const TableLayout &schema::LayoutCompetizione()
+const schema::TableLayout &schema::LayoutCompetizione()
 {
     // Every column of the rules list, in the order of their places; older files receive the
     // later ones from the upgrade at load.
-    static const TableLayout spec = table("Competizione", campiDellaLista(ColonneCompetizione()),
-                                          {
-                                              index("ID", {"ID"}),
-                                              index("Nome", {"Nome"}),
-                                              primaryKey({"ID"}),
-                                          });
+    static const TableLayout spec = schema::table("Competizione", schema::campiDellaLista(ColonneCompetizione()),
+                                                  {
+                                                      schema::index("ID", {"ID"}),
+                                                      schema::index("Nome", {"Nome"}),
+                                                      schema::primaryKey({"ID"}),
+                                                  });
     return spec;
 }
 
 bool CreaTabellaCompetizione(dao::Database &database, QString &errorText)
 {
-    return CreaTabella(database, schema::LayoutCompetizione(), errorText);
+    return schema::CreaTabella(database, schema::LayoutCompetizione(), errorText);
 }
 
 } // namespace qvr

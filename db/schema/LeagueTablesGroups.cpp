@@ -5,208 +5,213 @@
 
 namespace qvr {
 
-using namespace schema;
-
 bool CreaTabellaGironeUsaClassifica(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("GironeUsaClassifica",
-        {
-            longField("IDGirone").def("0").req(),
-            longField("CodiceClassifica").def("0").req(),
-            integer("Ordinale").def("0"),
-        },
-        {
-            index("CodiceClassifica", {"CodiceClassifica"}),
-            index("GironeGironeUsaClassifica", {"IDGirone"}),
-            index("IDGirone", {"IDGirone"}),
-            primaryKey({"IDGirone", "CodiceClassifica", "Ordinale"}),
-            index("TipoClassificaGironeUsaClassifica", {"CodiceClassifica"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec =
+        schema::table("GironeUsaClassifica",
+                      {
+                          schema::longField("IDGirone").def("0").req(),
+                          schema::longField("CodiceClassifica").def("0").req(),
+                          schema::integer("Ordinale").def("0"),
+                      },
+                      {
+                          schema::index("CodiceClassifica", {"CodiceClassifica"}),
+                          schema::index("GironeGironeUsaClassifica", {"IDGirone"}),
+                          schema::index("IDGirone", {"IDGirone"}),
+                          schema::primaryKey({"IDGirone", "CodiceClassifica", "Ordinale"}),
+                          schema::index("TipoClassificaGironeUsaClassifica", {"CodiceClassifica"}),
+                      });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaGruppo(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("Gruppo",
-        {
-            counter("ID"),
-            text("Nome", 60),
-        },
-        {
-            uniqueIndex("ID", {"ID"}),
-            primaryKey({"ID"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("Gruppo",
+                                                          {
+                                                              schema::counter("ID"),
+                                                              schema::text("Nome", 60),
+                                                          },
+                                                          {
+                                                              schema::uniqueIndex("ID", {"ID"}),
+                                                              schema::primaryKey({"ID"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaGruppoUsaClassifica(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("GruppoUsaClassifica",
-        {
-            longField("IDGruppo").def("0").req(),
-            longField("CodiceClassifica").def("0").req(),
-            integer("Ordinale").def("0").req(),
-        },
-        {
-            index("CodiceClassifica", {"CodiceClassifica"}),
-            index("GruppoGruppoUsaClassifica", {"IDGruppo"}),
-            index("IDGruppo", {"IDGruppo"}),
-            primaryKey({"IDGruppo", "CodiceClassifica", "Ordinale"}),
-            index("TipoClassificaGruppoUsaClassifica", {"CodiceClassifica"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec =
+        schema::table("GruppoUsaClassifica",
+                      {
+                          schema::longField("IDGruppo").def("0").req(),
+                          schema::longField("CodiceClassifica").def("0").req(),
+                          schema::integer("Ordinale").def("0").req(),
+                      },
+                      {
+                          schema::index("CodiceClassifica", {"CodiceClassifica"}),
+                          schema::index("GruppoGruppoUsaClassifica", {"IDGruppo"}),
+                          schema::index("IDGruppo", {"IDGruppo"}),
+                          schema::primaryKey({"IDGruppo", "CodiceClassifica", "Ordinale"}),
+                          schema::index("TipoClassificaGruppoUsaClassifica", {"CodiceClassifica"}),
+                      });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaIncontro(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("Incontro",
-        {
-            counter("ID"),
-            longField("IDTipo").def("0").req(),
-            longField("IDCasa").def("0").req(),
-            longField("IDFuori").def("0").req(),
-            longField("IDGirone").def("0").req(),
-            dbl("ParzCasa").def("0"),
-            dbl("ParzFuori").def("0"),
-            dbl("TotCasa").def("0"),
-            dbl("TotFuori").def("0"),
-            byteField("GolCasa").def("0"),
-            byteField("GolFuori").def("0"),
-            dbl("M1Casa").def("0"),
-            dbl("M1Fuori").def("0"),
-            dbl("M2Casa").def("0"),
-            dbl("M2Fuori").def("0"),
-            dbl("M3Casa").def("0"),
-            dbl("M3Fuori").def("0"),
-            boolean("Giocato").def("No"),
-            integer("GiornataDiA").def("0").req(),
-            longField("IDGiornata").def("0").req(),
-            byteField("NGiocCasa").def("11"),
-            byteField("NGiocFuori").def("11"),
-            longField("IDLegaCasa").def("0"),
-            longField("IDLegaFuori").def("0"),
-        },
-        {
-            index("Giocato", {"Giocato"}),
-            index("GiornataDiA", {"GiornataDiA"}),
-            index("GiornataIncontro", {"IDGiornata"}),
-            index("GironeIncontro", {"IDGirone"}),
-            uniqueIndex("ID", {"ID"}),
-            index("IDCasa", {"IDCasa"}),
-            index("IDFuori", {"IDFuori"}),
-            index("IDGiornata", {"IDGiornata"}),
-            index("IDGirone", {"IDGirone"}),
-            index("IDTipo", {"IDTipo"}),
-            index("KeyAddSePresente", {"IDTipo", "IDCasa", "IDFuori", "IDGirone", "IDGiornata", "GiornataDiA", "IDLegaCasa", "IDLegaFuori"}),
-            primaryKey({"ID"}),
-            index("TipoIncontroIncontro", {"IDTipo"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec =
+        schema::table("Incontro",
+                      {
+                          schema::counter("ID"),
+                          schema::longField("IDTipo").def("0").req(),
+                          schema::longField("IDCasa").def("0").req(),
+                          schema::longField("IDFuori").def("0").req(),
+                          schema::longField("IDGirone").def("0").req(),
+                          schema::dbl("ParzCasa").def("0"),
+                          schema::dbl("ParzFuori").def("0"),
+                          schema::dbl("TotCasa").def("0"),
+                          schema::dbl("TotFuori").def("0"),
+                          schema::byteField("GolCasa").def("0"),
+                          schema::byteField("GolFuori").def("0"),
+                          schema::dbl("M1Casa").def("0"),
+                          schema::dbl("M1Fuori").def("0"),
+                          schema::dbl("M2Casa").def("0"),
+                          schema::dbl("M2Fuori").def("0"),
+                          schema::dbl("M3Casa").def("0"),
+                          schema::dbl("M3Fuori").def("0"),
+                          schema::boolean("Giocato").def("No"),
+                          schema::integer("GiornataDiA").def("0").req(),
+                          schema::longField("IDGiornata").def("0").req(),
+                          schema::byteField("NGiocCasa").def("11"),
+                          schema::byteField("NGiocFuori").def("11"),
+                          schema::longField("IDLegaCasa").def("0"),
+                          schema::longField("IDLegaFuori").def("0"),
+                      },
+                      {
+                          schema::index("Giocato", {"Giocato"}),
+                          schema::index("GiornataDiA", {"GiornataDiA"}),
+                          schema::index("GiornataIncontro", {"IDGiornata"}),
+                          schema::index("GironeIncontro", {"IDGirone"}),
+                          schema::uniqueIndex("ID", {"ID"}),
+                          schema::index("IDCasa", {"IDCasa"}),
+                          schema::index("IDFuori", {"IDFuori"}),
+                          schema::index("IDGiornata", {"IDGiornata"}),
+                          schema::index("IDGirone", {"IDGirone"}),
+                          schema::index("IDTipo", {"IDTipo"}),
+                          schema::index("KeyAddSePresente", {"IDTipo", "IDCasa", "IDFuori", "IDGirone", "IDGiornata",
+                                                             "GiornataDiA", "IDLegaCasa", "IDLegaFuori"}),
+                          schema::primaryKey({"ID"}),
+                          schema::index("TipoIncontroIncontro", {"IDTipo"}),
+                      });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaIscritta(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("Iscritta",
-        {
-            longField("IDSquadra").def("0").req(),
-            longField("IDGirone").def("0").req(),
-            dbl("PuntiBonusMalus").def("0"),
-            integer("InPosizione"),
-            byteField("GiornataDiIscrizione").def("0"),
-            dbl("TotaleDiIngresso").def("0"),
-            longField("IDLega").def("0").req(),
-        },
-        {
-            index("GironeIscritta", {"IDGirone"}),
-            index("IDGirone", {"IDGirone"}),
-            index("IDLega", {"IDLega"}),
-            index("IDSquadra", {"IDSquadra"}),
-            primaryKey({"IDSquadra", "IDGirone", "IDLega"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("Iscritta",
+                                                          {
+                                                              schema::longField("IDSquadra").def("0").req(),
+                                                              schema::longField("IDGirone").def("0").req(),
+                                                              schema::dbl("PuntiBonusMalus").def("0"),
+                                                              schema::integer("InPosizione"),
+                                                              schema::byteField("GiornataDiIscrizione").def("0"),
+                                                              schema::dbl("TotaleDiIngresso").def("0"),
+                                                              schema::longField("IDLega").def("0").req(),
+                                                          },
+                                                          {
+                                                              schema::index("GironeIscritta", {"IDGirone"}),
+                                                              schema::index("IDGirone", {"IDGirone"}),
+                                                              schema::index("IDLega", {"IDLega"}),
+                                                              schema::index("IDSquadra", {"IDSquadra"}),
+                                                              schema::primaryKey({"IDSquadra", "IDGirone", "IDLega"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaIscrittaPassaggio(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("IscrittaPassaggio",
-        {
-            byteField("GironeGruppo").def("0"),
-            longField("IDSquadra").def("0"),
-            longField("IDLega").def("0"),
-            longField("IDGirone").def("0"),
-            integer("InPosizione").def("0"),
-        },
-        {
-            index("IDLega", {"IDLega"}),
-            index("IDSquadra", {"IDSquadra"}),
-            primaryKey({"IDSquadra", "IDLega", "IDGirone", "InPosizione"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec =
+        schema::table("IscrittaPassaggio",
+                      {
+                          schema::byteField("GironeGruppo").def("0"),
+                          schema::longField("IDSquadra").def("0"),
+                          schema::longField("IDLega").def("0"),
+                          schema::longField("IDGirone").def("0"),
+                          schema::integer("InPosizione").def("0"),
+                      },
+                      {
+                          schema::index("IDLega", {"IDLega"}),
+                          schema::index("IDSquadra", {"IDSquadra"}),
+                          schema::primaryKey({"IDSquadra", "IDLega", "IDGirone", "InPosizione"}),
+                      });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaPassaGirone(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("PassaGirone",
-        {
-            longField("IDGirPart").def("0").req(),
-            longField("IDGirDest").def("0").req(),
-            integer("Xesimo").def("0").req(),
-            integer("InPosizione").def("0").req(),
-            longField("IDLegaPart").def("0").req(),
-            longField("IDLegaDest").def("0").req(),
-            dbl("PuntiBonusMalus").def("0"),
-        },
-        {
-            index("IDGirDest", {"IDGirDest"}),
-            index("IDGirPart", {"IDGirPart"}),
-            index("IDLega", {"IDLegaPart"}),
-            index("IDLegaDest", {"IDLegaDest"}),
-            primaryKey({"IDGirPart", "IDGirDest", "Xesimo", "IDLegaPart", "IDLegaDest"}),
-            index("Xesimo", {"Xesimo"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec =
+        schema::table("PassaGirone",
+                      {
+                          schema::longField("IDGirPart").def("0").req(),
+                          schema::longField("IDGirDest").def("0").req(),
+                          schema::integer("Xesimo").def("0").req(),
+                          schema::integer("InPosizione").def("0").req(),
+                          schema::longField("IDLegaPart").def("0").req(),
+                          schema::longField("IDLegaDest").def("0").req(),
+                          schema::dbl("PuntiBonusMalus").def("0"),
+                      },
+                      {
+                          schema::index("IDGirDest", {"IDGirDest"}),
+                          schema::index("IDGirPart", {"IDGirPart"}),
+                          schema::index("IDLega", {"IDLegaPart"}),
+                          schema::index("IDLegaDest", {"IDLegaDest"}),
+                          schema::primaryKey({"IDGirPart", "IDGirDest", "Xesimo", "IDLegaPart", "IDLegaDest"}),
+                          schema::index("Xesimo", {"Xesimo"}),
+                      });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaPassaGruppo(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("PassaGruppo",
+    static const schema::TableLayout spec = schema::table(
+        "PassaGruppo",
         {
-            longField("IDGruppoPart").def("0").req(),
-            longField("IDGirDest").def("0").req(),
-            integer("Xesimo").def("0").req(),
-            integer("PosYesima").def("0").req(),
-            integer("InPosizione").def("0").req(),
-            longField("IDLegaPart").def("0").req(),
-            longField("IDLegaDest").def("0").req(),
-            dbl("PuntiBonusMalus").def("0"),
+            schema::longField("IDGruppoPart").def("0").req(),
+            schema::longField("IDGirDest").def("0").req(),
+            schema::integer("Xesimo").def("0").req(),
+            schema::integer("PosYesima").def("0").req(),
+            schema::integer("InPosizione").def("0").req(),
+            schema::longField("IDLegaPart").def("0").req(),
+            schema::longField("IDLegaDest").def("0").req(),
+            schema::dbl("PuntiBonusMalus").def("0"),
         },
         {
-            index("GironePassaGruppo", {"IDGirDest"}),
-            index("IDGirDest", {"IDGirDest"}),
-            index("IDGruppoPart", {"IDGruppoPart"}),
-            index("IDLega", {"IDLegaPart"}),
-            index("IDLegaDest", {"IDLegaDest"}),
-            index("PosYesima", {"PosYesima"}),
-            primaryKey({"IDGruppoPart", "IDGirDest", "Xesimo", "PosYesima", "IDLegaPart", "IDLegaDest"}),
-            index("Xesimo", {"Xesimo"}),
+            schema::index("GironePassaGruppo", {"IDGirDest"}),
+            schema::index("IDGirDest", {"IDGirDest"}),
+            schema::index("IDGruppoPart", {"IDGruppoPart"}),
+            schema::index("IDLega", {"IDLegaPart"}),
+            schema::index("IDLegaDest", {"IDLegaDest"}),
+            schema::index("PosYesima", {"PosYesima"}),
+            schema::primaryKey({"IDGruppoPart", "IDGirDest", "Xesimo", "PosYesima", "IDLegaPart", "IDLegaDest"}),
+            schema::index("Xesimo", {"Xesimo"}),
         });
-    return CreaTabella(database, spec, errorText);
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaPiazzamento(dao::Database &database, QString &errorText)
 {
-    static const TableLayout spec = table("Piazzamento",
-        {
-            longField("IDGirone").def("0"),
-            integer("Classificata").def("0"),
-            integer("Piazzamento").def("0"),
-        },
-        {
-            index("Classificata", {"Classificata"}),
-            index("IDGirone", {"IDGirone"}),
-            primaryKey({"IDGirone", "Classificata"}),
-        });
-    return CreaTabella(database, spec, errorText);
+    static const schema::TableLayout spec = schema::table("Piazzamento",
+                                                          {
+                                                              schema::longField("IDGirone").def("0"),
+                                                              schema::integer("Classificata").def("0"),
+                                                              schema::integer("Piazzamento").def("0"),
+                                                          },
+                                                          {
+                                                              schema::index("Classificata", {"Classificata"}),
+                                                              schema::index("IDGirone", {"IDGirone"}),
+                                                              schema::primaryKey({"IDGirone", "Classificata"}),
+                                                          });
+    return schema::CreaTabella(database, spec, errorText);
 }
 
 } // namespace qvr

@@ -172,64 +172,64 @@ void AggiornaFantasquadreTopFlop(LeagueDb &db)
 namespace {
 namespace THIS_FILE {
 
-using namespace dao::jetsql;
+bool soloStatistiche(const dao::jetsql::Select &select);
 
-bool soloStatistiche(const Select &select);
-
-bool espressioneSoloStatistiche(const Expr *e)
+bool espressioneSoloStatistiche(const dao::jetsql::Expr *e)
 {
     if (!e)
         return true;
     if (e->select && !soloStatistiche(*e->select))
         return false;
-    for (const ExprPtr &a : e->args)
+    for (const dao::jetsql::ExprPtr &a : e->args)
         if (!espressioneSoloStatistiche(a.get()))
             return false;
     return true;
 }
 
-bool origineSoloStatistiche(const FromItem *f)
+bool origineSoloStatistiche(const dao::jetsql::FromItem *f)
 {
     if (!f)
         return true;
     switch (f->kind) {
-    case FromItem::Kind::Named: return f->name.compare(QStringLiteral("Statistiche"), Qt::CaseInsensitive) == 0;
-    case FromItem::Kind::Derived: return f->select && soloStatistiche(*f->select);
-    case FromItem::Kind::Join:
+    case dao::jetsql::FromItem::Kind::Named:
+        return f->name.compare(QStringLiteral("Statistiche"), Qt::CaseInsensitive) == 0;
+    case dao::jetsql::FromItem::Kind::Derived:
+        return f->select && soloStatistiche(*f->select);
+    case dao::jetsql::FromItem::Kind::Join:
         return origineSoloStatistiche(f->left.get()) && origineSoloStatistiche(f->right.get()) &&
                espressioneSoloStatistiche(f->on.get());
     }
     return false;
 }
 
-bool nucleoSoloStatistiche(const SelectCore &c)
+bool nucleoSoloStatistiche(const dao::jetsql::SelectCore &c)
 {
     if (!c.into.isEmpty() || c.from.empty())
         return false;
-    for (const FromItemPtr &f : c.from)
+    for (const dao::jetsql::FromItemPtr &f : c.from)
         if (!origineSoloStatistiche(f.get()))
             return false;
-    for (const SelectItem &i : c.items)
+    for (const dao::jetsql::SelectItem &i : c.items)
         if (!espressioneSoloStatistiche(i.expr.get()))
             return false;
-    for (const ExprPtr &g : c.groupBy)
+    for (const dao::jetsql::ExprPtr &g : c.groupBy)
         if (!espressioneSoloStatistiche(g.get()))
             return false;
-    for (const OrderItem &o : c.orderBy)
+    for (const dao::jetsql::OrderItem &o : c.orderBy)
         if (!espressioneSoloStatistiche(o.expr.get()))
             return false;
     return espressioneSoloStatistiche(c.where.get()) && espressioneSoloStatistiche(c.having.get());
 }
 
-bool soloStatistiche(const Select &select)
+bool soloStatistiche(const dao::jetsql::Select &select)
 {
-    for (const Select::Member &m : select.members) {
+    for (const dao::jetsql::Select::Member &m : select.members) {
         if (m.core && !nucleoSoloStatistiche(*m.core))
             return false;
         if (m.nested && !soloStatistiche(*m.nested))
             return false;
     }
-    for (const OrderItem &o : select.orderBy)
+    for (const dao::jetsql::OrderItem &o : select.orderBy)
         if (!espressioneSoloStatistiche(o.expr.get()))
             return false;
     return true;
@@ -240,10 +240,11 @@ std::optional<RifiutoQueryStatistiche> verificaQuery(const QString &query)
     const QString errore = QStringLiteral("La query delle statistiche può solo leggere la tabella Statistiche: "
                                           "una sola istruzione SELECT.");
     try {
-        const Statement s = parseJetSql(query);
-        if (s.kind != Statement::Kind::Select || !s.parameters.empty() || !s.select || !soloStatistiche(*s.select))
+        const dao::jetsql::Statement s = dao::jetsql::parseJetSql(query);
+        if (s.kind != dao::jetsql::Statement::Kind::Select || !s.parameters.empty() || !s.select
+            || !soloStatistiche(*s.select))
             return RifiutoQueryStatistiche{errore};
-    } catch (const JetSqlError &) {
+    } catch (const dao::jetsql::JetSqlError &) {
         return RifiutoQueryStatistiche{errore};
     }
     return std::nullopt;

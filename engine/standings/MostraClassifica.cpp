@@ -5,15 +5,13 @@
 
 namespace qvr {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
-constexpr Colour blu = rgb(0, 0, 128);
-constexpr Colour verde = rgb(0, 128, 0);
-constexpr Colour oliva = rgb(128, 128, 0);
-constexpr Colour marrone = rgb(128, 0, 0);
+constexpr grid::Colour blu = grid::rgb(0, 0, 128);
+constexpr grid::Colour verde = grid::rgb(0, 128, 0);
+constexpr grid::Colour oliva = grid::rgb(128, 128, 0);
+constexpr grid::Colour marrone = grid::rgb(128, 0, 0);
 
 // The work-table column each display column shows (0: none).
 int colonnaTabella(int colonnaGriglia)
@@ -43,7 +41,7 @@ int colonnaTabella(int colonnaGriglia)
     return 0;
 }
 
-void blocco(Grid &g, int col, int col2, int righe)
+void blocco(grid::Grid &g, int col, int col2, int righe)
 {
     g.setBlockMode(true);
     g.setCol(col);
@@ -52,7 +50,7 @@ void blocco(Grid &g, int col, int col2, int righe)
     g.setRow2(righe);
 }
 
-void formatoNumero(Grid &g, CellType tipo, int decimali, double minimo, double massimo, int allineamento)
+void formatoNumero(grid::Grid &g, grid::CellType tipo, int decimali, double minimo, double massimo, int allineamento)
 {
     g.setCellType(tipo);
     g.setTypeNumberDecimals(decimali);
@@ -61,7 +59,7 @@ void formatoNumero(Grid &g, CellType tipo, int decimali, double minimo, double m
     g.setTypeHAlign(allineamento);
 }
 
-void evidenzia(Grid &g, int col, int righe, Colour colore, bool grassetto, double punti = 0)
+void evidenzia(grid::Grid &g, int col, int righe, grid::Colour colore, bool grassetto, double punti = 0)
 {
     blocco(g, col, col, righe);
     g.setForeColor(colore);
@@ -86,7 +84,7 @@ void nomeEPresidente(NomiClassifica &nomi, SquadraLega s, QString &nome, QString
     presidente = f.Presidente.trimmed();
 }
 
-void riempi(const TabellaClassifica &t, NomiClassifica &nomi, Grid &g)
+void riempi(const TabellaClassifica &t, NomiClassifica &nomi, grid::Grid &g)
 {
     g.setMaxRows(t.righe());
     FormattaGrigliaClassifica(g);
@@ -108,31 +106,31 @@ void riempi(const TabellaClassifica &t, NomiClassifica &nomi, Grid &g)
 } // namespace THIS_FILE
 } // namespace
 
-void FormattaGrigliaClassifica(Grid &g)
+void FormattaGrigliaClassifica(grid::Grid &g)
 {
     const int righe = g.MaxRows();
     if (righe < 1)
         return;
     THIS_FILE::blocco(g, 1, 2, righe);
-    g.setAction(ActionClearText);
-    g.setCellType(CellType::StaticText);
-    g.setTypeHAlign(AlignLeft);
-    THIS_FILE::evidenzia(g, 1, righe, colour::Black, true, 10);
+    g.setAction(grid::ActionClearText);
+    g.setCellType(grid::CellType::StaticText);
+    g.setTypeHAlign(grid::AlignLeft);
+    THIS_FILE::evidenzia(g, 1, righe, grid::colour::Black, true, 10);
 
     THIS_FILE::blocco(g, 3, 19, righe);
-    THIS_FILE::formatoNumero(g, CellType::Integer, 0, -999, 999, AlignCenter);
+    THIS_FILE::formatoNumero(g, grid::CellType::Integer, 0, -999, 999, grid::AlignCenter);
     THIS_FILE::evidenzia(g, 3, righe, THIS_FILE::blu, true, 10);
 
     THIS_FILE::blocco(g, 20, 31, righe);
-    THIS_FILE::formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
+    THIS_FILE::formatoNumero(g, grid::CellType::Number, 3, -99999.999, 99999.999, grid::AlignCenter);
     for (int c : {20, 25, 31})
-        THIS_FILE::evidenzia(g, c, righe, colour::Black, true);
+        THIS_FILE::evidenzia(g, c, righe, grid::colour::Black, true);
 
     THIS_FILE::blocco(g, 32, 33, righe);
-    THIS_FILE::formatoNumero(g, CellType::Integer, 0, -2147483640.0, 2147483640.0, AlignRight);
+    THIS_FILE::formatoNumero(g, grid::CellType::Integer, 0, -2147483640.0, 2147483640.0, grid::AlignRight);
 
     THIS_FILE::blocco(g, 34, 34, righe);
-    THIS_FILE::formatoNumero(g, CellType::Number, 3, -99999.999, 99999.999, AlignCenter);
+    THIS_FILE::formatoNumero(g, grid::CellType::Number, 3, -99999.999, 99999.999, grid::AlignCenter);
     THIS_FILE::evidenzia(g, 34, righe, THIS_FILE::blu, false);
 
     THIS_FILE::evidenzia(g, 10, righe, THIS_FILE::verde, true);
@@ -149,7 +147,8 @@ void FormattaGrigliaClassifica(Grid &g)
 }
 
 bool MostraClassificaGirone(Classifiche &classifiche, NomiClassifica &nomi, qint32 idCompetizione, qint32 idGirone,
-                            Grid &griglia, std::optional<bool> statistiche, const Classifiche::Progresso *progresso)
+                            grid::Grid &griglia, std::optional<bool> statistiche,
+                            const Classifiche::Progresso *progresso)
 {
     // Without the request for the figures the progress is not reported either.
     const bool figure = statistiche.has_value();
@@ -162,7 +161,7 @@ bool MostraClassificaGirone(Classifiche &classifiche, NomiClassifica &nomi, qint
 }
 
 bool MostraClassificaGironeIntervallo(Classifiche &classifiche, NomiClassifica &nomi, qint32 idCompetizione,
-                                      qint32 idGirone, Grid &griglia, qint16 prima, qint16 ultima,
+                                      qint32 idGirone, grid::Grid &griglia, qint16 prima, qint16 ultima,
                                       std::optional<bool> statistiche, const Classifiche::Progresso *progresso)
 {
     const bool figure = statistiche.has_value();

@@ -8,8 +8,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-using namespace dao::jetsql;
-
 const QString kMarcatore = QStringLiteral(";QUERY:");
 
 // Collects the names every part of a statement reads or writes.
@@ -18,7 +16,7 @@ class RaccoltaTabelle
 public:
     QStringList nomi;
 
-    void statement(const Statement &s)
+    void statement(const dao::jetsql::Statement &s)
     {
         if (!s.target.isEmpty())
             nomi << s.target;
@@ -26,7 +24,7 @@ public:
             nomi << t;
         select(s.select.get());
         from(s.source.get());
-        for (const ExprPtr &v : s.values)
+        for (const dao::jetsql::ExprPtr &v : s.values)
             expr(v.get());
         for (const auto &[colonna, valore] : s.assignments) {
             expr(colonna.get());
@@ -36,36 +34,36 @@ public:
     }
 
 private:
-    void select(const Select *s)
+    void select(const dao::jetsql::Select *s)
     {
         if (!s)
             return;
-        for (const Select::Member &m : s->members) {
+        for (const dao::jetsql::Select::Member &m : s->members) {
             select(m.nested.get());
-            if (const SelectCore *c = m.core.get()) {
-                for (const SelectItem &i : c->items)
+            if (const dao::jetsql::SelectCore *c = m.core.get()) {
+                for (const dao::jetsql::SelectItem &i : c->items)
                     expr(i.expr.get());
-                for (const FromItemPtr &f : c->from)
+                for (const dao::jetsql::FromItemPtr &f : c->from)
                     from(f.get());
                 expr(c->where.get());
-                for (const ExprPtr &g : c->groupBy)
+                for (const dao::jetsql::ExprPtr &g : c->groupBy)
                     expr(g.get());
                 expr(c->having.get());
-                for (const OrderItem &o : c->orderBy)
+                for (const dao::jetsql::OrderItem &o : c->orderBy)
                     expr(o.expr.get());
                 if (!c->into.isEmpty())
                     nomi << c->into;
             }
         }
-        for (const OrderItem &o : s->orderBy)
+        for (const dao::jetsql::OrderItem &o : s->orderBy)
             expr(o.expr.get());
     }
 
-    void from(const FromItem *f)
+    void from(const dao::jetsql::FromItem *f)
     {
         if (!f)
             return;
-        if (f->kind == FromItem::Kind::Named)
+        if (f->kind == dao::jetsql::FromItem::Kind::Named)
             nomi << f->name;
         select(f->select.get());
         from(f->left.get());
@@ -73,11 +71,11 @@ private:
         expr(f->on.get());
     }
 
-    void expr(const Expr *e)
+    void expr(const dao::jetsql::Expr *e)
     {
         if (!e)
             return;
-        for (const ExprPtr &a : e->args)
+        for (const dao::jetsql::ExprPtr &a : e->args)
             expr(a.get());
         select(e->select.get());
     }

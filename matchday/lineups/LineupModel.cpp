@@ -32,13 +32,11 @@
 
 namespace qvr {
 
-using namespace formazioni;
-
 ModelloFormazioni::ModelloFormazioni(LeagueDb &db, ui::Ui &ui, const ContestoVoti &contesto)
     : m_db(db), m_ui(ui), m_contesto(contesto)
 {
-    m_bande.fill(Nessuno);
-    m_posti.fill(kPostoPortiere);
+    m_bande.fill(formazioni::Nessuno);
+    m_posti.fill(formazioni::kPostoPortiere);
 }
 
 ModelloFormazioni::~ModelloFormazioni()
@@ -255,7 +253,7 @@ void ModelloFormazioni::leggiRegoleCompetizione(qint32 idCompetizione)
         for (int k = 0; k < m_maxRiserveRuolo[std::size_t(r)]; ++k)
             m_colonnePanchina << r;
     if (senzaLimite && m_maxRiserve != -1)
-        m_colonnePanchina = QList<int>(std::max(0, m_maxRiserve), Nessuno);
+        m_colonnePanchina = QList<int>(std::max(0, m_maxRiserve), formazioni::Nessuno);
 }
 
 void ModelloFormazioni::SelezionaVoce(int indice)
@@ -449,7 +447,7 @@ void ModelloFormazioni::MostraFormazione()
         }
     }
 
-    for (int ruolo = Portiere; ruolo <= Attaccante; ++ruolo)
+    for (int ruolo = formazioni::Portiere; ruolo <= formazioni::Attaccante; ++ruolo)
         for (int i = 1; i < m_righe.size(); ++i) {
             const RigaFormazione &r = m_righe.at(i);
             if (r.Ruolo != ruolo)
@@ -464,7 +462,7 @@ void ModelloFormazioni::MostraFormazione()
 
 void ModelloFormazioni::scegliModulo(int p, int d, int c, int a)
 {
-    m_moduloScelto = ScegliModulo(m_moduli, p, d, c, a);
+    m_moduloScelto = formazioni::ScegliModulo(m_moduli, p, d, c, a);
     if (m_moduloScelto >= 0)
         applicaBande(m_moduloScelto);
 }
@@ -472,8 +470,8 @@ void ModelloFormazioni::scegliModulo(int p, int d, int c, int a)
 void ModelloFormazioni::applicaBande(int indice)
 {
     const cModulo &m = m_moduli.at(indice);
-    m_bande = BandeModulo(m);
-    if (const auto posti = PostiModulo(m))
+    m_bande = formazioni::BandeModulo(m);
+    if (const auto posti = formazioni::PostiModulo(m))
         m_posti = *posti;
 }
 
@@ -517,13 +515,13 @@ void ModelloFormazioni::RiordinaTitolari()
     // Out go the midfielders, the forwards, the defenders, each in row order; the
     // goalkeeper's row stays. Then each group goes back from the first row of its band.
     std::array<QList<RigaElencoFormazione>, 5> gruppi;
-    for (int ruolo : {int(Centrocampista), int(Attaccante), int(Difensore)})
+    for (int ruolo : {int(formazioni::Centrocampista), int(formazioni::Attaccante), int(formazioni::Difensore)})
         for (int i = 0; i < 11 && i < m_elenco.size(); ++i)
             if (!m_elenco.at(i).vuota() && m_elenco.at(i).ruolo == ruolo) {
                 gruppi[std::size_t(ruolo)] << m_elenco.at(i);
                 m_elenco[i] = RigaElencoFormazione();
             }
-    for (int ruolo : {int(Difensore), int(Centrocampista), int(Attaccante)}) {
+    for (int ruolo : {int(formazioni::Difensore), int(formazioni::Centrocampista), int(formazioni::Attaccante)}) {
         const auto inizio = std::find(m_bande.begin(), m_bande.end(), ruolo);
         int riga = inizio == m_bande.end() ? 1 : int(inizio - m_bande.begin());
         for (const RigaElencoFormazione &e : std::as_const(gruppi[std::size_t(ruolo)]))

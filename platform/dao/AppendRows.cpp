@@ -7,20 +7,19 @@ namespace qvr::dao {
 
 void Database::AppendRows(const QString &table, const QStringList &fields, const std::function<void(const AppendRow &append)> &rows)
 {
-    using namespace internal;
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
-    DatabaseImpl &db = *m_impl;
+    internal::DatabaseImpl &db = *m_impl;
     db.checkOpen();
     // The table a table-type recordset of the name would write: a link writes its source.
-    const TableMeta *own = db.catalog().table(table);
-    const LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : table);
+    const internal::TableMeta *own = db.catalog().table(table);
+    const internal::LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : table);
     if (!located)
         throw jetError(jet::kInputTableNotFound, table);
-    RowWriter writer(m_impl, located.file, located.table->name);
+    internal::RowWriter writer(m_impl, located.file, located.table->name);
     QList<int> places;
     for (const QString &name : fields) {
-        const QList<FieldMeta> &all = writer.meta().fields;
+        const QList<internal::FieldMeta> &all = writer.meta().fields;
         qsizetype place = 0;
         while (place < all.size() && all[place].name.compare(name, Qt::CaseInsensitive) != 0)
             ++place;
@@ -33,9 +32,9 @@ void Database::AppendRows(const QString &table, const QStringList &fields, const
     for (const int place : places)
         given[place] = true;
 
-    Connection &c = writer.conn();
+    internal::Connection &c = writer.conn();
     QList<Variant> record;
-    Statement insert;
+    internal::Statement insert;
     quint64 preparedFor = ~quint64(0);
     rows([&](const QList<Variant> &values) {
         // The steps of AddNew, each field's value given, and Update.
@@ -45,7 +44,7 @@ void Database::AppendRows(const QString &table, const QStringList &fields, const
         writer.validate(record, nullptr);
         // A change of schema meanwhile may have changed the table's columns.
         if (preparedFor != c.generation()) {
-            insert = Statement();
+            insert = internal::Statement();
             insert = c.prepare(writer.shape().insertSql);
             preparedFor = c.generation();
         }

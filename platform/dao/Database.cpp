@@ -11,8 +11,6 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 namespace internal {
 
 // ---------------------------------------------------------------- DatabaseImpl
@@ -153,7 +151,7 @@ struct TranslationForBinding : SqlTranslation
     {
         QHash<QString, int> declared;
         for (const auto &p : declaredParameters)
-            declared.insert(p.first.toCaseFolded(), jetTypeFromParameterType(p.second));
+            declared.insert(p.first.toCaseFolded(), internal::jetTypeFromParameterType(p.second));
         for (const QString &name : parameters) {
             foldedParameters << name.toCaseFolded();
             parameterTypes << declared.value(foldedParameters.last(), 0);
@@ -230,7 +228,7 @@ Statement prepareBound(DatabaseImpl &db, const QString &jetSql, const QString &s
 namespace {
 namespace THIS_FILE {
 
-DatabaseImpl &impl(const std::shared_ptr<DatabaseImpl> &p)
+internal::DatabaseImpl &impl(const std::shared_ptr<internal::DatabaseImpl> &p)
 {
     if (!p)
         throw jetError(jet::kObjectInvalid);
@@ -278,19 +276,20 @@ void Database::Close()
 Recordset Database::OpenRecordset(const QString &source, int type, int options)
 {
     Q_UNUSED(options);
-    DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     if (THIS_FILE::isPlainName(source)) {
         const QString name = THIS_FILE::unbracket(source);
-        const TableMeta *own = db.catalog().table(name);
-        const LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : name);
+        const internal::TableMeta *own = db.catalog().table(name);
+        const internal::LocatedTable located = db.locateTable(own && own->isLink() ? own->sourceTableName : name);
         if (located) {
             // A table of this file opens table-type; a linked one, as a dynaset.
             const bool local = own && !own->isLink();
             if (type == 0)
                 type = local ? dbOpenTable : dbOpenDynaset;
             if (type == dbOpenTable)
-                return Recordset(openTableRecordset(m_impl, located.file, located.table->name));
-            return Recordset(openQueryRecordset(m_impl, QStringLiteral("SELECT * FROM [%1]").arg(located.table->name), type, {}));
+                return Recordset(internal::openTableRecordset(m_impl, located.file, located.table->name));
+            return Recordset(internal::openQueryRecordset(
+                m_impl, QStringLiteral("SELECT * FROM [%1]").arg(located.table->name), type, {}));
         }
         if (db.locateQuery(name)) {
             QueryDef q = QueryDefs()[name];
@@ -298,35 +297,36 @@ Recordset Database::OpenRecordset(const QString &source, int type, int options)
         }
         throw jetError(jet::kInputTableNotFound, name);
     }
-    return Recordset(openQueryRecordset(m_impl, source, type, {}));
+    return Recordset(internal::openQueryRecordset(m_impl, source, type, {}));
 }
 
 void Database::Execute(const QString &jetSql, int options)
 {
     Q_UNUSED(options);
-    DatabaseImpl &db = THIS_FILE::impl(m_impl);
-    const BoundJetSql bound = translateJetSqlFor(db, jetSql, {});
+    internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    const internal::BoundJetSql bound = internal::translateJetSqlFor(db, jetSql, {});
     if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(db, jetSql, bound.translation->sql, bound.values);
+    internal::Statement st = internal::prepareBound(db, jetSql, bound.translation->sql, bound.values);
     st.step();
     db.recordsAffected = st.changes();
 }
 
 void Database::ExecuteFilling(const QString &jetSql, const QString &table)
 {
-    DatabaseImpl &db = THIS_FILE::impl(m_impl);
-    Connection &c = db.c();
-    const QString schema = quoteId(db.alias());
+    internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    internal::Connection &c = db.c();
+    const QString schema = internal::quoteId(db.alias());
     // SQLite stores an index's text from "CREATE INDEX " on, without the file it lives in: the
     // same text made again in the same file gives back the very same definition.
     static const QString kCreate = QStringLiteral("CREATE INDEX ");
     QStringList names;
     QStringList definitions;
     {
-        Statement st = c.prepare(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
-                                                "COLLATE NOCASE AND substr(sql, 1, 13) = 'CREATE INDEX ' ORDER BY rowid")
-                                     .arg(schema));
+        internal::Statement st =
+            c.prepare(QStringLiteral("SELECT name, sql FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
+                                     "COLLATE NOCASE AND substr(sql, 1, 13) = 'CREATE INDEX ' ORDER BY rowid")
+                          .arg(schema));
         st.bindText(1, table);
         while (st.step()) {
             names << st.text(0);
@@ -340,7 +340,7 @@ void Database::ExecuteFilling(const QString &jetSql, const QString &table)
     c.beginTrans();
     try {
         for (const QString &name : names)
-            c.exec(QStringLiteral("DROP INDEX %1.%2").arg(schema, quoteId(name)));
+            c.exec(QStringLiteral("DROP INDEX %1.%2").arg(schema, internal::quoteId(name)));
         Execute(jetSql);
         for (const QString &definition : definitions)
             c.exec(kCreate + schema + QLatin1Char('.') + definition.mid(kCreate.size()));
@@ -353,17 +353,17 @@ void Database::ExecuteFilling(const QString &jetSql, const QString &table)
 
 void Database::AddEngineIndexes(const QList<EngineIndex> &indexes)
 {
-    DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     if (db.file->readOnly)
         return;
-    addMissingEngineIndexes(db.c(), db.alias(), db.catalog().tables, indexes);
+    internal::addMissingEngineIndexes(db.c(), db.alias(), db.catalog().tables, indexes);
 }
 
 bool Database::HasEngineIndex(const EngineIndex &index) const
 {
-    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
-    const LocatedTable t = db.locateTable(QLatin1String(index.table));
-    return t && hasEngineIndex(*db.conn, *t.file, QLatin1String(index.name));
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    const internal::LocatedTable t = db.locateTable(QLatin1String(index.table));
+    return t && internal::hasEngineIndex(*db.conn, *t.file, QLatin1String(index.name));
 }
 
 StatementWatch::StatementWatch(const Database &database, StatementBounds bounds)
@@ -403,9 +403,9 @@ int StatementWatch::progress(void *self)
 
 StatementStop Database::ExecuteFromOutside(const QString &jetSql, const StatementBounds &bounds)
 {
-    DatabaseImpl &db = THIS_FILE::impl(m_impl);
-    Connection &c = db.c();
-    const BoundJetSql bound = translateJetSqlFor(db, jetSql, {}, false, true);
+    internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    internal::Connection &c = db.c();
+    const internal::BoundJetSql bound = internal::translateJetSqlFor(db, jetSql, {}, false, true);
     if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
     // A level of its own, rolled back when a bound stopped the statement. The watch does not
@@ -416,8 +416,8 @@ StatementStop Database::ExecuteFromOutside(const QString &jetSql, const Statemen
     try {
         StatementWatch watch(*this, bounds);
         watch.m_interrupts = false;
-        const Connection::LoopStop loops(c, watch.m_stopped);
-        Statement st = prepareBound(db, jetSql, bound.translation->sql, bound.values);
+        const internal::Connection::LoopStop loops(c, watch.m_stopped);
+        internal::Statement st = internal::prepareBound(db, jetSql, bound.translation->sql, bound.values);
         try {
             st.step();
             db.recordsAffected = st.changes();
@@ -441,25 +441,25 @@ StatementStop Database::ExecuteFromOutside(const QString &jetSql, const Statemen
 
 QString Database::QuickCheck() const
 {
-    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     return db.c().quickCheck(db.alias());
 }
 
 QString Database::OpeningCheck(bool *fullCheck) const
 {
-    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     return db.c().openingCheck(db.alias(), fullCheck);
 }
 
 QList<StoredTable> Database::StoredSchema() const
 {
-    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
-    return storedSchema(db.c(), *db.file);
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return internal::storedSchema(db.c(), *db.file);
 }
 
 void Database::MarkDamaged()
 {
-    const DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     db.c().distrust(*db.file);
 }
 
@@ -498,21 +498,21 @@ void Database::Rollback()
 namespace {
 namespace THIS_FILE {
 
-WorkspaceImpl &impl(const std::shared_ptr<WorkspaceImpl> &p)
+internal::WorkspaceImpl &impl(const std::shared_ptr<internal::WorkspaceImpl> &p)
 {
     if (!p)
         throw jetError(jet::kObjectInvalid);
     return *p;
 }
 
-std::shared_ptr<DatabaseImpl> openOn(const std::shared_ptr<WorkspaceImpl> &ws, const QString &path, bool create,
-                                     bool readOnly = false, bool throwAway = false)
+std::shared_ptr<internal::DatabaseImpl> openOn(const std::shared_ptr<internal::WorkspaceImpl> &ws, const QString &path,
+                                               bool create, bool readOnly = false, bool throwAway = false)
 {
-    auto db = std::make_shared<DatabaseImpl>();
+    auto db = std::make_shared<internal::DatabaseImpl>();
     db->workspace = ws;
     db->conn = ws->conn;
     db->file = ws->conn->openFile(path, create, readOnly, throwAway);
-    ws->databases.removeIf([](const std::weak_ptr<DatabaseImpl> &w) { return w.expired(); });
+    ws->databases.removeIf([](const std::weak_ptr<internal::DatabaseImpl> &w) { return w.expired(); });
     ws->databases.append(db);
     return db;
 }
@@ -570,7 +570,7 @@ void Workspace::OnDamagedRead(std::function<void(const QString &path)> listener)
 
 void Workspace::Close()
 {
-    WorkspaceImpl &ws = THIS_FILE::impl(m_impl);
+    internal::WorkspaceImpl &ws = THIS_FILE::impl(m_impl);
     if (ws.isDefault)
         return;
     if (ws.conn->depth() > 0) {
@@ -586,9 +586,9 @@ void Workspace::Close()
 // ---------------------------------------------------------------- DBEngine
 
 DBEngine::DBEngine()
-    : m_impl(std::make_shared<EngineImpl>())
+    : m_impl(std::make_shared<internal::EngineImpl>())
 {
-    auto ws = std::make_shared<WorkspaceImpl>();
+    auto ws = std::make_shared<internal::WorkspaceImpl>();
     ws->name = QStringLiteral("#Default Workspace#");
     ws->isDefault = true;
     m_impl->workspaces.append(ws);
@@ -615,7 +615,7 @@ Workspace DBEngine::CreateWorkspace(const QString &name, const QString &user, co
 {
     Q_UNUSED(user);
     Q_UNUSED(password);
-    auto ws = std::make_shared<WorkspaceImpl>();
+    auto ws = std::make_shared<internal::WorkspaceImpl>();
     ws->name = name;
     return Workspace(ws);
 }

@@ -4,17 +4,15 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 namespace {
 namespace THIS_FILE {
 
 // The definitions of fields made with CreateField and not stored yet; `error` otherwise.
-QList<FieldMeta> definitionsOf(const QList<Field> &fields, int error)
+QList<internal::FieldMeta> definitionsOf(const QList<Field> &fields, int error)
 {
-    QList<FieldMeta> definitions;
+    QList<internal::FieldMeta> definitions;
     for (const Field &f : fields) {
-        const auto s = FieldState::stateOf(f);
+        const auto s = internal::FieldState::stateOf(f);
         if (s->stored() || s->readOnly)
             throw jetError(error);
         definitions << s->meta;
@@ -27,15 +25,15 @@ QList<FieldMeta> definitionsOf(const QList<Field> &fields, int error)
 
 void AppendFields(TableDef &table, const QList<Field> &fields)
 {
-    const auto t = TableDefState::stateOf(table);
+    const auto t = internal::TableDefState::stateOf(table);
     if (!t->stored()) {
         for (const Field &f : fields)
             table.Fields().Append(f);
         return;
     }
-    appendFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(fields, jet::kAlreadyInCollection));
+    internal::appendFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(fields, jet::kAlreadyInCollection));
     for (const Field &f : fields) {
-        const auto s = FieldState::stateOf(f);
+        const auto s = internal::FieldState::stateOf(f);
         s->db = t->db;
         s->table = t->meta.name;
     }
@@ -43,10 +41,10 @@ void AppendFields(TableDef &table, const QList<Field> &fields)
 
 void ReplaceFields(TableDef &table, const QList<Field> &definitions)
 {
-    const auto t = TableDefState::stateOf(table);
+    const auto t = internal::TableDefState::stateOf(table);
     if (!t->stored())
         throw jetError(jet::kInvalidOperation);
-    replaceFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(definitions, jet::kInvalidOperation));
+    internal::replaceFields(*t->db, t->meta.name, THIS_FILE::definitionsOf(definitions, jet::kInvalidOperation));
 }
 
 } // namespace qvr::dao

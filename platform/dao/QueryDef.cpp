@@ -9,8 +9,6 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 namespace internal {
 
 std::shared_ptr<QueryDefState> QueryDefState::stateOf(const QueryDef &q)
@@ -126,7 +124,7 @@ Parameter QueryDefState::parameter(int index)
 namespace {
 namespace THIS_FILE {
 
-class ParametersSource : public CollectionSource<Parameter>
+class ParametersSource : public internal::CollectionSource<Parameter>
 {
 public:
     explicit ParametersSource(std::shared_ptr<QueryDefState> q) : m_q(std::move(q)) { m_q->analyse(); }
@@ -140,7 +138,7 @@ private:
     std::shared_ptr<QueryDefState> m_q;
 };
 
-class QueryDefsSource : public CollectionSource<QueryDef>
+class QueryDefsSource : public internal::CollectionSource<QueryDef>
 {
 public:
     explicit QueryDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
@@ -179,7 +177,7 @@ public:
         auto s = QueryDefState::stateOf(q);
         if (s->stored)
             throw jetError(jet::kAlreadyInCollection);
-        storeQuery(*m_db, s->name, s->sql);
+        internal::storeQuery(*m_db, s->name, s->sql);
         s->stored = true;
     }
     void remove(const QString &name) override { deleteQuery(*m_db, name); }
@@ -227,14 +225,14 @@ void Parameter::SetValue(const Variant &v)
 
 QString QueryDef::Name() const
 {
-    return QueryDefState::stateOf(*this)->name;
+    return internal::QueryDefState::stateOf(*this)->name;
 }
 
 QString QueryDef::SQL() const
 {
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     if (s->stored) {
-        const QueryMeta *q = s->db->catalog().query(s->name);
+        const internal::QueryMeta *q = s->db->catalog().query(s->name);
         if (!q)
             throw jetError(jet::kObjectInvalid);
         return q->sql;
@@ -244,29 +242,30 @@ QString QueryDef::SQL() const
 
 void QueryDef::SetSQL(const QString &jetSql)
 {
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     if (s->stored)
-        changeQuerySql(*s->db, s->name, jetSql);
+        internal::changeQuerySql(*s->db, s->name, jetSql);
     s->sql = jetSql;
 }
 
 bool QueryDef::ReturnsRecords() const
 {
-    auto s = QueryDefState::stateOf(*this);
-    const EngineSchema schema(*s->db);
+    auto s = internal::QueryDefState::stateOf(*this);
+    const internal::EngineSchema schema(*s->db);
     return translateJetSql(SQL(), schema).returnsRows;
 }
 
 ParameterCollection QueryDef::Parameters() const
 {
-    return ParameterCollection(std::make_shared<THIS_FILE::ParametersSource>(QueryDefState::stateOf(*this)));
+    return ParameterCollection(
+        std::make_shared<internal::THIS_FILE::ParametersSource>(internal::QueryDefState::stateOf(*this)));
 }
 
 void QueryDef::SetParameter(const QString &name, const Variant &value)
 {
     // As Parameters()[name].SetValue(value), without making the collection for each value: a
     // reader sets dozens of them before every run of its statement.
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     s->analyse();
     const int i = s->indexOf(name);
     if (i < 0)
@@ -277,19 +276,21 @@ void QueryDef::SetParameter(const QString &name, const Variant &value)
 Recordset QueryDef::OpenRecordset(int type, int options)
 {
     Q_UNUSED(options);
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     const QString sql = SQL();
-    return Recordset(openQueryRecordset(s->db, sql, type, [s](const QString &name) { return s->valueOf(name); }));
+    return Recordset(
+        internal::openQueryRecordset(s->db, sql, type, [s](const QString &name) { return s->valueOf(name); }));
 }
 
 void QueryDef::Execute(int options)
 {
     Q_UNUSED(options);
-    auto s = QueryDefState::stateOf(*this);
-    const BoundJetSql bound = translateJetSqlFor(*s->db, SQL(), [s](const QString &name) { return s->valueOf(name); });
+    auto s = internal::QueryDefState::stateOf(*this);
+    const internal::BoundJetSql bound =
+        internal::translateJetSqlFor(*s->db, SQL(), [s](const QString &name) { return s->valueOf(name); });
     if (bound.translation->returnsRows)
         throw jetError(jet::kCannotExecuteSelect);
-    Statement st = prepareBound(*s->db, SQL(), bound.translation->sql, bound.values);
+    internal::Statement st = internal::prepareBound(*s->db, SQL(), bound.translation->sql, bound.values);
     st.step();
     s->recordsAffected = st.changes();
     s->db->recordsAffected = s->recordsAffected;
@@ -297,7 +298,7 @@ void QueryDef::Execute(int options)
 
 int QueryDef::RecordsAffected() const
 {
-    return QueryDefState::stateOf(*this)->recordsAffected;
+    return internal::QueryDefState::stateOf(*this)->recordsAffected;
 }
 
 void QueryDef::Close()
@@ -313,7 +314,7 @@ QueryDefCollection Database::QueryDefs() const
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    return QueryDefCollection(std::make_shared<THIS_FILE::QueryDefsSource>(m_impl));
+    return QueryDefCollection(std::make_shared<internal::THIS_FILE::QueryDefsSource>(m_impl));
 }
 
 QueryDef Database::CreateQueryDef(const QString &name, const QString &jetSql)
@@ -321,15 +322,15 @@ QueryDef Database::CreateQueryDef(const QString &name, const QString &jetSql)
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    auto s = std::make_shared<QueryDefState>();
+    auto s = std::make_shared<internal::QueryDefState>();
     s->db = m_impl;
     s->name = name;
     s->sql = jetSql;
     if (!name.isEmpty()) {
-        storeQuery(*m_impl, name, jetSql);
+        internal::storeQuery(*m_impl, name, jetSql);
         s->stored = true;
     }
-    return QueryDefState::handle(s);
+    return internal::QueryDefState::handle(s);
 }
 
 } // namespace qvr::dao

@@ -4,8 +4,6 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 namespace internal {
 
 Field RecordsetImpl::at(int index) const
@@ -261,7 +259,7 @@ void RecordsetImpl::appendChunk(int column, const QByteArray &bytes)
 
 namespace {
 namespace THIS_FILE {
-RecordsetImpl &impl(const std::shared_ptr<RecordsetImpl> &p)
+internal::RecordsetImpl &impl(const std::shared_ptr<internal::RecordsetImpl> &p)
 {
     if (!p)
         throw jetError(jet::kObjectInvalid);
@@ -299,20 +297,20 @@ FieldCollection Recordset::Fields() const
 
 Field Recordset::Fields(const QString &name) const
 {
-    RecordsetImpl &r = THIS_FILE::impl(m_impl);
+    internal::RecordsetImpl &r = THIS_FILE::impl(m_impl);
     const int i = r.find(name);
     if (i < 0)
         throw jetError(jet::kItemNotFound);
-    return RecordsetImpl::fieldOf(m_impl, i);
+    return internal::RecordsetImpl::fieldOf(m_impl, i);
 }
 
 Field Recordset::Fields(int position) const
 {
-    RecordsetImpl &r = THIS_FILE::impl(m_impl);
+    internal::RecordsetImpl &r = THIS_FILE::impl(m_impl);
     if (position < 0 || position >= r.count())
         throw jetError(jet::kItemNotFound);
     // Readers take every column of every row this way: this path stays free of allocations.
-    return RecordsetImpl::fieldOf(m_impl, position);
+    return internal::RecordsetImpl::fieldOf(m_impl, position);
 }
 
 void Recordset::Close()

@@ -155,45 +155,45 @@ struct RowReading
 
 void QueryDef::ReadRows(const EachRow &eachRow)
 {
-    using namespace internal;
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     const QString sql = SQL();
-    const BoundJetSql bound = translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); });
+    const internal::BoundJetSql bound =
+        internal::translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); });
     const SqlTranslation &t = *bound.translation;
     if (!t.returnsRows)
         throw jetError(jet::kInvalidOperation);
-    Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
+    internal::Statement st = internal::prepareBound(*s->db, sql, t.sql, bound.values);
     RowReading::read(st, t.columns.isEmpty() ? st.columnCount() : int(t.columns.size()), eachRow);
 }
 
 void QueryDef::ReadRowsWithStoragePlace(const EachRow &eachRow)
 {
-    using namespace internal;
-    auto s = QueryDefState::stateOf(*this);
+    auto s = internal::QueryDefState::stateOf(*this);
     const QString sql = SQL();
     // The translation made for a dynaset: after the columns asked for, the rowid of each table.
-    const BoundJetSql bound = translateJetSqlFor(*s->db, sql, [s](const QString &name) { return s->valueOf(name); }, true);
+    const internal::BoundJetSql bound = internal::translateJetSqlFor(
+        *s->db, sql, [s](const QString &name) { return s->valueOf(name); }, true);
     const SqlTranslation &t = *bound.translation;
     if (!t.returnsRows || t.rowIdTables.size() != 1)
         throw jetError(jet::kInvalidOperation);
-    Statement st = prepareBound(*s->db, sql, t.sql, bound.values);
+    internal::Statement st = internal::prepareBound(*s->db, sql, t.sql, bound.values);
     RowReading::read(st, int(t.columns.size()), eachRow, int(t.columns.size()));
 }
 
 void Database::ReadStoredRows(const QString &table, const QStringList &columns, const EachRow &eachRow, int limit)
 {
-    using namespace internal;
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
     QStringList quoted;
     for (const QString &column : columns)
-        quoted << quoteId(column);
-    QString sql = QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY rowid")
-                      .arg(quoted.join(QStringLiteral(", ")), quoteId(m_impl->alias()), quoteId(table));
+        quoted << internal::quoteId(column);
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2.%3 ORDER BY rowid")
+            .arg(quoted.join(QStringLiteral(", ")), internal::quoteId(m_impl->alias()), internal::quoteId(table));
     if (limit >= 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
-    Statement st = m_impl->c().prepare(sql);
+    internal::Statement st = m_impl->c().prepare(sql);
     RowReading::read(st, int(columns.size()), eachRow);
 }
 

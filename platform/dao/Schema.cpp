@@ -9,8 +9,6 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 namespace internal {
 
 // ---------------------------------------------------------------- states
@@ -203,55 +201,58 @@ namespace THIS_FILE {
 
 Field readOnlyField(const QString &name, int attributes, const QString &foreignName = {})
 {
-    auto s = std::make_shared<FieldState>();
+    auto s = std::make_shared<internal::FieldState>();
     s->meta.name = name;
     s->meta.attributes = attributes;
     s->foreignName = foreignName;
     s->readOnly = true;
-    return FieldState::handle(s);
+    return internal::FieldState::handle(s);
 }
 
 template <class T, class Name>
 int findIn(const QList<T> &list, const QString &name, Name nameOf)
 {
     for (int i = 0; i < list.size(); ++i)
-        if (sameName(nameOf(list[i]), name))
+        if (internal::sameName(nameOf(list[i]), name))
             return i;
     return -1;
 }
 
 // ---------------------------------------------------------------- collection sources
 
-class TableFieldsSource : public CollectionSource<Field>
+class TableFieldsSource : public internal::CollectionSource<Field>
 {
 public:
-    explicit TableFieldsSource(std::shared_ptr<TableDefState> t) : m_t(std::move(t)) {}
+    explicit TableFieldsSource(std::shared_ptr<internal::TableDefState> t)
+        : m_t(std::move(t))
+    {
+    }
     int count() const override { return m_t->stored() ? int(m_t->current().fields.size()) : int(m_t->fields.size()); }
     Field at(int i) const override
     {
         if (!m_t->stored())
             return m_t->fields[i];
-        auto s = std::make_shared<FieldState>();
+        auto s = std::make_shared<internal::FieldState>();
         s->meta = m_t->current().fields[i];
         s->db = m_t->db;
         s->table = m_t->meta.name;
-        return FieldState::handle(s);
+        return internal::FieldState::handle(s);
     }
     int find(const QString &name) const override
     {
         if (m_t->stored())
             return m_t->current().fieldIndex(name);
-        return findIn(m_t->fields, name, [](const Field &f) { return FieldState::of(f).name; });
+        return findIn(m_t->fields, name, [](const Field &f) { return internal::FieldState::of(f).name; });
     }
     void append(const Field &f) override
     {
-        auto s = FieldState::stateOf(f);
+        auto s = internal::FieldState::stateOf(f);
         if (s->stored() || s->readOnly)
             throw jetError(jet::kAlreadyInCollection);
         if (find(s->meta.name) >= 0)
             throw jetError(jet::kFieldDefinedTwice);
         if (m_t->stored()) {
-            appendField(*m_t->db, m_t->meta.name, s->meta);
+            internal::appendField(*m_t->db, m_t->meta.name, s->meta);
             s->db = m_t->db;
             s->table = m_t->meta.name;
             return;
@@ -261,7 +262,7 @@ public:
     void remove(const QString &name) override
     {
         if (m_t->stored())
-            return deleteField(*m_t->db, m_t->meta.name, name);
+            return internal::deleteField(*m_t->db, m_t->meta.name, name);
         const int i = find(name);
         if (i < 0)
             throw jetError(jet::kItemNotFound);
@@ -269,39 +270,42 @@ public:
     }
 
 private:
-    std::shared_ptr<TableDefState> m_t;
+    std::shared_ptr<internal::TableDefState> m_t;
 };
 
-class TableIndexesSource : public CollectionSource<Index>
+class TableIndexesSource : public internal::CollectionSource<Index>
 {
 public:
-    explicit TableIndexesSource(std::shared_ptr<TableDefState> t) : m_t(std::move(t)) {}
+    explicit TableIndexesSource(std::shared_ptr<internal::TableDefState> t)
+        : m_t(std::move(t))
+    {
+    }
     int count() const override { return m_t->stored() ? int(m_t->current().indexes.size()) : int(m_t->indexes.size()); }
     Index at(int i) const override
     {
         if (!m_t->stored())
             return m_t->indexes[i];
-        auto s = std::make_shared<IndexState>();
+        auto s = std::make_shared<internal::IndexState>();
         s->meta = m_t->current().indexes[i];
         s->db = m_t->db;
         s->table = m_t->meta.name;
-        return IndexState::handle(s);
+        return internal::IndexState::handle(s);
     }
     int find(const QString &name) const override
     {
         if (m_t->stored())
             return m_t->current().indexIndex(name);
-        return findIn(m_t->indexes, name, [](const Index &i) { return IndexState::stateOf(i)->meta.name; });
+        return findIn(m_t->indexes, name, [](const Index &i) { return internal::IndexState::stateOf(i)->meta.name; });
     }
     void append(const Index &index) override
     {
-        auto s = IndexState::stateOf(index);
+        auto s = internal::IndexState::stateOf(index);
         if (s->stored())
             throw jetError(jet::kAlreadyInCollection);
         if (find(s->meta.name) >= 0)
             throw jetError(jet::kIndexExists);
         if (m_t->stored()) {
-            appendIndex(*m_t->db, m_t->meta.name, s->current());
+            internal::appendIndex(*m_t->db, m_t->meta.name, s->current());
             s->db = m_t->db;
             s->table = m_t->meta.name;
             s->fields.clear();
@@ -312,7 +316,7 @@ public:
     void remove(const QString &name) override
     {
         if (m_t->stored())
-            return deleteIndex(*m_t->db, m_t->meta.name, name);
+            return internal::deleteIndex(*m_t->db, m_t->meta.name, name);
         const int i = find(name);
         if (i < 0)
             throw jetError(jet::kItemNotFound);
@@ -320,31 +324,34 @@ public:
     }
 
 private:
-    std::shared_ptr<TableDefState> m_t;
+    std::shared_ptr<internal::TableDefState> m_t;
 };
 
-class IndexFieldsSource : public CollectionSource<Field>
+class IndexFieldsSource : public internal::CollectionSource<Field>
 {
 public:
-    explicit IndexFieldsSource(std::shared_ptr<IndexState> i) : m_i(std::move(i)) {}
+    explicit IndexFieldsSource(std::shared_ptr<internal::IndexState> i)
+        : m_i(std::move(i))
+    {
+    }
     int count() const override { return m_i->stored() ? int(m_i->current().fields.size()) : int(m_i->fields.size()); }
     Field at(int i) const override
     {
         if (!m_i->stored())
             return m_i->fields[i];
-        const IndexFieldMeta f = m_i->current().fields[i];
+        const internal::IndexFieldMeta f = m_i->current().fields[i];
         return readOnlyField(f.name, f.attributes);
     }
     int find(const QString &name) const override
     {
         if (m_i->stored())
-            return findIn(m_i->current().fields, name, [](const IndexFieldMeta &f) { return f.name; });
-        return findIn(m_i->fields, name, [](const Field &f) { return FieldState::of(f).name; });
+            return findIn(m_i->current().fields, name, [](const internal::IndexFieldMeta &f) { return f.name; });
+        return findIn(m_i->fields, name, [](const Field &f) { return internal::FieldState::of(f).name; });
     }
     void append(const Field &f) override
     {
         m_i->checkBuilding();
-        if (find(FieldState::of(f).name) >= 0)
+        if (find(internal::FieldState::of(f).name) >= 0)
             throw jetError(jet::kFieldDefinedTwice);
         m_i->fields << f;
     }
@@ -358,26 +365,29 @@ public:
     }
 
 private:
-    std::shared_ptr<IndexState> m_i;
+    std::shared_ptr<internal::IndexState> m_i;
 };
 
-class RelationFieldsSource : public CollectionSource<Field>
+class RelationFieldsSource : public internal::CollectionSource<Field>
 {
 public:
-    explicit RelationFieldsSource(std::shared_ptr<RelationState> r) : m_r(std::move(r)) {}
+    explicit RelationFieldsSource(std::shared_ptr<internal::RelationState> r)
+        : m_r(std::move(r))
+    {
+    }
     int count() const override { return m_r->stored() ? int(m_r->current().fields.size()) : int(m_r->fields.size()); }
     Field at(int i) const override
     {
         if (!m_r->stored())
             return m_r->fields[i];
-        const RelationFieldMeta f = m_r->current().fields[i];
+        const internal::RelationFieldMeta f = m_r->current().fields[i];
         return readOnlyField(f.name, 0, f.foreignName);
     }
     int find(const QString &name) const override
     {
         if (m_r->stored())
-            return findIn(m_r->current().fields, name, [](const RelationFieldMeta &f) { return f.name; });
-        return findIn(m_r->fields, name, [](const Field &f) { return FieldState::of(f).name; });
+            return findIn(m_r->current().fields, name, [](const internal::RelationFieldMeta &f) { return f.name; });
+        return findIn(m_r->fields, name, [](const Field &f) { return internal::FieldState::of(f).name; });
     }
     void append(const Field &f) override
     {
@@ -396,21 +406,24 @@ public:
     }
 
 private:
-    std::shared_ptr<RelationState> m_r;
+    std::shared_ptr<internal::RelationState> m_r;
 };
 
-class TableDefsSource : public CollectionSource<TableDef>
+class TableDefsSource : public internal::CollectionSource<TableDef>
 {
 public:
-    explicit TableDefsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
+    explicit TableDefsSource(std::shared_ptr<internal::DatabaseImpl> db)
+        : m_db(std::move(db))
+    {
+    }
     const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().tables); }
     int count() const override { return int(m_db->catalog().tables.size()); }
     TableDef at(int i) const override
     {
-        auto s = std::make_shared<TableDefState>();
+        auto s = std::make_shared<internal::TableDefState>();
         s->meta.name = names().at(i);
         s->db = m_db;
-        return TableDefState::handle(s);
+        return internal::TableDefState::handle(s);
     }
     int find(const QString &name) const override
     {
@@ -418,31 +431,34 @@ public:
     }
     void append(const TableDef &t) override
     {
-        auto s = TableDefState::stateOf(t);
+        auto s = internal::TableDefState::stateOf(t);
         if (s->stored())
             throw jetError(jet::kAlreadyInCollection);
-        appendTable(*m_db, s->assemble());
+        internal::appendTable(*m_db, s->assemble());
         s->bindStored(m_db);
     }
-    void remove(const QString &name) override { deleteTable(*m_db, name); }
+    void remove(const QString &name) override { internal::deleteTable(*m_db, name); }
 
 private:
-    std::shared_ptr<DatabaseImpl> m_db;
-    mutable SortedNames m_names;
+    std::shared_ptr<internal::DatabaseImpl> m_db;
+    mutable internal::SortedNames m_names;
 };
 
-class RelationsSource : public CollectionSource<Relation>
+class RelationsSource : public internal::CollectionSource<Relation>
 {
 public:
-    explicit RelationsSource(std::shared_ptr<DatabaseImpl> db) : m_db(std::move(db)) {}
+    explicit RelationsSource(std::shared_ptr<internal::DatabaseImpl> db)
+        : m_db(std::move(db))
+    {
+    }
     const QStringList &names() const { return m_names.of(m_db->c(), m_db->catalog().relations); }
     int count() const override { return int(m_db->catalog().relations.size()); }
     Relation at(int i) const override
     {
-        auto s = std::make_shared<RelationState>();
+        auto s = std::make_shared<internal::RelationState>();
         s->meta.name = names().at(i);
         s->db = m_db;
-        return RelationState::handle(s);
+        return internal::RelationState::handle(s);
     }
     int find(const QString &name) const override
     {
@@ -450,19 +466,19 @@ public:
     }
     void append(const Relation &r) override
     {
-        auto s = RelationState::stateOf(r);
+        auto s = internal::RelationState::stateOf(r);
         if (s->stored())
             throw jetError(jet::kAlreadyInCollection);
-        const RelationMeta m = s->assemble();
-        appendRelation(*m_db, m);
+        const internal::RelationMeta m = s->assemble();
+        internal::appendRelation(*m_db, m);
         s->db = m_db;
         s->fields.clear();
     }
-    void remove(const QString &name) override { deleteRelation(*m_db, name); }
+    void remove(const QString &name) override { internal::deleteRelation(*m_db, name); }
 
 private:
-    std::shared_ptr<DatabaseImpl> m_db;
-    mutable SortedNames m_names;
+    std::shared_ptr<internal::DatabaseImpl> m_db;
+    mutable internal::SortedNames m_names;
 };
 
 } // namespace THIS_FILE
@@ -470,55 +486,85 @@ private:
 
 // ---------------------------------------------------------------- Field
 
-QString Field::Name() const { return FieldState::of(*this).name; }
-int Field::Type() const { return FieldState::of(*this).type; }
-int Field::Size() const { return FieldState::of(*this).size; }
-int Field::Attributes() const { return FieldState::of(*this).attributes; }
-QString Field::DefaultValue() const { return FieldState::of(*this).defaultValue; }
-int Field::OrdinalPosition() const { return FieldState::of(*this).ordinalPosition; }
-bool Field::Required() const { return FieldState::of(*this).required; }
-bool Field::AllowZeroLength() const { return FieldState::of(*this).allowZeroLength; }
-QString Field::ValidationRule() const { return FieldState::of(*this).validationRule; }
-QString Field::ValidationText() const { return FieldState::of(*this).validationText; }
+QString Field::Name() const
+{
+    return internal::FieldState::of(*this).name;
+}
+int Field::Type() const
+{
+    return internal::FieldState::of(*this).type;
+}
+int Field::Size() const
+{
+    return internal::FieldState::of(*this).size;
+}
+int Field::Attributes() const
+{
+    return internal::FieldState::of(*this).attributes;
+}
+QString Field::DefaultValue() const
+{
+    return internal::FieldState::of(*this).defaultValue;
+}
+int Field::OrdinalPosition() const
+{
+    return internal::FieldState::of(*this).ordinalPosition;
+}
+bool Field::Required() const
+{
+    return internal::FieldState::of(*this).required;
+}
+bool Field::AllowZeroLength() const
+{
+    return internal::FieldState::of(*this).allowZeroLength;
+}
+QString Field::ValidationRule() const
+{
+    return internal::FieldState::of(*this).validationRule;
+}
+QString Field::ValidationText() const
+{
+    return internal::FieldState::of(*this).validationText;
+}
 
 QString Field::ForeignName() const
 {
-    return FieldState::stateOf(*this)->foreignName;
+    return internal::FieldState::stateOf(*this)->foreignName;
 }
 
 void Field::SetName(const QString &name)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.name = name; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.name = name; });
 }
 
 void Field::SetSize(int size)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.size = size; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.size = size; });
 }
 
 void Field::SetAttributes(int attributes)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.attributes = attributes; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.attributes = attributes; });
 }
 
 void Field::SetDefaultValue(const QString &expression)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.defaultValue = expression; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.defaultValue = expression; });
 }
 
 void Field::SetOrdinalPosition(int position)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.ordinalPosition = position; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.ordinalPosition = position; });
 }
 
 void Field::SetRequired(bool required)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.required = required; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.required = required; });
 }
 
 void Field::SetAllowZeroLength(bool allow)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) {
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) {
         if (!m.isText())
             throw jetError(jet::kInvalidOperation);
         m.allowZeroLength = allow;
@@ -527,17 +573,17 @@ void Field::SetAllowZeroLength(bool allow)
 
 void Field::SetValidationRule(const QString &rule)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.validationRule = rule; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.validationRule = rule; });
 }
 
 void Field::SetValidationText(const QString &text)
 {
-    FieldState::stateOf(*this)->change([&](FieldMeta &m) { m.validationText = text; });
+    internal::FieldState::stateOf(*this)->change([&](internal::FieldMeta &m) { m.validationText = text; });
 }
 
 void Field::SetForeignName(const QString &name)
 {
-    auto s = FieldState::stateOf(*this);
+    auto s = internal::FieldState::stateOf(*this);
     if (s->readOnly || s->stored())
         throw jetError(jet::kInvalidOperation);
     s->foreignName = name;
@@ -580,133 +626,216 @@ void Field::AppendChunk(const QByteArray &bytes)
 
 // ---------------------------------------------------------------- Index
 
-QString Index::Name() const { return IndexState::stateOf(*this)->current().name; }
-bool Index::Primary() const { return IndexState::stateOf(*this)->current().primary; }
-bool Index::Unique() const { return IndexState::stateOf(*this)->current().unique; }
-bool Index::Required() const { return IndexState::stateOf(*this)->current().required; }
-bool Index::IgnoreNulls() const { return IndexState::stateOf(*this)->current().ignoreNulls; }
-bool Index::Clustered() const { return IndexState::stateOf(*this)->current().clustered; }
+QString Index::Name() const
+{
+    return internal::IndexState::stateOf(*this)->current().name;
+}
+bool Index::Primary() const
+{
+    return internal::IndexState::stateOf(*this)->current().primary;
+}
+bool Index::Unique() const
+{
+    return internal::IndexState::stateOf(*this)->current().unique;
+}
+bool Index::Required() const
+{
+    return internal::IndexState::stateOf(*this)->current().required;
+}
+bool Index::IgnoreNulls() const
+{
+    return internal::IndexState::stateOf(*this)->current().ignoreNulls;
+}
+bool Index::Clustered() const
+{
+    return internal::IndexState::stateOf(*this)->current().clustered;
+}
 
 namespace {
 namespace THIS_FILE {
-void editIndex(const Index &i, const std::function<void(IndexMeta &)> &edit)
+void editIndex(const Index &i, const std::function<void(internal::IndexMeta &)> &edit)
 {
-    auto s = IndexState::stateOf(i);
+    auto s = internal::IndexState::stateOf(i);
     s->checkBuilding();
     edit(s->meta);
 }
 } // namespace THIS_FILE
 } // namespace
 
-void Index::SetName(const QString &name) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.name = name; }); }
-void Index::SetPrimary(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.primary = v; }); }
-void Index::SetUnique(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.unique = v; }); }
-void Index::SetRequired(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.required = v; }); }
-void Index::SetIgnoreNulls(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.ignoreNulls = v; }); }
-void Index::SetClustered(bool v) { THIS_FILE::editIndex(*this, [&](IndexMeta &m) { m.clustered = v; }); }
+void Index::SetName(const QString &name)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.name = name; });
+}
+void Index::SetPrimary(bool v)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.primary = v; });
+}
+void Index::SetUnique(bool v)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.unique = v; });
+}
+void Index::SetRequired(bool v)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.required = v; });
+}
+void Index::SetIgnoreNulls(bool v)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.ignoreNulls = v; });
+}
+void Index::SetClustered(bool v)
+{
+    THIS_FILE::editIndex(*this, [&](internal::IndexMeta &m) { m.clustered = v; });
+}
 
 Field Index::CreateField(const QString &name, int type, int size)
 {
-    IndexState::stateOf(*this);
-    auto s = std::make_shared<FieldState>();
+    internal::IndexState::stateOf(*this);
+    auto s = std::make_shared<internal::FieldState>();
     s->meta.name = name;
     s->meta.type = type;
     s->meta.size = size;
-    return FieldState::handle(s);
+    return internal::FieldState::handle(s);
 }
 
 FieldCollection Index::Fields() const
 {
-    return FieldCollection(std::make_shared<THIS_FILE::IndexFieldsSource>(IndexState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::IndexFieldsSource>(internal::IndexState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- TableDef
 
 QString TableDef::Name() const
 {
-    auto s = TableDefState::stateOf(*this);
+    auto s = internal::TableDefState::stateOf(*this);
     return s->stored() ? s->current().name : s->meta.name;
 }
-int TableDef::Attributes() const { return TableDefState::stateOf(*this)->current().attributes; }
-QString TableDef::Connect() const { return TableDefState::stateOf(*this)->current().connect; }
-QString TableDef::SourceTableName() const { return TableDefState::stateOf(*this)->current().sourceTableName; }
-QString TableDef::ValidationRule() const { return TableDefState::stateOf(*this)->current().validationRule; }
-QString TableDef::ValidationText() const { return TableDefState::stateOf(*this)->current().validationText; }
+int TableDef::Attributes() const
+{
+    return internal::TableDefState::stateOf(*this)->current().attributes;
+}
+QString TableDef::Connect() const
+{
+    return internal::TableDefState::stateOf(*this)->current().connect;
+}
+QString TableDef::SourceTableName() const
+{
+    return internal::TableDefState::stateOf(*this)->current().sourceTableName;
+}
+QString TableDef::ValidationRule() const
+{
+    return internal::TableDefState::stateOf(*this)->current().validationRule;
+}
+QString TableDef::ValidationText() const
+{
+    return internal::TableDefState::stateOf(*this)->current().validationText;
+}
 
 qint64 TableDef::RecordCount() const
 {
-    auto s = TableDefState::stateOf(*this);
+    auto s = internal::TableDefState::stateOf(*this);
     if (!s->stored())
         return 0;
-    const TableMeta t = s->current();
-    const LocatedTable located = s->db->locateTable(t.isLink() ? t.sourceTableName : t.name);
+    const internal::TableMeta t = s->current();
+    const internal::LocatedTable located = s->db->locateTable(t.isLink() ? t.sourceTableName : t.name);
     if (!located)
         return 0;
-    Statement st = s->db->c().prepare(QStringLiteral("SELECT count(*) FROM %1.%2").arg(quoteId(located.file->alias), quoteId(located.table->name)));
+    internal::Statement st =
+        s->db->c().prepare(QStringLiteral("SELECT count(*) FROM %1.%2")
+                               .arg(internal::quoteId(located.file->alias), internal::quoteId(located.table->name)));
     st.step();
     return st.int64(0);
 }
 
 namespace {
 namespace THIS_FILE {
-void editTable(const TableDef &t, const std::function<void(TableMeta &)> &edit)
+void editTable(const TableDef &t, const std::function<void(internal::TableMeta &)> &edit)
 {
-    auto s = TableDefState::stateOf(t);
+    auto s = internal::TableDefState::stateOf(t);
     if (s->stored())
-        changeTableProperties(*s->db, s->meta.name, edit);
+        internal::changeTableProperties(*s->db, s->meta.name, edit);
     else
         edit(s->meta);
 }
 } // namespace THIS_FILE
 } // namespace
 
-void TableDef::SetName(const QString &name) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.name = name; }); }
-void TableDef::SetAttributes(int attributes) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.attributes = attributes; }); }
-void TableDef::SetConnect(const QString &connect) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.connect = connect; }); }
-void TableDef::SetSourceTableName(const QString &name) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.sourceTableName = name; }); }
-void TableDef::SetValidationRule(const QString &rule) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.validationRule = rule; }); }
-void TableDef::SetValidationText(const QString &text) { THIS_FILE::editTable(*this, [&](TableMeta &m) { m.validationText = text; }); }
+void TableDef::SetName(const QString &name)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.name = name; });
+}
+void TableDef::SetAttributes(int attributes)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.attributes = attributes; });
+}
+void TableDef::SetConnect(const QString &connect)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.connect = connect; });
+}
+void TableDef::SetSourceTableName(const QString &name)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.sourceTableName = name; });
+}
+void TableDef::SetValidationRule(const QString &rule)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.validationRule = rule; });
+}
+void TableDef::SetValidationText(const QString &text)
+{
+    THIS_FILE::editTable(*this, [&](internal::TableMeta &m) { m.validationText = text; });
+}
 
 Field TableDef::CreateField(const QString &name, int type, int size)
 {
-    TableDefState::stateOf(*this);
-    auto s = std::make_shared<FieldState>();
+    internal::TableDefState::stateOf(*this);
+    auto s = std::make_shared<internal::FieldState>();
     s->meta.name = name;
     s->meta.type = type == 0 ? dbText : type;
     s->meta.size = size;
-    return FieldState::handle(s);
+    return internal::FieldState::handle(s);
 }
 
 Index TableDef::CreateIndex(const QString &name)
 {
-    TableDefState::stateOf(*this);
-    auto s = std::make_shared<IndexState>();
+    internal::TableDefState::stateOf(*this);
+    auto s = std::make_shared<internal::IndexState>();
     s->meta.name = name;
-    return IndexState::handle(s);
+    return internal::IndexState::handle(s);
 }
 
 FieldCollection TableDef::Fields() const
 {
-    return FieldCollection(std::make_shared<THIS_FILE::TableFieldsSource>(TableDefState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::TableFieldsSource>(internal::TableDefState::stateOf(*this)));
 }
 
 IndexCollection TableDef::Indexes() const
 {
-    return IndexCollection(std::make_shared<THIS_FILE::TableIndexesSource>(TableDefState::stateOf(*this)));
+    return IndexCollection(std::make_shared<THIS_FILE::TableIndexesSource>(internal::TableDefState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- Relation
 
-QString Relation::Name() const { return RelationState::stateOf(*this)->current().name; }
-QString Relation::Table() const { return RelationState::stateOf(*this)->current().table; }
-QString Relation::ForeignTable() const { return RelationState::stateOf(*this)->current().foreignTable; }
-int Relation::Attributes() const { return RelationState::stateOf(*this)->current().attributes; }
+QString Relation::Name() const
+{
+    return internal::RelationState::stateOf(*this)->current().name;
+}
+QString Relation::Table() const
+{
+    return internal::RelationState::stateOf(*this)->current().table;
+}
+QString Relation::ForeignTable() const
+{
+    return internal::RelationState::stateOf(*this)->current().foreignTable;
+}
+int Relation::Attributes() const
+{
+    return internal::RelationState::stateOf(*this)->current().attributes;
+}
 
 namespace {
 namespace THIS_FILE {
-void editRelation(const Relation &r, const std::function<void(RelationMeta &)> &edit)
+void editRelation(const Relation &r, const std::function<void(internal::RelationMeta &)> &edit)
 {
-    auto s = RelationState::stateOf(r);
+    auto s = internal::RelationState::stateOf(r);
     if (s->stored())
         throw jetError(jet::kInvalidOperation);
     edit(s->meta);
@@ -714,24 +843,36 @@ void editRelation(const Relation &r, const std::function<void(RelationMeta &)> &
 } // namespace THIS_FILE
 } // namespace
 
-void Relation::SetName(const QString &name) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.name = name; }); }
-void Relation::SetTable(const QString &table) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.table = table; }); }
-void Relation::SetForeignTable(const QString &table) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.foreignTable = table; }); }
-void Relation::SetAttributes(int attributes) { THIS_FILE::editRelation(*this, [&](RelationMeta &m) { m.attributes = attributes; }); }
+void Relation::SetName(const QString &name)
+{
+    THIS_FILE::editRelation(*this, [&](internal::RelationMeta &m) { m.name = name; });
+}
+void Relation::SetTable(const QString &table)
+{
+    THIS_FILE::editRelation(*this, [&](internal::RelationMeta &m) { m.table = table; });
+}
+void Relation::SetForeignTable(const QString &table)
+{
+    THIS_FILE::editRelation(*this, [&](internal::RelationMeta &m) { m.foreignTable = table; });
+}
+void Relation::SetAttributes(int attributes)
+{
+    THIS_FILE::editRelation(*this, [&](internal::RelationMeta &m) { m.attributes = attributes; });
+}
 
 Field Relation::CreateField(const QString &name, int type, int size)
 {
-    RelationState::stateOf(*this);
-    auto s = std::make_shared<FieldState>();
+    internal::RelationState::stateOf(*this);
+    auto s = std::make_shared<internal::FieldState>();
     s->meta.name = name;
     s->meta.type = type;
     s->meta.size = size;
-    return FieldState::handle(s);
+    return internal::FieldState::handle(s);
 }
 
 FieldCollection Relation::Fields() const
 {
-    return FieldCollection(std::make_shared<THIS_FILE::RelationFieldsSource>(RelationState::stateOf(*this)));
+    return FieldCollection(std::make_shared<THIS_FILE::RelationFieldsSource>(internal::RelationState::stateOf(*this)));
 }
 
 // ---------------------------------------------------------------- Database's schema
@@ -757,12 +898,12 @@ TableDef Database::CreateTableDef(const QString &name, int attributes, const QSt
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    auto s = std::make_shared<TableDefState>();
+    auto s = std::make_shared<internal::TableDefState>();
     s->meta.name = name;
     s->meta.attributes = attributes;
     s->meta.sourceTableName = sourceTable;
     s->meta.connect = connect;
-    return TableDefState::handle(s);
+    return internal::TableDefState::handle(s);
 }
 
 Relation Database::CreateRelation(const QString &name, const QString &table, const QString &foreignTable, int attributes)
@@ -770,12 +911,12 @@ Relation Database::CreateRelation(const QString &name, const QString &table, con
     if (!m_impl)
         throw jetError(jet::kObjectInvalid);
     m_impl->checkOpen();
-    auto s = std::make_shared<RelationState>();
+    auto s = std::make_shared<internal::RelationState>();
     s->meta.name = name;
     s->meta.table = table;
     s->meta.foreignTable = foreignTable;
     s->meta.attributes = attributes;
-    return RelationState::handle(s);
+    return internal::RelationState::handle(s);
 }
 
 } // namespace qvr::dao

@@ -6,8 +6,6 @@
 
 namespace qvr::dao {
 
-using namespace internal;
-
 StatementPlans::StatementPlans(const Database &database)
 {
     if (!database.m_impl)

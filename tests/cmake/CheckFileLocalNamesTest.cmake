@@ -1,5 +1,6 @@
 # The file-local names check on a small tree of its own: it passes a file whose local names all
-# live in `namespace THIS_FILE`, and each way of making a name local outside it alone fails it.
+# live in `namespace THIS_FILE`, and each way of making a name local outside it alone fails it, as
+# a `using namespace` at file scope does.
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFileLocalNames.cmake> -P CheckFileLocalNamesTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -32,6 +33,13 @@ set(cases
     "${ok}namespace qvr {\nstatic int helper2() { return 2\; }\n}\n"
         "lower/Lower.cpp:15: `static` at file scope: move it into the file's `namespace { namespace THIS_FILE {`"
     "static const char *open = \"[\"\;\nstatic int two\;\nstatic const char *close = \"]\"\;\n"
-        "lower/Lower.cpp:2: `static` at file scope")
+        "lower/Lower.cpp:2: `static` at file scope"
+    # A function's own `using namespace` ends with the function; one at file scope reaches the
+    # files after it in the batch.
+    "namespace qvr {\nvoid f()\n{\n    using namespace grid\;\n}\n}\n" ""
+    "${ok}namespace qvr {\nusing namespace grid\;\n}\n"
+        "lower/Lower.cpp:15: `using namespace grid` at file scope: remove it and write grid::name where the file uses a name of it"
+    "using  namespace qvr::dao\; // the records\n"
+        "lower/Lower.cpp:1: `using namespace qvr::dao` at file scope")
 
 qvr_check_cases(cases lower/Lower.cpp "" "" "file-local names check")

@@ -39,8 +39,6 @@
 
 namespace qvr {
 
-using namespace interrogazioni;
-
 namespace {
 namespace THIS_FILE {
 
@@ -123,7 +121,7 @@ frmTop::frmTop(ServiziViste &servizi, AmbienteTop ambiente, QWidget *parent)
     setWindowTitle(QStringLiteral("Top"));
     setMinimumSize(THIS_FILE::kLarghezzaMinimaTop, THIS_FILE::kAltezzaMinimaTop);
     costruisci();
-    m_editor = std::make_unique<EditorInterrogazione>(grdInt->grid(), grdOrd->grid(), grdVis->grid());
+    m_editor = std::make_unique<interrogazioni::EditorInterrogazione>(grdInt->grid(), grdOrd->grid(), grdVis->grid());
 
     // The team lists of the editor, built once for the life of the window.
     QList<VoceSquadraDiA> squadreA;
@@ -136,9 +134,9 @@ frmTop::frmTop(ServiziViste &servizi, AmbienteTop ambiente, QWidget *parent)
     for (const cFantasquadra &s : fantasquadre)
         nomiF << s.Nome;
     m_editor->ImpostaGriglieInterrogazione(nomiA, nomiF);
-    PreparaGrigliaRisultati(grdDati->grid());
-    PreparaGrigliaComparazione(grdComp->grid());
-    PreparaGrigliaRisultati(grdAltri->grid());
+    interrogazioni::PreparaGrigliaRisultati(grdDati->grid());
+    interrogazioni::PreparaGrigliaComparazione(grdComp->grid());
+    interrogazioni::PreparaGrigliaRisultati(grdAltri->grid());
 
     // The matchday lists, "1" to the archive's last matchday; "Alla:" on the last played one.
     const int giornate = UltimaGiornataDiA(m_ambienteTop.lega);
@@ -189,7 +187,7 @@ QWidget *frmTop::schedaDati()
     auto *l = new QGridLayout(scheda);
     auto *etichetta = new QLabel(QStringLiteral("Data ultima generazione:"), scheda);
     etichetta->setObjectName(QStringLiteral("Label1"));
-    lblData = new QLabel(kDatiNonPresenti, scheda);
+    lblData = new QLabel(interrogazioni::kDatiNonPresenti, scheda);
     lblData->setObjectName(QStringLiteral("lblData"));
     lblData->setToolTip(QStringLiteral("Data dell'ultima generazione dei dati statistici"));
     QFont grassetto = lblData->font();
@@ -419,13 +417,13 @@ void frmTop::collega()
     connect(grdInt, &grid::GridView::Change, this, [this](int col, int riga) {
         if (eventiBloccati())
             return;
-        if (col == cPiu)
+        if (col == interrogazioni::cPiu)
             m_editor->ClicCondizione(riga);
         else
             m_editor->CambioCondizione(col, riga);
     });
     connect(grdOrd, &grid::GridView::Change, this, [this](int col, int riga) {
-        if (!eventiBloccati() && col == oPiu)
+        if (!eventiBloccati() && col == interrogazioni::oPiu)
             m_editor->ClicOrdinamento(riga);
     });
     connect(btnTutte, &QPushButton::clicked, this, [this] { m_editor->Tutte(); });
@@ -437,14 +435,16 @@ void frmTop::collega()
                      QStringLiteral("Risultati Interrogazione (*.top)"));
     });
     connect(btnCaricaRis, &QPushButton::clicked, this, [this] {
-        caricaGriglia(grdDati, kColonneRisultati, QStringLiteral("Carica Risultato Interrogazione"), QStringLiteral("Risultati Interrogazione (*.top)"));
+        caricaGriglia(grdDati, interrogazioni::kColonneRisultati, QStringLiteral("Carica Risultato Interrogazione"),
+                      QStringLiteral("Risultati Interrogazione (*.top)"));
     });
     connect(btnSalvaComp, &QPushButton::clicked, this, [this] {
         salvaGriglia(grdComp, QStringLiteral("Salva Risultato Comparazione"), QStringLiteral(".cmp"),
                      QStringLiteral("Risultati Comparazione (*.cmp)"));
     });
     connect(btnCaricaComp, &QPushButton::clicked, this, [this] {
-        caricaGriglia(grdComp, kColonneComparazione, QStringLiteral("Carica Risultato Comparazione"), QStringLiteral("Risultati Comparazione (*.cmp)"));
+        caricaGriglia(grdComp, interrogazioni::kColonneComparazione, QStringLiteral("Carica Risultato Comparazione"),
+                      QStringLiteral("Risultati Comparazione (*.cmp)"));
     });
     connect(btnComparaCon, &QPushButton::clicked, this, [this] { Compara(); });
 }
@@ -482,8 +482,9 @@ void frmTop::ricarica()
         return;
     cStatisticheInfo info;
     LeggiStatisticheInfo(m_ambienteTop.lega, info);
-    const bool presente = GenerazionePresente(info);
-    lblData->setText(presente ? DescriviGenerazione(m_ambienteTop.lega, info) : kDatiNonPresenti);
+    const bool presente = interrogazioni::GenerazionePresente(info);
+    lblData->setText(presente ? interrogazioni::DescriviGenerazione(m_ambienteTop.lega, info)
+                              : interrogazioni::kDatiNonPresenti);
     abilitaEsegui(presente);
     CaricaListaInterrogazioni();
 
@@ -575,7 +576,7 @@ void frmTop::doppioClic(int colonna, int riga)
     if (colonna != 0 || riga < 1 || eventiBloccati())
         return;
     const grid::Grid &g = grdDati->grid();
-    const QString id = g.GetText(kColonnaID, riga).trimmed();
+    const QString id = g.GetText(interrogazioni::kColonnaID, riga).trimmed();
     if (id.isEmpty())
         return;
     MouseInAttesa attesa(m_ambienteTop.lega.ui());

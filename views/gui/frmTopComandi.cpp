@@ -34,8 +34,6 @@
 
 namespace qvr {
 
-using namespace interrogazioni;
-
 namespace {
 namespace THIS_FILE {
 
@@ -71,12 +69,15 @@ void scegliGiornata(QComboBox *c, int giornata)
 } // namespace
 
 QString frmTop::cartellaDati() const { return m_ambienteTop.lega.cartellaDati().percorso(); }
-QString frmTop::cartellaQuery() const { return CartellaInterrogazioni(cartellaDati()); }
+QString frmTop::cartellaQuery() const
+{
+    return interrogazioni::CartellaInterrogazioni(cartellaDati());
+}
 
 void frmTop::CaricaListaInterrogazioni()
 {
     cmbQuery->clear();
-    cmbQuery->addItems(ElencoInterrogazioni(cartellaQuery()));
+    cmbQuery->addItems(interrogazioni::ElencoInterrogazioni(cartellaQuery()));
     cmbQuery->setCurrentIndex(-1);
     nascondiAvanzamento();
 }
@@ -85,31 +86,38 @@ void frmTop::CaricaInterrogazione(QString nome)
 {
     nome = nome.trimmed();
     const QString cartella = cartellaQuery();
-    DatiInterrogazione d;
+    interrogazioni::DatiInterrogazione d;
     QString errore;
     // The settings file is read and checked, an older query converted and its three grids
     // read, before the window changes: a damaged or incomplete query changes nothing.
     grid::Grid ord, vis, cond;
     QString versione = d.Versione;
-    bool letta = !NomeNonValido(nome)
-                 && LeggiDatiInterrogazione(FileInterrogazione(cartella, nome, QStringLiteral(".qry")), nome, d, &errore);
+    bool letta = !interrogazioni::NomeNonValido(nome)
+                 && interrogazioni::LeggiDatiInterrogazione(
+                     interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".qry")), nome, d, &errore);
     if (letta) {
         versione = d.Versione.trimmed().isEmpty() ? QStringLiteral("3") : d.Versione;
-        const int numero = NumeroVersione(versione).value_or(kVersioneCorrente.toInt());
-        if (numero < kVersioneCorrente.toInt()) {
-            letta = ConvertiInterrogazione(cartella, nome, numero, grdVis->grid(), &errore);
-            versione = kVersioneCorrente;
+        const int numero = interrogazioni::NumeroVersione(versione).value_or(interrogazioni::kVersioneCorrente.toInt());
+        if (numero < interrogazioni::kVersioneCorrente.toInt()) {
+            letta = interrogazioni::ConvertiInterrogazione(cartella, nome, numero, grdVis->grid(), &errore);
+            versione = interrogazioni::kVersioneCorrente;
         }
     }
-    letta = letta && CaricaGrigliaInterrogazione(ord, FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
-            && CaricaGrigliaInterrogazione(vis, FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
-            && CaricaGrigliaInterrogazione(cond, FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore);
+    letta = letta
+            && interrogazioni::CaricaGrigliaInterrogazione(
+                ord, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".ord")), &errore)
+            && interrogazioni::CaricaGrigliaInterrogazione(
+                vis, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".vis")), &errore)
+            && interrogazioni::CaricaGrigliaInterrogazione(
+                cond, interrogazioni::FileInterrogazione(cartella, nome, QStringLiteral(".int")), &errore);
     if (!letta) {
         // A file that is there but cannot be read (damaged, or not made by the editor) is
         // named with the reason; a missing one gets the usual warning.
         bool tutti = true;
         for (const char *estensione : {".qry", ".ord", ".vis", ".int"})
-            tutti = tutti && QFileInfo::exists(FileInterrogazione(cartella, nome, QString::fromLatin1(estensione)));
+            tutti = tutti
+                    && QFileInfo::exists(
+                        interrogazioni::FileInterrogazione(cartella, nome, QString::fromLatin1(estensione)));
         avviso(tutti && !errore.isEmpty() ? QStringLiteral("L'interrogazione non è stata caricata: ") + errore : THIS_FILE::kFileMancanti);
         MouseNormale(m_ambienteTop.lega.ui());
         return;
@@ -169,12 +177,12 @@ void frmTop::SalvaInterrogazione()
         cmbQuery->setEditText(QString());
         return;
     }
-    if (const auto perche = NomeNonValido(nome)) {
+    if (const auto perche = interrogazioni::NomeNonValido(nome)) {
         avviso(*perche);
         return;
     }
     MouseInAttesa attesa(ui);
-    DatiInterrogazione d;
+    interrogazioni::DatiInterrogazione d;
     d.Nome = nome;
     d.Descrizione = txtDesc->toPlainText();
     d.CreataDa = txtCreataDa->text();
@@ -194,7 +202,8 @@ void frmTop::SalvaInterrogazione()
                 d.Divisioni += g.GetText(3, r).trimmed() + QLatin1Char('%');
     }
     QString errore;
-    const bool ok = SalvaFileInterrogazione(cartellaQuery(), d, grdOrd->grid(), grdVis->grid(), grdInt->grid(), &errore);
+    const bool ok = interrogazioni::SalvaFileInterrogazione(cartellaQuery(), d, grdOrd->grid(), grdVis->grid(),
+                                                            grdInt->grid(), &errore);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile salvare l'interrogazione: ") + errore);
     CaricaListaInterrogazioni();
@@ -207,13 +216,13 @@ void frmTop::EliminaInterrogazione(QString nome)
     nome = nome.trimmed();
     if (!ui.askYesNo(QStringLiteral("Vuoi davvero eliminare l'interrogazione ") + nome + QStringLiteral("?")))
         return;
-    if (const auto perche = NomeNonValido(nome)) {
+    if (const auto perche = interrogazioni::NomeNonValido(nome)) {
         avviso(nome.isEmpty() ? QStringLiteral("Scegli l'interrogazione da eliminare.") : *perche);
         return;
     }
     MouseInAttesa attesa(ui);
     QString errore;
-    const bool ok = EliminaFileInterrogazione(cartellaQuery(), nome, &errore);
+    const bool ok = interrogazioni::EliminaFileInterrogazione(cartellaQuery(), nome, &errore);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile eliminare l'interrogazione: ") + errore);
     CaricaListaInterrogazioni();
@@ -248,7 +257,8 @@ void frmTop::Genera()
     btnGenera->setText(QStringLiteral("&Genera dati statistici"));
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
-    lblData->setText(GenerazionePresente(info) ? DescriviGenerazione(db, info) : kDatiNonPresenti);
+    lblData->setText(interrogazioni::GenerazionePresente(info) ? interrogazioni::DescriviGenerazione(db, info)
+                                                               : interrogazioni::kDatiNonPresenti);
     tabctrl->setEnabled(true);
     nascondiAvanzamento();
     abilitaEsegui(true);
@@ -267,15 +277,16 @@ void frmTop::Esegui()
     cStatisticheInfo info;
     LeggiStatisticheInfo(db, info);
     bool generati = false;
-    if (!scelta.isEmpty() && !NomeNonValido(scelta)
-        && RichiedeRigenerazione(FileInterrogazione(cartellaQuery(), scelta, QStringLiteral(".qry")), info)) {
+    if (!scelta.isEmpty() && !interrogazioni::NomeNonValido(scelta)
+        && interrogazioni::RichiedeRigenerazione(
+            interrogazioni::FileInterrogazione(cartellaQuery(), scelta, QStringLiteral(".qry")), info)) {
         Genera();
         generati = true;
     }
     if (!generati) {
         LeggiStatisticheInfo(db, info);
-        const auto giorni = GiorniDallaGenerazione(info, QDate::currentDate());
-        if (giorni && *giorni >= 7 && db.ui().askYesNo(DomandaEta(*giorni)))
+        const auto giorni = interrogazioni::GiorniDallaGenerazione(info, QDate::currentDate());
+        if (giorni && *giorni >= 7 && db.ui().askYesNo(interrogazioni::DomandaEta(*giorni)))
             Genera();
     }
     EseguiInterrogazione();
@@ -287,10 +298,10 @@ void frmTop::EseguiInterrogazione()
     LeagueDb &db = m_ambienteTop.lega;
     const QString descrizione = txtDesc->toPlainText();
     const ColonneStatistiche colonne = interrogazioni::ColonneVisibili(grdVis->grid());
-    const SQLComposto sql = interrogazioni::ComponiSQL(grdVis->grid(), grdInt->grid(), grdOrd->grid(),
-                                                       chkLimita->isChecked(), txtNumRis->text());
+    const interrogazioni::SQLComposto sql = interrogazioni::ComponiSQL(grdVis->grid(), grdInt->grid(), grdOrd->grid(),
+                                                                       chkLimita->isChecked(), txtNumRis->text());
     if (!sql.ok()) {
-        avviso(InterrogazioneNonValida(sql.errore));
+        avviso(interrogazioni::InterrogazioneNonValida(sql.errore));
         return;
     }
     mostraAvanzamento();
@@ -301,17 +312,18 @@ void frmTop::EseguiInterrogazione()
     for (int r = 1; filtro && r <= div.MaxRows(); ++r)
         if (div.GetText(2, r) == QStringLiteral("1"))
             divisioni << div.GetText(3, r).trimmed().toInt();
-    if (const auto errore = MarcaTesseratiInterrogazione(db, filtro, divisioni)) {
+    if (const auto errore = interrogazioni::MarcaTesseratiInterrogazione(db, filtro, divisioni)) {
         nascondiAvanzamento();
         avviso(*errore);
         return;
     }
-    EsitoInterrogazione esito;
+    interrogazioni::EsitoInterrogazione esito;
     {
         AscoltoEsc esc;
         dao::StatementBounds limiti;
         limiti.stop = [&esc] { return esc.premuto(); };
-        esito = LeggiRisultati(db, sql.sql, colonne, LimiteRisultati(chkLimita->isChecked(), txtNumRis->text()), limiti);
+        esito = interrogazioni::LeggiRisultati(
+            db, sql.sql, colonne, interrogazioni::LimiteRisultati(chkLimita->isChecked(), txtNumRis->text()), limiti);
     }
     if (!esito.errore.isEmpty()) {
         nascondiAvanzamento();
@@ -319,7 +331,7 @@ void frmTop::EseguiInterrogazione()
         return;
     }
     prcLoad->setMaximum(std::max<int>(1, int(esito.righe.size())));
-    MostraRisultati(grdDati->grid(), esito.righe, colonne, [this](int r) { avanzamento(r); });
+    interrogazioni::MostraRisultati(grdDati->grid(), esito.righe, colonne, [this](int r) { avanzamento(r); });
     tabctrl->setCurrentIndex(5);
     txtDesc->setPlainText(descrizione);
     nascondiAvanzamento();
@@ -333,7 +345,7 @@ void frmTop::salvaGriglia(grid::GridView *griglia, const QString &titolo, const 
         return;
     MouseInAttesa attesa(ui);
     QString errore;
-    const bool ok = SalvaGrigliaCompressa(griglia->grid(), file, &errore);
+    const bool ok = interrogazioni::SalvaGrigliaCompressa(griglia->grid(), file, &errore);
     if (!ok)
         avviso(QStringLiteral("Non è stato possibile completare il salvataggio. Controlla di avere spazio su disco sufficiente."));
 }
@@ -346,9 +358,9 @@ void frmTop::caricaGriglia(grid::GridView *griglia, int colonne, const QString &
         return;
     MouseInAttesa attesa(ui);
     QString errore;
-    const bool ok = CaricaGrigliaCompressa(griglia->grid(), file, colonne, &errore);
+    const bool ok = interrogazioni::CaricaGrigliaCompressa(griglia->grid(), file, colonne, &errore);
     if (!ok)
-        avviso(MessaggioRisultatoNonValido());
+        avviso(interrogazioni::MessaggioRisultatoNonValido());
 }
 
 void frmTop::Compara()
@@ -360,13 +372,14 @@ void frmTop::Compara()
         return;
     MouseInAttesa attesa(ui);
     QString errore;
-    if (!CaricaGrigliaCompressa(grdAltri->grid(), file, kColonneRisultati, &errore)) {
-        avviso(MessaggioRisultatoNonValido());
+    if (!interrogazioni::CaricaGrigliaCompressa(grdAltri->grid(), file, interrogazioni::kColonneRisultati, &errore)) {
+        avviso(interrogazioni::MessaggioRisultatoNonValido());
         return;
     }
     mostraAvanzamento();
     prcLoad->setMaximum(std::max(1, grdDati->grid().MaxRows()));
-    ComparaRisultati(grdDati->grid(), grdAltri->grid(), grdComp->grid(), [this](int r) { avanzamento(r); });
+    interrogazioni::ComparaRisultati(grdDati->grid(), grdAltri->grid(), grdComp->grid(),
+                                     [this](int r) { avanzamento(r); });
     nascondiAvanzamento();
 }
 

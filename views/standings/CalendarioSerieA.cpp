@@ -11,14 +11,12 @@
 
 namespace qvr {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
-constexpr Colour kGiallino = rgb(255, 255, 128);
-constexpr Colour kBluGiocata = rgb(0, 0, 255);
-constexpr Colour kRossoDaGiocare = rgb(255, 0, 0);
+constexpr grid::Colour kGiallino = grid::rgb(255, 255, 128);
+constexpr grid::Colour kBluGiocata = grid::rgb(0, 0, 255);
+constexpr grid::Colour kRossoDaGiocare = grid::rgb(255, 0, 0);
 
 int righeIncontri(int squadre)
 {
@@ -28,7 +26,7 @@ int righeIncontri(int squadre)
 } // namespace THIS_FILE
 } // namespace
 
-void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
+void ScriviGiornataCalendarioSerieA(LeagueDb &db, grid::Grid &g, int m, int squadre)
 {
     const int riga = RigaIntestazioneGiornata(m, squadre);
     const int colonna = ColonnaGiornata(m);
@@ -39,18 +37,18 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
     LeggiGiornataDiA(db, giornata);
 
     SelezionaBlocco(g, colonna, colonna + 1, riga, riga + incontri);
-    g.setAction(ActionClearText);
+    g.setAction(grid::ActionClearText);
 
     SelezionaBlocco(g, colonna, colonna, riga, riga);
-    g.setCellType(CellType::StaticText);
-    g.setTypeHAlign(AlignLeft);
-    g.setTypeVAlign(AlignVCenter);
+    g.setCellType(grid::CellType::StaticText);
+    g.setTypeHAlign(grid::AlignLeft);
+    g.setTypeVAlign(grid::AlignVCenter);
     g.setFontBold(true);
     g.setForeColor(giornata.Giocata ? THIS_FILE::kBluGiocata : THIS_FILE::kRossoDaGiocare);
     SelezionaBlocco(g, colonna + 1, colonna + 1, riga, riga);
-    g.setCellType(CellType::StaticText);
-    g.setTypeHAlign(AlignLeft);
-    g.setTypeVAlign(AlignTop);
+    g.setCellType(grid::CellType::StaticText);
+    g.setTypeHAlign(grid::AlignLeft);
+    g.setTypeVAlign(grid::AlignTop);
     g.setBlockMode(false);
     g.SetText(colonna, riga, QStringLiteral("Giornata: %1").arg(m));
     // A printed page keeps the matchday's heading with its matches.
@@ -58,9 +56,9 @@ void ScriviGiornataCalendarioSerieA(LeagueDb &db, Grid &g, int m, int squadre)
 
     if (incontri > 0) {
         SelezionaBlocco(g, colonna, colonna + 1, riga + 1, riga + incontri);
-        g.setCellType(CellType::StaticText);
-        g.setTypeHAlign(AlignCenter);
-        g.setTypeVAlign(AlignVCenter);
+        g.setCellType(grid::CellType::StaticText);
+        g.setTypeHAlign(grid::AlignCenter);
+        g.setTypeVAlign(grid::AlignVCenter);
         for (int i = 1; i <= incontri; i += 2) {
             SelezionaBlocco(g, colonna, colonna + 1, riga + i, riga + i);
             g.setBackColor(THIS_FILE::kGiallino);
@@ -96,7 +94,7 @@ int RigheCalendario(int giornate, int squadre)
     return RigheBandaCalendario(squadre) * ((std::max(0, giornate) + 1) / 2);
 }
 
-void PreparaGrigliaCalendarioSerieA(Grid &g)
+void PreparaGrigliaCalendarioSerieA(grid::Grid &g)
 {
     g.setMaxCols(5);
     g.setMaxRows(0);
@@ -109,7 +107,7 @@ void PreparaGrigliaCalendarioSerieA(Grid &g)
     g.setDisplayColHeaders(false);
 }
 
-void RiempiCalendario(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
+void RiempiCalendario(LeagueDb &db, grid::Grid &g, const ProgressoSerieA &progresso)
 {
     const bool ridisegna = g.ReDraw();
     g.setReDraw(false);

@@ -10,20 +10,18 @@
 
 namespace qvr {
 
-using namespace grid;
-
 namespace {
 namespace THIS_FILE {
 
 const std::array<const char *, 18> kTitoli{"Squadra", "PT",  "PcV", "PcN", "PcP", "PfV", "PfN", "PfP", "PtV",
                                           "PtN",     "PtP", "MI",  "RcF", "RcS", "RfF", "RfS", "RtF", "RtS"};
 const QString kCarattere = QStringLiteral("MS Sans Serif");
-constexpr Colour kVerdeScuro = rgb(0, 64, 0);
-constexpr Colour kRossoScuro = rgb(64, 0, 0);
-constexpr Colour kOlivaSerieA = rgb(128, 128, 0);
-constexpr Colour kBluSerieA = rgb(0, 0, 128);
+constexpr grid::Colour kVerdeScuro = grid::rgb(0, 64, 0);
+constexpr grid::Colour kRossoScuro = grid::rgb(64, 0, 0);
+constexpr grid::Colour kOlivaSerieA = grid::rgb(128, 128, 0);
+constexpr grid::Colour kBluSerieA = grid::rgb(0, 0, 128);
 
-void formulaDifferenza(Grid &g, int r)
+void formulaDifferenza(grid::Grid &g, int r)
 {
     g.setBlockMode(false);
     g.setCol(kColonnaDifferenzaReti);
@@ -40,7 +38,7 @@ void avanza(const ProgressoSerieA &progresso, int valore)
 } // namespace THIS_FILE
 } // namespace
 
-void PreparaGrigliaClassificaSerieA(Grid &g)
+void PreparaGrigliaClassificaSerieA(grid::Grid &g)
 {
     g.setMaxCols(kColonneClassificaSerieA);
     g.setMaxRows(1);
@@ -55,37 +53,40 @@ void PreparaGrigliaClassificaSerieA(Grid &g)
     g.setColHidden(true);
     for (int c = 1; c <= 18; ++c) {
         SelezionaBlocco(g, c, c, 1, 1);
-        g.setCellType(CellType::Button);
+        g.setCellType(grid::CellType::Button);
         g.setTypeButtonText(QString::fromLatin1(THIS_FILE::kTitoli[size_t(c - 1)]));
     }
     g.setBlockMode(false);
 }
 
-void FormattaRigaClassifica(Grid &g, int r)
+void FormattaRigaClassifica(grid::Grid &g, int r)
 {
     g.setRowHeight(r, 14);
     SelezionaBlocco(g, 1, 18, r, r);
     g.setLock(true);
     g.setFontName(THIS_FILE::kCarattere);
     g.setFontSize(10);
-    g.setTypeVAlign(AlignVCenter);
+    g.setTypeVAlign(grid::AlignVCenter);
 
     SelezionaBlocco(g, 1, 1, r, r);
-    g.setCellType(CellType::StaticText);
-    g.setTypeHAlign(AlignLeft);
+    g.setCellType(grid::CellType::StaticText);
+    g.setTypeHAlign(grid::AlignLeft);
     g.setFontBold(true);
     g.setText(QString());
 
     SelezionaBlocco(g, 2, 18, r, r);
-    g.setCellType(CellType::Integer);
+    g.setCellType(grid::CellType::Integer);
     g.setTypeNumberMin(-999);
     g.setTypeNumberMax(999);
-    g.setTypeHAlign(AlignCenter);
-    g.setBackColor(colour::White);
+    g.setTypeHAlign(grid::AlignCenter);
+    g.setBackColor(grid::colour::White);
 
-    const std::array<std::pair<int, Colour>, 6> colori{
-        {{2, THIS_FILE::kBluSerieA}, {9, THIS_FILE::kVerdeScuro}, {10, THIS_FILE::kOlivaSerieA}, {11, THIS_FILE::kRossoScuro}, {17, THIS_FILE::kVerdeScuro},
-         {18, THIS_FILE::kRossoScuro}}};
+    const std::array<std::pair<int, grid::Colour>, 6> colori{{{2, THIS_FILE::kBluSerieA},
+                                                              {9, THIS_FILE::kVerdeScuro},
+                                                              {10, THIS_FILE::kOlivaSerieA},
+                                                              {11, THIS_FILE::kRossoScuro},
+                                                              {17, THIS_FILE::kVerdeScuro},
+                                                              {18, THIS_FILE::kRossoScuro}}};
     for (const auto &[c, colore] : colori) {
         SelezionaBlocco(g, c, c, r, r);
         g.setForeColor(colore);
@@ -99,7 +100,7 @@ OrdineSerieA OrdineDopoClic(OrdineSerieA ordine, int colonna)
     return {colonna, !ordine.decrescente};
 }
 
-void OrdinaClassificaSerieA(Grid &g, const OrdineSerieA &ordine)
+void OrdinaClassificaSerieA(grid::Grid &g, const OrdineSerieA &ordine)
 {
     if (g.MaxRows() < 3)
         return;
@@ -110,7 +111,7 @@ void OrdinaClassificaSerieA(Grid &g, const OrdineSerieA &ordine)
         THIS_FILE::formulaDifferenza(g, r);
 }
 
-void RiempiClassifica(LeagueDb &db, Grid &g, const ProgressoSerieA &progresso)
+void RiempiClassifica(LeagueDb &db, grid::Grid &g, const ProgressoSerieA &progresso)
 {
     const int squadre = NumeroSquadreSerieA(db);
     THIS_FILE::avanza(progresso, 10);

@@ -11,9 +11,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
@@ -30,7 +27,8 @@ const char *const kRelazioniSuperate[] = {
 void chiaveDivComp(dao::Database &db)
 {
     const QString tabella = QStringLiteral("DivComp");
-    if (!esisteTabella(db, tabella) || haIndice(db, tabella, QStringLiteral("PRIMARYKEY")))
+    if (!aggiornamento::esisteTabella(db, tabella)
+        || aggiornamento::haIndice(db, tabella, QStringLiteral("PRIMARYKEY")))
         return;
     QList<QPair<qint32, qint32>> righe;
     {
@@ -44,12 +42,13 @@ void chiaveDivComp(dao::Database &db)
         }
         rs.Close();
     }
-    eseguiAzione(db, QStringLiteral("DELETE * FROM DivComp;"));
-    aggiungiIndice(db, tabella, primaryKey({"IDCompetizione", "IDDivisione"}));
+    aggiornamento::eseguiAzione(db, QStringLiteral("DELETE * FROM DivComp;"));
+    aggiornamento::aggiungiIndice(db, tabella, schema::primaryKey({"IDCompetizione", "IDDivisione"}));
     for (const auto &[competizione, divisione] : righe)
-        eseguiAzione(db, QStringLiteral("INSERT INTO DivComp (IDCompetizione,IDDivisione) VALUES (%1,%2);")
-                       .arg(competizione)
-                       .arg(divisione));
+        aggiornamento::eseguiAzione(db,
+                                    QStringLiteral("INSERT INTO DivComp (IDCompetizione,IDDivisione) VALUES (%1,%2);")
+                                        .arg(competizione)
+                                        .arg(divisione));
 }
 
 } // namespace THIS_FILE
@@ -61,45 +60,52 @@ void AggiornamentoAllApertura::riparazioni()
     dao::Database &archivio = this->archivio();
 
     passo(QStringLiteral("delle squadre di serie A"), [&] {
-        aggiungiCampo(archivio, QStringLiteral("SquadraDiA"),
-                      campoCompleto("Penalizzazione", dao::dbInteger, 2, dao::dbFixedField, "0", 13));
+        aggiornamento::aggiungiCampo(
+            archivio, QStringLiteral("SquadraDiA"),
+            aggiornamento::campoCompleto("Penalizzazione", dao::dbInteger, 2, dao::dbFixedField, "0", 13));
     });
 
     // A league whose identifier is 0 (a new league) or missing gets one no other league of
     // DATA has.
-    if (esisteTabella(lega, QStringLiteral("Lega")) && haCampo(lega, QStringLiteral("Lega"), QStringLiteral("IDLEGA"))) {
+    if (aggiornamento::esisteTabella(lega, QStringLiteral("Lega"))
+        && aggiornamento::haCampo(lega, QStringLiteral("Lega"), QStringLiteral("IDLEGA"))) {
         passo(QStringLiteral("dell'identificativo della lega"), [&] {
             // Setting 42 gives 0 for a Null identifier as well.
             if (GetParametroLega(m_db, ParametroLega::IDLega).toInt() == 0) {
                 const qint32 nuovo = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
-                eseguiAzione(lega, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(nuovo) + QStringLiteral(";"));
+                aggiornamento::eseguiAzione(lega, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(nuovo)
+                                                      + QStringLiteral(";"));
             }
         });
     }
 
     passo(QStringLiteral("delle relazioni della lega"), [&] {
         for (const char *relazione : THIS_FILE::kRelazioniSuperate)
-            eliminaRelazione(lega, QString::fromLatin1(relazione));
+            aggiornamento::eliminaRelazione(lega, QString::fromLatin1(relazione));
     });
 
     // Groups whose knock-out options hold no value get them switched on.
     passo(QStringLiteral("delle opzioni dei gironi"), [&] {
         for (const char *opzione : {"Rigori", "Supplementari", "Sorteggia"})
-            if (haCampo(lega, QStringLiteral("Girone"), QString::fromLatin1(opzione).toUpper())
-                && esisteTabella(lega, QStringLiteral("Girone")))
-                eseguiAzione(lega, QStringLiteral("UPDATE Girone SET %1=True WHERE %1 Is Null;").arg(QString::fromLatin1(opzione)));
+            if (aggiornamento::haCampo(lega, QStringLiteral("Girone"), QString::fromLatin1(opzione).toUpper())
+                && aggiornamento::esisteTabella(lega, QStringLiteral("Girone")))
+                aggiornamento::eseguiAzione(
+                    lega,
+                    QStringLiteral("UPDATE Girone SET %1=True WHERE %1 Is Null;").arg(QString::fromLatin1(opzione)));
     });
 
     passo(QStringLiteral("delle statistiche dell'archivio"), [&] {
         const QString tabella = QStringLiteral("Statistiche");
-        if (!esisteTabella(archivio, tabella))
+        if (!aggiornamento::esisteTabella(archivio, tabella))
             return;
         if (archivio.TableDefs()[tabella].Fields().Contains(QStringLiteral("FantasquadreTxt")))
             archivio.TableDefs()[tabella].Fields()[QStringLiteral("FantasquadreTxt")].SetAllowZeroLength(true);
         else
-            aggiungiCampo(archivio, tabella,
-                          conZeroLength(campoCompleto("FantasquadreTxt", dao::dbText, 254, dao::dbVariableField, "", 36),
-                                        true));
+            aggiornamento::aggiungiCampo(
+                archivio, tabella,
+                aggiornamento::conZeroLength(
+                    aggiornamento::campoCompleto("FantasquadreTxt", dao::dbText, 254, dao::dbVariableField, "", 36),
+                    true));
     });
 
     passo(QStringLiteral("delle divisioni delle competizioni"), [&] { THIS_FILE::chiaveDivComp(lega); });
@@ -107,7 +113,8 @@ void AggiornamentoAllApertura::riparazioni()
     // The site's FTP password is stored sealed, which takes more room than the password.
     passo(QStringLiteral("della password FTP del sito"), [&] {
         const QString tabella = QStringLiteral("Sito");
-        if (!esisteTabella(lega, tabella) || !lega.TableDefs()[tabella].Fields().Contains(QStringLiteral("FTPPassword")))
+        if (!aggiornamento::esisteTabella(lega, tabella)
+            || !lega.TableDefs()[tabella].Fields().Contains(QStringLiteral("FTPPassword")))
             return;
         dao::Field campo = lega.TableDefs()[tabella].Fields()[QStringLiteral("FTPPassword")];
         if (campo.Size() < THIS_FILE::kLunghezzaPasswordFTP)

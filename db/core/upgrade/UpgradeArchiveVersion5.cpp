@@ -10,27 +10,31 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 void AggiornamentoAllApertura::archivioVersione5()
 {
     dao::Database &db = archivio();
     for (const char *campo : {"NumeroQuot1", "NumeroQuot2", "NumeroQuot3"})
-        aggiungiCampo(db, QStringLiteral("Archivio"), campoSemplice(campo, dao::dbByte));
+        aggiornamento::aggiungiCampo(db, QStringLiteral("Archivio"), aggiornamento::campoSemplice(campo, dao::dbByte));
     // Version 6 renames this field UltimoUpdateA: an archive that has that one needs no other.
-    if (!haCampo(db, QStringLiteral("GiornataDiA"), QStringLiteral("ULTIMOUPDATEA")))
-        aggiungiCampo(db, QStringLiteral("GiornataDiA"), campoSemplice("UltimoUpdate", dao::dbDate));
-    creaTabella(db, table("SerieQuotidiani", {text("Q1", 50), text("Q2", 50), text("Q3", 50), text("Q4", 50)}, {}));
-    aggiungiCampo(db, QStringLiteral("Statistiche"),
-                  campoCompleto("Fantasquadre", dao::dbMemo, 0, dao::dbVariableField, "", 35));
+    if (!aggiornamento::haCampo(db, QStringLiteral("GiornataDiA"), QStringLiteral("ULTIMOUPDATEA")))
+        aggiornamento::aggiungiCampo(db, QStringLiteral("GiornataDiA"),
+                                     aggiornamento::campoSemplice("UltimoUpdate", dao::dbDate));
+    aggiornamento::creaTabella(db, schema::table("SerieQuotidiani",
+                                                 {schema::text("Q1", 50), schema::text("Q2", 50),
+                                                  schema::text("Q3", 50), schema::text("Q4", 50)},
+                                                 {}));
+    aggiornamento::aggiungiCampo(
+        db, QStringLiteral("Statistiche"),
+        aggiornamento::campoCompleto("Fantasquadre", dao::dbMemo, 0, dao::dbVariableField, "", 35));
     // Dropped and made anew: whatever rows it held are gone.
-    eliminaTabella(db, QStringLiteral("StatisticheTesserato"));
-    creaTabella(db, table("StatisticheTesserato",
-                          {longField("IDGiocatore").def("0"), longField("IDFantasquadra").def("0"),
-                           text("Fantasquadra", 60)},
-                          {index("IDFantasquadra", {"IDFantasquadra"}), index("IDGiocatore", {"IDGiocatore"}),
-                           primaryKey({"IDGiocatore", "IDFantasquadra"})}));
+    aggiornamento::eliminaTabella(db, QStringLiteral("StatisticheTesserato"));
+    aggiornamento::creaTabella(
+        db, schema::table("StatisticheTesserato",
+                          {schema::longField("IDGiocatore").def("0"), schema::longField("IDFantasquadra").def("0"),
+                           schema::text("Fantasquadra", 60)},
+                          {schema::index("IDFantasquadra", {"IDFantasquadra"}),
+                           schema::index("IDGiocatore", {"IDGiocatore"}),
+                           schema::primaryKey({"IDGiocatore", "IDFantasquadra"})}));
 
     dao::Database &record = m_db.archiveRecordHandle();
     ScriviSerieQuotidiani(record, cSerieQuotidiani{QStringLiteral("Gazzetta dello Sport"),
@@ -48,7 +52,7 @@ void AggiornamentoAllApertura::archivioVersione5()
 void AggiornamentoAllApertura::fantasquadreAccettaTestoVuoto()
 {
     dao::Database &db = archivio();
-    if (esisteTabella(db, QStringLiteral("Statistiche"))
+    if (aggiornamento::esisteTabella(db, QStringLiteral("Statistiche"))
         && db.TableDefs()[QStringLiteral("Statistiche")].Fields().Contains(QStringLiteral("Fantasquadre")))
         db.TableDefs()[QStringLiteral("Statistiche")].Fields()[QStringLiteral("Fantasquadre")].SetAllowZeroLength(true);
 }

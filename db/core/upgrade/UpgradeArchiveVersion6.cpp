@@ -12,9 +12,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
@@ -23,16 +20,17 @@ void codiceComeNumero(dao::Database &db, const QString &tabella, const char *tem
 {
     const QString campoTemporaneo = QString::fromLatin1(temporaneo);
     const QString codice = QStringLiteral("CodiceDudud");
-    if (!esisteTabella(db, tabella) || !db.TableDefs()[tabella].Fields().Contains(codice))
+    if (!aggiornamento::esisteTabella(db, tabella) || !db.TableDefs()[tabella].Fields().Contains(codice))
         return;
-    aggiungiCampo(db, tabella, campoCompleto(temporaneo, dao::dbLong, 4, dao::dbFixedField, "0", posizione));
+    aggiornamento::aggiungiCampo(
+        db, tabella, aggiornamento::campoCompleto(temporaneo, dao::dbLong, 4, dao::dbFixedField, "0", posizione));
     const int posizioneCodice = db.TableDefs()[tabella].Fields()[codice].OrdinalPosition();
-    eliminaIndice(db, tabella, codice);
-    eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=CodiceDudud;").arg(tabella, campoTemporaneo));
-    eliminaCampo(db, tabella, codice);
+    aggiornamento::eliminaIndice(db, tabella, codice);
+    aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE %1 SET %2=CodiceDudud;").arg(tabella, campoTemporaneo));
+    aggiornamento::eliminaCampo(db, tabella, codice);
     db.TableDefs()[tabella].Fields()[campoTemporaneo].SetOrdinalPosition(posizioneCodice);
-    rinominaCampo(db, tabella, campoTemporaneo, codice);
-    aggiungiIndice(db, tabella, index("CodiceDudud", {"CodiceDudud"}));
+    aggiornamento::rinominaCampo(db, tabella, campoTemporaneo, codice);
+    aggiornamento::aggiungiIndice(db, tabella, schema::index("CodiceDudud", {"CodiceDudud"}));
 }
 
 } // namespace THIS_FILE
@@ -41,22 +39,22 @@ void codiceComeNumero(dao::Database &db, const QString &tabella, const char *tem
 void AggiornamentoAllApertura::legaSottoArchivioVersione6()
 {
     dao::Database &db = lega();
-    const std::optional<QString> attuale = testoQuery(db, QStringLiteral("GetFormazioneAttuale"));
+    const std::optional<QString> attuale = aggiornamento::testoQuery(db, QStringLiteral("GetFormazioneAttuale"));
     if (attuale && attuale->contains(QLatin1String("espr1"), Qt::CaseInsensitive)) {
-        eliminaQuery(db, QStringLiteral("GetFormazioneAttuale"));
-        eliminaQuery(db, QStringLiteral("GetFormazioneConPunteggio"));
-        db.CreateQueryDef(QStringLiteral("GetFormazioneAttuale"), testoGetFormazioneAttualePerLega());
+        aggiornamento::eliminaQuery(db, QStringLiteral("GetFormazioneAttuale"));
+        aggiornamento::eliminaQuery(db, QStringLiteral("GetFormazioneConPunteggio"));
+        db.CreateQueryDef(QStringLiteral("GetFormazioneAttuale"), aggiornamento::testoGetFormazioneAttualePerLega());
         db.CreateQueryDef(QStringLiteral("GetFormazioneConPunteggio"),
                           TestoQueryLega(QStringLiteral("GetFormazioneConPunteggio")));
     }
-    if (!haQuery(db, QStringLiteral("LISTATUTTITESSERATIDUPLICATI")))
+    if (!aggiornamento::haQuery(db, QStringLiteral("LISTATUTTITESSERATIDUPLICATI")))
         db.CreateQueryDef(QStringLiteral("ListaTuttiTesseratiDuplicati"),
             QStringLiteral(
                 "SELECT GiocatoreA.ID AS IDGiocatore, Tesserato.IDSquadra AS IDFantasquadra FROM (GiocatoreA INNER JOIN "
                 "Tesserato ON GiocatoreA.ID = Tesserato.IDGiocatore) INNER JOIN GiocaIn ON GiocatoreA.ID = "
                 "GiocaIn.IDGiocatore WHERE (((Tesserato.Venduto)=False) AND ((GiocaIn.Giornata)=(SELECT "
                 "Max(GiornataDiA.Giornata) AS MaxDiGiornata  FROM GiornataDiA;)));"));
-    if (!haQuery(db, QStringLiteral("MARCATESSERATIINSTATISTICHETESSERATO")))
+    if (!aggiornamento::haQuery(db, QStringLiteral("MARCATESSERATIINSTATISTICHETESSERATO")))
         db.CreateQueryDef(QStringLiteral("MarcaTesseratiInStatisticheTesserato"),
             QStringLiteral(
                 "INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra )  SELECT "
@@ -66,16 +64,17 @@ void AggiornamentoAllApertura::legaSottoArchivioVersione6()
 
     // The values set here go only with the field's addition: later choices stay.
     const QString tabCompetizione = QStringLiteral("Competizione");
-    if (!haCampo(db, tabCompetizione, QStringLiteral("REGOLADIFESAVU"))) {
-        aggiungiCampo(db, tabCompetizione, colonnaCompetizione("RegolaDifesaVU"));
-        aggiungiCampo(db, tabCompetizione, colonnaCompetizione("VUDifensore"));
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaDifesaVU=0;"));
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VUDifensore=5;"));
+    if (!aggiornamento::haCampo(db, tabCompetizione, QStringLiteral("REGOLADIFESAVU"))) {
+        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("RegolaDifesaVU"));
+        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("VUDifensore"));
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaDifesaVU=0;"));
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VUDifensore=5;"));
     }
-    if (aggiungiCampo(db, QStringLiteral("Lega"), colonnaLega("PercentualeRecuperoEstero")))
-        eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEstero=50;"));
-    if (aggiungiCampo(db, tabCompetizione, colonnaCompetizione("VotoDufficioTS")))
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VotoDufficioTS = 4;"));
+    if (aggiornamento::aggiungiCampo(db, QStringLiteral("Lega"),
+                                     aggiornamento::colonnaLega("PercentualeRecuperoEstero")))
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEstero=50;"));
+    if (aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("VotoDufficioTS")))
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VotoDufficioTS = 4;"));
 }
 
 void AggiornamentoAllApertura::archivioVersione6()
@@ -92,32 +91,38 @@ void AggiornamentoAllApertura::archivioVersione6()
         rs.Close();
     }
     if (!presente)
-        aggiungiRiga(m_db.archiveRecordHandle(), QStringLiteral("SquadraDiA"),
-                     {{QStringLiteral("Nome"), QStringLiteral("{ELIMINATA}")},
-                      {QStringLiteral("TipoMaglia"), 1},
-                      {QStringLiteral("TipoPantaloncino"), 1},
-                      {QStringLiteral("TipoCalzettone"), 1},
-                      {QStringLiteral("ColoreMaglia1"), 0},
-                      {QStringLiteral("ColoreMaglia2"), 0},
-                      {QStringLiteral("ColoreMaglia3"), 0},
-                      {QStringLiteral("ColorePantaloncino1"), 0},
-                      {QStringLiteral("ColorePantaloncino2"), 0},
-                      {QStringLiteral("ColoreCalzettone1"), 0},
-                      {QStringLiteral("ColoreCalzettone2"), 0}});
+        aggiornamento::aggiungiRiga(m_db.archiveRecordHandle(), QStringLiteral("SquadraDiA"),
+                                    {{QStringLiteral("Nome"), QStringLiteral("{ELIMINATA}")},
+                                     {QStringLiteral("TipoMaglia"), 1},
+                                     {QStringLiteral("TipoPantaloncino"), 1},
+                                     {QStringLiteral("TipoCalzettone"), 1},
+                                     {QStringLiteral("ColoreMaglia1"), 0},
+                                     {QStringLiteral("ColoreMaglia2"), 0},
+                                     {QStringLiteral("ColoreMaglia3"), 0},
+                                     {QStringLiteral("ColorePantaloncino1"), 0},
+                                     {QStringLiteral("ColorePantaloncino2"), 0},
+                                     {QStringLiteral("ColoreCalzettone1"), 0},
+                                     {QStringLiteral("ColoreCalzettone2"), 0}});
 
     for (const char *campo : {"ImportaA", "ImportaB", "ImportaC"})
-        aggiungiCampo(db, QStringLiteral("Archivio"), campoSemplice(campo, dao::dbBoolean, 1));
+        aggiornamento::aggiungiCampo(db, QStringLiteral("Archivio"),
+                                     aggiornamento::campoSemplice(campo, dao::dbBoolean, 1));
 
     const QString giornate = QStringLiteral("GiornataDiA");
-    rinominaCampo(db, giornate, QStringLiteral("UltimoUpdate"), QStringLiteral("UltimoUpdateA"));
-    aggiungiCampo(db, giornate, campoCompleto("UltimoUpdateB", dao::dbDate, 8, dao::dbFixedField, "", 4));
-    aggiungiCampo(db, giornate, campoCompleto("UltimoUpdateC", dao::dbDate, 8, dao::dbFixedField, "", 5));
-    aggiungiCampo(db, giornate, campoCompleto("RealeA", dao::dbByte, 1, dao::dbFixedField, "0", 6));
-    aggiungiCampo(db, giornate, campoCompleto("RealeB", dao::dbByte, 1, dao::dbFixedField, "0", 7));
-    aggiungiCampo(db, giornate, campoCompleto("RealeC", dao::dbByte, 1, dao::dbFixedField, "0", 8));
-    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeA=Giornata;"));
-    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeB=Giornata;"));
-    eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeC=Giornata;"));
+    aggiornamento::rinominaCampo(db, giornate, QStringLiteral("UltimoUpdate"), QStringLiteral("UltimoUpdateA"));
+    aggiornamento::aggiungiCampo(
+        db, giornate, aggiornamento::campoCompleto("UltimoUpdateB", dao::dbDate, 8, dao::dbFixedField, "", 4));
+    aggiornamento::aggiungiCampo(
+        db, giornate, aggiornamento::campoCompleto("UltimoUpdateC", dao::dbDate, 8, dao::dbFixedField, "", 5));
+    aggiornamento::aggiungiCampo(db, giornate,
+                                 aggiornamento::campoCompleto("RealeA", dao::dbByte, 1, dao::dbFixedField, "0", 6));
+    aggiornamento::aggiungiCampo(db, giornate,
+                                 aggiornamento::campoCompleto("RealeB", dao::dbByte, 1, dao::dbFixedField, "0", 7));
+    aggiornamento::aggiungiCampo(db, giornate,
+                                 aggiornamento::campoCompleto("RealeC", dao::dbByte, 1, dao::dbFixedField, "0", 8));
+    aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeA=Giornata;"));
+    aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeB=Giornata;"));
+    aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE GiornataDiA SET RealeC=Giornata;"));
 
     dao::Database &record = m_db.archiveRecordHandle();
     cArchivioA intestazione;

@@ -13,8 +13,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-
 void MigraTabelleStatistiche(LeagueDb &db)
 {
     cArchivioA intestazione;
@@ -26,9 +24,10 @@ void MigraTabelleStatistiche(LeagueDb &db)
         return;
     eseguiPassoAggiornamento(db, QStringLiteral("dell'archivio alla versione 8"), [&] {
         dao::Database &archivio = db.archiveHandle();
-        creaTabella(archivio, QStringLiteral("StatisticheTopFlop"), CreaTabellaStatisticheTopFlop);
-        creaTabella(archivio, QStringLiteral("StatisticheTopFlopInfo"), CreaTabellaStatisticheTopFlopInfo);
-        creaTabella(archivio, QStringLiteral("StatisticheInfo"), CreaTabellaStatisticheInfo);
+        aggiornamento::creaTabella(archivio, QStringLiteral("StatisticheTopFlop"), CreaTabellaStatisticheTopFlop);
+        aggiornamento::creaTabella(archivio, QStringLiteral("StatisticheTopFlopInfo"),
+                                   CreaTabellaStatisticheTopFlopInfo);
+        aggiornamento::creaTabella(archivio, QStringLiteral("StatisticheInfo"), CreaTabellaStatisticheInfo);
         // The header read again, so every other field keeps what is stored.
         LeggiArchivioDa(archivio, intestazione);
         intestazione.Versione = 8;

@@ -9,9 +9,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
@@ -40,8 +37,9 @@ void ripristinaFasceGolSupplementari(dao::Database &lega, dao::Database &legaRec
             rs.Close();
         }
         for (const qint32 fascia : fasce)
-            eseguiAzione(lega, QStringLiteral("DELETE FROM Fascia WHERE ID=%1;").arg(fascia));
-        eseguiAzione(lega, QStringLiteral("DELETE FROM TabellaGolSupple WHERE IDCompetizione=%1;").arg(id));
+            aggiornamento::eseguiAzione(lega, QStringLiteral("DELETE FROM Fascia WHERE ID=%1;").arg(fascia));
+        aggiornamento::eseguiAzione(lega,
+                                    QStringLiteral("DELETE FROM TabellaGolSupple WHERE IDCompetizione=%1;").arg(id));
 
         // The rows go through the record layer's handle, which sees the table made moments
         // ago in the same savepoint.
@@ -74,33 +72,41 @@ void AggiornamentoAllApertura::legaVersione5()
     const QString tabLega = QStringLiteral("Lega");
     for (const char *colonna :
          {"RecuperaCreditiTutti", "PercentualeRecuperoTutti", "LINoPrestito", "ArrotondaPerEccesso"})
-        aggiungiCampo(db, tabLega, colonnaLega(colonna));
+        aggiornamento::aggiungiCampo(db, tabLega, aggiornamento::colonnaLega(colonna));
 
-    creaTabella(db, table("TabellaGolSupple",
-                          {longField("IDCompetizione").def("0").req().at(0), longField("IDFascia").def("0").req().at(1)},
-                          {index("IDCompetizione", {"IDCompetizione"}), index("IDFascia", {"IDFascia"}),
-                           primaryKey({"IDCompetizione", "IDFascia"})}));
+    aggiornamento::creaTabella(
+        db, schema::table("TabellaGolSupple",
+                          {schema::longField("IDCompetizione").def("0").req().at(0),
+                           schema::longField("IDFascia").def("0").req().at(1)},
+                          {schema::index("IDCompetizione", {"IDCompetizione"}), schema::index("IDFascia", {"IDFascia"}),
+                           schema::primaryKey({"IDCompetizione", "IDFascia"})}));
     THIS_FILE::ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
 
     const QString tabCompetizione = QStringLiteral("Competizione");
     for (const char *regola :
          {"FattoreCampoSupple", "RegolaAttacco", "RegolaAttaccoArrotonda", "RegolaDelta3", "RegolaDelta3Valore",
           "RegolaMin59", "RegolaMin59Valore", "RegolaMin59Delta", "RegolaMin59Almeno", "NonApplicareRegoleSupple"})
-        aggiungiCampo(db, tabCompetizione, colonnaCompetizione(regola));
+        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione(regola));
 
-    aggiungiCampo(db, QStringLiteral("EntryInBilancio"),
-                  campoCompleto("DataTransazione", dao::dbDate, 8, dao::dbFixedField, "", 6));
-    aggiungiCampo(db, QStringLiteral("Formazione"), campoCompleto("Manuale", dao::dbLong, 4, dao::dbFixedField, "0", 8));
-    aggiungiCampo(db, QStringLiteral("Fantasquadra"),
-                  campoCompleto("PasswordPersonale", dao::dbText, 50, dao::dbVariableField, "", 26));
-    aggiungiRiga(db, QStringLiteral("TipoIncontro"),
-                 {{QStringLiteral("ID"), 8},
-                  {QStringLiteral("Desc"), QStringLiteral("Partita secca ad elim. dir. con fattore campo")}});
+    aggiornamento::aggiungiCampo(
+        db, QStringLiteral("EntryInBilancio"),
+        aggiornamento::campoCompleto("DataTransazione", dao::dbDate, 8, dao::dbFixedField, "", 6));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Formazione"),
+                                 aggiornamento::campoCompleto("Manuale", dao::dbLong, 4, dao::dbFixedField, "0", 8));
+    aggiornamento::aggiungiCampo(
+        db, QStringLiteral("Fantasquadra"),
+        aggiornamento::campoCompleto("PasswordPersonale", dao::dbText, 50, dao::dbVariableField, "", 26));
+    aggiornamento::aggiungiRiga(
+        db, QStringLiteral("TipoIncontro"),
+        {{QStringLiteral("ID"), 8},
+         {QStringLiteral("Desc"), QStringLiteral("Partita secca ad elim. dir. con fattore campo")}});
 
-    sostituisciQuery(db, QStringLiteral("GetFormazione"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazione"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN "
             "((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON "
             "(Tesserato.IDGiocatore = Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN "
@@ -108,10 +114,12 @@ void AggiornamentoAllApertura::legaVersione5()
             "Incontro.ID) AND (GiocatoreA.ID = GiocaIn.IDGiocatore)) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
             "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra])) ORDER BY "
             "Tesserato.Ruolo, GiocatoreA.Nome; "));
-    sostituisciQuery(db, QStringLiteral("GetFormazioneAttuale"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazioneAttuale"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN "
             "((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON "
             "(Tesserato.IDGiocatore = Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN "
@@ -120,10 +128,12 @@ void AggiornamentoAllApertura::legaVersione5()
             "Where (((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra]) And "
             "((Tesserato.Venduto) = False) And ((Tesserato.InizioInfortunio) = -1)) ORDER BY Tesserato.Ruolo, "
             "GiocatoreA.Nome; "));
-    sostituisciQuery(db, QStringLiteral("GetFormazioneConPunteggio"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazioneConPunteggio"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, Formazione.Manuale, SquadraDiA.Nome, SquadraDiA.ID, Punteggio.* FROM "
             "SquadraDiA INNER JOIN (Punteggio INNER JOIN ((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON "
             "GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDSquadra = Formazione.IDSquadra) AND "
@@ -132,13 +142,15 @@ void AggiornamentoAllApertura::legaVersione5()
             "GiocaIn.IDGiocatore)) ON Punteggio.ID = GiocaIn.IDPunteggio) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
             "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDSquadra) = [IDSquadra])) ORDER BY "
             "Tesserato.Ruolo, GiocatoreA.Nome; "));
-    sostituisciQuery(db, QStringLiteral("ListaTuttiTesseratiDuplicati"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("ListaTuttiTesseratiDuplicati"),
         QStringLiteral(
             "SELECT GiocatoreA.ID AS IDGiocatore, Tesserato.IDSquadra AS IDFantasquadra FROM (GiocatoreA INNER JOIN "
             "Tesserato ON GiocatoreA.ID = Tesserato.IDGiocatore) INNER JOIN GiocaIn ON GiocatoreA.ID = "
             "GiocaIn.IDGiocatore WHERE (((Tesserato.Venduto)=False) AND ((GiocaIn.Giornata)=(SELECT "
             "Max(GiornataDiA.Giornata) AS MaxDiGiornata  FROM GiornataDiA;)));"));
-    sostituisciQuery(db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("MarcaTesseratiInStatisticheTesserato"),
         QStringLiteral(
             "INSERT INTO StatisticheTesserato ( IDGiocatore, IDFantasquadra, Fantasquadra )  SELECT "
             "ListaTuttiTesseratiDuplicati.IDGiocatore, ListaTuttiTesseratiDuplicati.IDFantasquadra, Fantasquadra.Nome "

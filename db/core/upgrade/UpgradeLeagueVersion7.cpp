@@ -12,26 +12,24 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
 // The documents table as version 7 has it: the team and publishing fields and their index
 // come with version 8.
-const TableLayout &documentoVersione7()
+const schema::TableLayout &documentoVersione7()
 {
-    static const TableLayout spec = senzaCampi(
-        LayoutDocumento(), {QStringLiteral("Squadra_ID"), QStringLiteral("Squadra_Nome"), QStringLiteral("Squadra_Ordine"),
-                            QStringLiteral("Esporta"), QStringLiteral("PubblicaSito")});
+    static const schema::TableLayout spec = aggiornamento::senzaCampi(
+        schema::LayoutDocumento(),
+        {QStringLiteral("Squadra_ID"), QStringLiteral("Squadra_Nome"), QStringLiteral("Squadra_Ordine"),
+         QStringLiteral("Esporta"), QStringLiteral("PubblicaSito")});
     return spec;
 }
 
 // The site settings as version 7 has them: the passive-mode flag comes with version 8.
-const TableLayout &sitoVersione7()
+const schema::TableLayout &sitoVersione7()
 {
-    static const TableLayout spec = senzaCampi(LayoutSito(), {QStringLiteral("PASV")});
+    static const schema::TableLayout spec = aggiornamento::senzaCampi(schema::LayoutSito(), {QStringLiteral("PASV")});
     return spec;
 }
 
@@ -53,9 +51,9 @@ constexpr Categoria kCategorie[] = {
 void categoriePredefinite(dao::Database &db)
 {
     for (const Categoria &c : kCategorie)
-        aggiungiRigaSeManca(db, QStringLiteral("DocCategoria"),
-                            {{QStringLiteral("Categoria"), QString::fromUtf8(c.nome)},
-                             {QStringLiteral("Default"), c.predefinita}});
+        aggiornamento::aggiungiRigaSeManca(
+            db, QStringLiteral("DocCategoria"),
+            {{QStringLiteral("Categoria"), QString::fromUtf8(c.nome)}, {QStringLiteral("Default"), c.predefinita}});
 }
 
 void parteVersione7(LeagueDb &lega)
@@ -63,42 +61,45 @@ void parteVersione7(LeagueDb &lega)
     dao::Database &db = lega.leagueHandle();
     const QString competizione = QStringLiteral("Competizione");
 
-    creaTabella(db, documentoVersione7());
-    creaTabella(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
+    aggiornamento::creaTabella(db, documentoVersione7());
+    aggiornamento::creaTabella(db, QStringLiteral("DocCategoria"), CreaTabellaDocCategoria);
     categoriePredefinite(db);
 
     // Older rows keep no value in the pass bonus, which its readers take as 0.
-    aggiungiSenzaValore(db, QStringLiteral("PassaGirone"),
-                        campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
-    aggiungiSenzaValore(db, QStringLiteral("PassaGruppo"),
-                        campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
-    creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
+    aggiornamento::aggiungiSenzaValore(
+        db, QStringLiteral("PassaGirone"),
+        aggiornamento::campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 7));
+    aggiornamento::aggiungiSenzaValore(
+        db, QStringLiteral("PassaGruppo"),
+        aggiornamento::campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
+    aggiornamento::creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
     // The competition rules in one change of the table, the opponent-goalkeeper rule of every
     // opening with them (one rebuild of a wide table instead of two). Competitions stored
     // before the precise calculation computed precisely: a Boolean of this engine holds no
     // Null, so they get True itself, where new rows get the default False.
     const QStringList regole =
-        aggiungiCampi(db, competizione,
-                      {colonnaCompetizione("CalcoloPreciso"), colonnaCompetizione("RegolaPortiereNoRigori"),
-                       colonnaCompetizione("RegolaPortiereAvversario")});
+        aggiornamento::aggiungiCampi(db, competizione,
+                                     {aggiornamento::colonnaCompetizione("CalcoloPreciso"),
+                                      aggiornamento::colonnaCompetizione("RegolaPortiereNoRigori"),
+                                      aggiornamento::colonnaCompetizione("RegolaPortiereAvversario")});
     if (regole.contains(QStringLiteral("CalcoloPreciso")))
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
     if (regole.contains(QStringLiteral("RegolaPortiereAvversario")))
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 
-    creaTabella(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
+    aggiornamento::creaTabella(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
 
-    creaTabella(db, sitoVersione7());
-    creaTabella(db, QStringLiteral("SitoVariabili"), CreaTabellaSitoVariabili);
-    if (esisteTabella(db, competizione))
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereNoRigori=False "
-                                        "WHERE RegolaPortiereNoRigori Is Null;"));
+    aggiornamento::creaTabella(db, sitoVersione7());
+    aggiornamento::creaTabella(db, QStringLiteral("SitoVariabili"), CreaTabellaSitoVariabili);
+    if (aggiornamento::esisteTabella(db, competizione))
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereNoRigori=False "
+                                                       "WHERE RegolaPortiereNoRigori Is Null;"));
 
-    creaTabella(db, QStringLiteral("AlboCompetizione"), CreaTabellaAlboCompetizione);
-    creaTabella(db, QStringLiteral("AlboFantasquadra"), CreaTabellaAlboFantasquadra);
-    creaTabella(db, QStringLiteral("AlboPosizione"), CreaTabellaAlboPosizione);
+    aggiornamento::creaTabella(db, QStringLiteral("AlboCompetizione"), CreaTabellaAlboCompetizione);
+    aggiornamento::creaTabella(db, QStringLiteral("AlboFantasquadra"), CreaTabellaAlboFantasquadra);
+    aggiornamento::creaTabella(db, QStringLiteral("AlboPosizione"), CreaTabellaAlboPosizione);
 
-    creaTabella(db, QStringLiteral("Piazzamento"), CreaTabellaPiazzamento);
+    aggiornamento::creaTabella(db, QStringLiteral("Piazzamento"), CreaTabellaPiazzamento);
 
     SetParametroLega(lega, ParametroLega::Versione, 7.0);
 }
@@ -108,8 +109,8 @@ void parteVersione7(LeagueDb &lega)
 void regolaPortiereAvversario(dao::Database &db)
 {
     const QString competizione = QStringLiteral("Competizione");
-    if (aggiungiCampo(db, competizione, colonnaCompetizione("RegolaPortiereAvversario")))
-        eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
+    if (aggiornamento::aggiungiCampo(db, competizione, aggiornamento::colonnaCompetizione("RegolaPortiereAvversario")))
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
 }
 
 } // namespace THIS_FILE
@@ -120,7 +121,8 @@ void MigraTabelleDocumentiSito(LeagueDb &db)
     if (versioneLegaSoddisfa(db, [](double v) { return v <= 6; }))
         eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 7"), [&] { THIS_FILE::parteVersione7(db); });
     // Not tied to the version: a file that lacks the field, for whatever reason, gets it.
-    if (!haCampo(db.leagueHandle(), QStringLiteral("Competizione"), QStringLiteral("REGOLAPORTIEREAVVERSARIO")))
+    if (!aggiornamento::haCampo(db.leagueHandle(), QStringLiteral("Competizione"),
+                                QStringLiteral("REGOLAPORTIEREAVVERSARIO")))
         eseguiPassoAggiornamento(db, QStringLiteral("della regola del portiere avversario"),
                                  [&] { THIS_FILE::regolaPortiereAvversario(db.leagueHandle()); });
 }

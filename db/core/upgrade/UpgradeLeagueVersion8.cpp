@@ -15,9 +15,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-using namespace schema;
-
 namespace {
 namespace THIS_FILE {
 
@@ -25,46 +22,53 @@ const QString kTabellaDocumento = QStringLiteral("Documento");
 
 void aggiornaDocumenti(dao::Database &db)
 {
-    if (!esisteTabella(db, kTabellaDocumento))
+    if (!aggiornamento::esisteTabella(db, kTabellaDocumento))
         return;
-    const TableLayout &layout = LayoutDocumento();
+    const schema::TableLayout &layout = schema::LayoutDocumento();
     // In the order older versions added them, in one change of the table.
-    QList<Campo> campi;
+    QList<aggiornamento::Campo> campi;
     for (const char *nome : {"Squadra_ID", "Squadra_Nome", "Esporta", "PubblicaSito", "Squadra_Ordine"})
-        campi << campoDi(layout, QString::fromLatin1(nome));
-    const QStringList aggiunti = aggiungiCampi(db, kTabellaDocumento, campi);
+        campi << aggiornamento::campoDi(layout, QString::fromLatin1(nome));
+    const QStringList aggiunti = aggiornamento::aggiungiCampi(db, kTabellaDocumento, campi);
     // Documents filed before are exported with the league, and published on the site unless
     // they are filed mails or personal files: an upgrade never publishes those.
     if (aggiunti.contains(QStringLiteral("Esporta")))
-        eseguiAzione(db, QStringLiteral("UPDATE Documento SET Esporta=True;"));
+        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Documento SET Esporta=True;"));
     if (aggiunti.contains(QStringLiteral("PubblicaSito")))
-        eseguiAzione(db, esisteTabella(db, QStringLiteral("DocCategoria"))
-                             ? QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
-                                              "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));")
-                             : QStringLiteral("UPDATE Documento SET PubblicaSito=True;"));
-    aggiungiIndice(db, kTabellaDocumento, indiceDi(layout, QStringLiteral("Squadra_ID")));
+        aggiornamento::eseguiAzione(
+            db, aggiornamento::esisteTabella(db, QStringLiteral("DocCategoria"))
+                    ? QStringLiteral("UPDATE Documento SET PubblicaSito=True WHERE IDCategoria NOT IN "
+                                     "(SELECT ID FROM DocCategoria WHERE Categoria IN ('Email','Personale'));")
+                    : QStringLiteral("UPDATE Documento SET PubblicaSito=True;"));
+    aggiornamento::aggiungiIndice(db, kTabellaDocumento, aggiornamento::indiceDi(layout, QStringLiteral("Squadra_ID")));
 }
 
 void parteVersione8(LeagueDb &lega)
 {
     dao::Database &db = lega.leagueHandle();
 
-    aggiungiCampo(db, QStringLiteral("Sito"), campoDi(LayoutSito(), QStringLiteral("PASV")));
-    creaTabella(db, QStringLiteral("SitoQuery"), CreaTabellaSitoQuery);
-    creaTabella(db, QStringLiteral("Opzione"), CreaTabellaOpzione);
-    if (esisteTabella(db, QStringLiteral("DocCategoria")))
-        aggiungiRigaSeManca(db, QStringLiteral("DocCategoria"),
-                            {{QStringLiteral("Categoria"), QStringLiteral("Immagini")}, {QStringLiteral("Default"), true}});
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Sito"),
+                                 aggiornamento::campoDi(schema::LayoutSito(), QStringLiteral("PASV")));
+    aggiornamento::creaTabella(db, QStringLiteral("SitoQuery"), CreaTabellaSitoQuery);
+    aggiornamento::creaTabella(db, QStringLiteral("Opzione"), CreaTabellaOpzione);
+    if (aggiornamento::esisteTabella(db, QStringLiteral("DocCategoria")))
+        aggiornamento::aggiungiRigaSeManca(
+            db, QStringLiteral("DocCategoria"),
+            {{QStringLiteral("Categoria"), QStringLiteral("Immagini")}, {QStringLiteral("Default"), true}});
     aggiornaDocumenti(db);
-    creaTabella(db, QStringLiteral("Campo"), CreaTabellaCampo);
-    creaTabella(db, QStringLiteral("CampoValore"), CreaTabellaCampoValore);
+    aggiornamento::creaTabella(db, QStringLiteral("Campo"), CreaTabellaCampo);
+    aggiornamento::creaTabella(db, QStringLiteral("CampoValore"), CreaTabellaCampoValore);
 
-    aggiungiAcceso(db, QStringLiteral("Girone"),
-                   campoCompleto("TotaleSquadraED", dao::dbBoolean, 1, dao::dbFixedField, "", 10));
-    aggiungiSenzaValore(db, QStringLiteral("EntryInBilancio"),
-                        campoCompleto("UltimaGiornata", dao::dbInteger, 2, dao::dbFixedField, "0", 7));
-    aggiungiCampi(db, QStringLiteral("Lega"), {colonnaLega("VincoloML"), colonnaLega("VincoloData")});
-    aggiungiAcceso(db, QStringLiteral("Competizione"), colonnaCompetizione("RegolaDelta3Drevani"));
+    aggiornamento::aggiungiAcceso(
+        db, QStringLiteral("Girone"),
+        aggiornamento::campoCompleto("TotaleSquadraED", dao::dbBoolean, 1, dao::dbFixedField, "", 10));
+    aggiornamento::aggiungiSenzaValore(
+        db, QStringLiteral("EntryInBilancio"),
+        aggiornamento::campoCompleto("UltimaGiornata", dao::dbInteger, 2, dao::dbFixedField, "0", 7));
+    aggiornamento::aggiungiCampi(db, QStringLiteral("Lega"),
+                                 {aggiornamento::colonnaLega("VincoloML"), aggiornamento::colonnaLega("VincoloData")});
+    aggiornamento::aggiungiAcceso(db, QStringLiteral("Competizione"),
+                                  aggiornamento::colonnaCompetizione("RegolaDelta3Drevani"));
 
     SetParametroLega(lega, ParametroLega::Versione, 8.0);
 }
@@ -114,19 +118,19 @@ QList<QList<dao::Variant>> valori(dao::Database &db, const QString &tabella, con
 // Widens the fields of a team table to a new file's definition in place, in one change of the
 // table (the engine rebuilds it once, copying every row); the values read before are compared
 // with those read after. The index on `Nome` is made sure of.
-void allargaCampi(dao::Database &db, const TableLayout &layout, const QStringList &campi, const QString &indice)
+void allargaCampi(dao::Database &db, const schema::TableLayout &layout, const QStringList &campi, const QString &indice)
 {
     const QString tabella = layout.name;
     const QList<QList<dao::Variant>> prima = valori(db, tabella, campi);
-    QList<Campo> definizioni;
+    QList<aggiornamento::Campo> definizioni;
     for (const QString &nome : campi)
-        definizioni << campoDi(layout, nome);
-    ridefinisciCampi(db, tabella, definizioni);
+        definizioni << aggiornamento::campoDi(layout, nome);
+    aggiornamento::ridefinisciCampi(db, tabella, definizioni);
     if (valori(db, tabella, campi) != prima)
         throw dao::DaoError(dao::jet::kInvalidOperation,
                             QStringLiteral("I campi di %1 non sono stati copiati per intero.").arg(tabella));
     if (!indice.isEmpty())
-        aggiungiIndice(db, tabella, indiceDi(layout, indice));
+        aggiornamento::aggiungiIndice(db, tabella, aggiornamento::indiceDi(layout, indice));
 }
 
 // The width of the table's `Nome`; nothing when the table or the field is not there.
@@ -137,7 +141,8 @@ std::optional<int> larghezzaNome(dao::Database &db, const QString &tabella)
     return larghezza;
 }
 
-void allargaSeStretta(LeagueDb &lega, const TableLayout &layout, const QStringList &campi, const QString &indice)
+void allargaSeStretta(LeagueDb &lega, const schema::TableLayout &layout, const QStringList &campi,
+                      const QString &indice)
 {
     dao::Database &db = lega.leagueHandle();
     const std::optional<int> larghezza = larghezzaNome(db, layout.name);
@@ -161,12 +166,13 @@ void MigraTabelleOpzioniCampi(LeagueDb &db)
     if (passa && dopoVersione7)
         eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 8"), [&] { THIS_FILE::parteVersione8(db); });
     // Not tied to the version.
-    THIS_FILE::allargaSeStretta(db, LayoutFantasquadra(),
-                     {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("Telef1"),
-                      QStringLiteral("Telef2"), QStringLiteral("Telef3"), QStringLiteral("EMail")},
-                     QStringLiteral("FantasquadraNome"));
-    THIS_FILE::allargaSeStretta(db, LayoutCacheFantasquadra(),
-                     {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("EMail")}, QString());
+    THIS_FILE::allargaSeStretta(db, schema::LayoutFantasquadra(),
+                                {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("Telef1"),
+                                 QStringLiteral("Telef2"), QStringLiteral("Telef3"), QStringLiteral("EMail")},
+                                QStringLiteral("FantasquadraNome"));
+    THIS_FILE::allargaSeStretta(db, schema::LayoutCacheFantasquadra(),
+                                {QStringLiteral("Nome"), QStringLiteral("Presidente"), QStringLiteral("EMail")},
+                                QString());
 }
 
 } // namespace qvr

@@ -9,8 +9,6 @@
 
 namespace qvr {
 
-using namespace aggiornamento;
-
 namespace {
 namespace THIS_FILE {
 
@@ -38,8 +36,10 @@ QString tuttiIncontriSquadraVersione4(const QString &as)
 
 void AggiornamentoAllApertura::archivioVersione4()
 {
-    aggiungiCampo(archivio(), QStringLiteral("Statistiche"), campoSemplice("MVAnd", dao::dbDouble));
-    aggiungiCampo(archivio(), QStringLiteral("Statistiche"), campoSemplice("FMAnd", dao::dbDouble));
+    aggiornamento::aggiungiCampo(archivio(), QStringLiteral("Statistiche"),
+                                 aggiornamento::campoSemplice("MVAnd", dao::dbDouble));
+    aggiornamento::aggiungiCampo(archivio(), QStringLiteral("Statistiche"),
+                                 aggiornamento::campoSemplice("FMAnd", dao::dbDouble));
 
     cArchivioA intestazione;
     LeggiArchivioDa(m_db.archiveRecordHandle(), intestazione);
@@ -50,10 +50,12 @@ void AggiornamentoAllApertura::archivioVersione4()
 void AggiornamentoAllApertura::legaVersione4()
 {
     dao::Database &db = lega();
-    sostituisciQuery(db, QStringLiteral("GetFormazione"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazione"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN ((Tesserato INNER "
             "JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDGiocatore = "
             "Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN (Incontro INNER JOIN "
@@ -61,21 +63,26 @@ void AggiornamentoAllApertura::legaVersione4()
             "(Incontro.ID = Formazione.IDIncontro)) ON SquadraDiA.ID = GiocaIn.IDSquadra Where "
             "(((Formazione.IDIncontro) = [IDIncontro]) And ((Formazione.IDsquadra) = [IDsquadra]))ORDER BY "
             "Tesserato.Ruolo, GiocatoreA.Nome;"));
-    sostituisciQuery(db, QStringLiteral("GetFormazioneConPunteggio"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazioneConPunteggio"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID, Punteggio.* FROM SquadraDiA INNER JOIN "
             "(Punteggio INNER JOIN ((Tesserato INNER JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = "
             "Formazione.IDGioc) ON (Tesserato.IDSquadra = Formazione.IDSquadra) AND (Tesserato.IDGiocatore = "
-            "Formazione.IDGioc)) INNER JOIN (Incontro INNER JOIN GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) ON "
+            "Formazione.IDGioc)) INNER JOIN (Incontro INNER JOIN GiocaIn ON Incontro.GiornataDiA = GiocaIn.Giornata) "
+            "ON "
             "(GiocatoreA.ID = GiocaIn.IDGiocatore) AND (Incontro.ID = Formazione.IDIncontro)) ON Punteggio.ID = "
             "GiocaIn.IDPunteggio) ON SquadraDiA.ID = GiocaIn.IDSquadra Where (((Formazione.IDIncontro) = [IDIncontro]) "
             "And ((Formazione.IDsquadra) = [IDsquadra])) ORDER BY Tesserato.Ruolo, GiocatoreA.Nome;"));
-    sostituisciQuery(db, QStringLiteral("GetFormazioneAttuale"),
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("GetFormazioneAttuale"),
         QStringLiteral(
             "PARAMETERS IDIncontro Long, IDSquadra Long; SELECT DISTINCT GiocatoreA.ID, GiocatoreA.CodiceDudud, "
-            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, Formazione.Entrato, "
+            "Tesserato.Ruolo, GiocatoreA.Extracom, GiocatoreA.Nome, Formazione.Pos, Formazione.Rig, "
+            "Formazione.Entrato, "
             "Formazione.EntratoRiserva, SquadraDiA.Nome, SquadraDiA.ID FROM SquadraDiA INNER JOIN ((Tesserato INNER "
             "JOIN (GiocatoreA INNER JOIN Formazione ON GiocatoreA.ID = Formazione.IDGioc) ON (Tesserato.IDGiocatore = "
             "Formazione.IDGioc) AND (Tesserato.IDSquadra = Formazione.IDSquadra)) INNER JOIN (Incontro INNER JOIN "
@@ -85,24 +92,30 @@ void AggiornamentoAllApertura::legaVersione4()
             "((Tesserato.Venduto) = False) And ((Tesserato.InizioInfortunio) = -1)) ORDER BY Tesserato.Ruolo, "
             "GiocatoreA.Nome;"));
     // No deletion first: an existing text stays, and the query repairs judge it.
-    creaQuery(db, QStringLiteral("TuttiIncontriSquadra"), THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("as")));
+    aggiornamento::creaQuery(db, QStringLiteral("TuttiIncontriSquadra"),
+                             THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("as")));
 
     for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
-        aggiungiCampo(db, QStringLiteral("Lega"), campoSemplice(campo, dao::dbLong));
+        aggiornamento::aggiungiCampo(db, QStringLiteral("Lega"), aggiornamento::campoSemplice(campo, dao::dbLong));
     // The loan costs, by role from P to A, are settings 32 to 35.
     SetParametroLega(m_db, ParametroLega::CostoPrestitoP, 3);
     SetParametroLega(m_db, ParametroLega::CostoPrestitoD, 3);
     SetParametroLega(m_db, ParametroLega::CostoPrestitoC, 5);
     SetParametroLega(m_db, ParametroLega::CostoPrestitoA, 10);
 
-    aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosX", dao::dbDouble));
-    aggiungiCampo(db, QStringLiteral("Girone"), campoSemplice("PosY", dao::dbDouble));
-    aggiungiCampo(db, QStringLiteral("Incontro"), campoSemplice("NGiocCasa", dao::dbByte));
-    aggiungiCampo(db, QStringLiteral("Incontro"), campoSemplice("NGiocFuori", dao::dbByte));
-    aggiungiCampo(db, QStringLiteral("Fantasquadra"), campoSemplice("OperazioniP", dao::dbByte));
-    aggiungiCampo(db, QStringLiteral("Fantasquadra"), campoSemplice("OperazioniDCA", dao::dbByte));
-    aggiungiRiga(db, QStringLiteral("TipoClassifica"),
-                 {{QStringLiteral("Codice"), 16}, {QStringLiteral("Descrizione"), QStringLiteral("Media Inglese")}});
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Girone"), aggiornamento::campoSemplice("PosX", dao::dbDouble));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Girone"), aggiornamento::campoSemplice("PosY", dao::dbDouble));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Incontro"),
+                                 aggiornamento::campoSemplice("NGiocCasa", dao::dbByte));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Incontro"),
+                                 aggiornamento::campoSemplice("NGiocFuori", dao::dbByte));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Fantasquadra"),
+                                 aggiornamento::campoSemplice("OperazioniP", dao::dbByte));
+    aggiornamento::aggiungiCampo(db, QStringLiteral("Fantasquadra"),
+                                 aggiornamento::campoSemplice("OperazioniDCA", dao::dbByte));
+    aggiornamento::aggiungiRiga(
+        db, QStringLiteral("TipoClassifica"),
+        {{QStringLiteral("Codice"), 16}, {QStringLiteral("Descrizione"), QStringLiteral("Media Inglese")}});
 
     SetParametroLega(m_db, ParametroLega::Versione, 4);
 }
@@ -110,18 +123,21 @@ void AggiornamentoAllApertura::legaVersione4()
 void AggiornamentoAllApertura::riparaQuery()
 {
     dao::Database &db = lega();
-    const std::optional<QString> testo = testoQuery(db, QStringLiteral("TuttiIncontriSquadra"));
+    const std::optional<QString> testo = aggiornamento::testoQuery(db, QStringLiteral("TuttiIncontriSquadra"));
     if (!testo || !testo->contains(QLatin1String("RIGHT JOIN"), Qt::CaseInsensitive))
-        sostituisciQuery(db, QStringLiteral("TuttiIncontriSquadra"), THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("AS")));
-    sostituisciQuery(db, QStringLiteral("ResettaTesseratiInStatistiche"),
-                     QStringLiteral("UPDATE Statistiche SET Statistiche.MarkTesserato = False;"));
-    sostituisciQuery(db, QStringLiteral("MarcaTesseratiInStatistiche"),
-                     QStringLiteral("UPDATE Statistiche INNER JOIN ListaTuttiTesserati ON Statistiche.ID = "
-                                    "ListaTuttiTesserati.ID SET Statistiche.MarkTesserato = True;"));
-    sostituisciQuery(db, QStringLiteral("TrovaTesseratiDuplicati"),
-                     QStringLiteral(" SELECT count(Tesserato.idgiocatore) AS Numero, Tesserato.IDGiocatore, "
-                                    "Tesserato.IDSquadra From Tesserato GROUP BY Tesserato.IDGiocatore, "
-                                    "Tesserato.IDSquadra HAVING (((Count(*))>1));"));
+        aggiornamento::sostituisciQuery(db, QStringLiteral("TuttiIncontriSquadra"),
+                                        THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("AS")));
+    aggiornamento::sostituisciQuery(db, QStringLiteral("ResettaTesseratiInStatistiche"),
+                                    QStringLiteral("UPDATE Statistiche SET Statistiche.MarkTesserato = False;"));
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("MarcaTesseratiInStatistiche"),
+        QStringLiteral("UPDATE Statistiche INNER JOIN ListaTuttiTesserati ON Statistiche.ID = "
+                       "ListaTuttiTesserati.ID SET Statistiche.MarkTesserato = True;"));
+    aggiornamento::sostituisciQuery(
+        db, QStringLiteral("TrovaTesseratiDuplicati"),
+        QStringLiteral(" SELECT count(Tesserato.idgiocatore) AS Numero, Tesserato.IDGiocatore, "
+                       "Tesserato.IDSquadra From Tesserato GROUP BY Tesserato.IDGiocatore, "
+                       "Tesserato.IDSquadra HAVING (((Count(*))>1));"));
 }
 
 } // namespace qvr

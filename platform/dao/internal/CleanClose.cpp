@@ -104,9 +104,10 @@ namespace qvr::dao {
 
 void RemoveCleanCloseLeftovers(const QString &folder)
 {
-    using namespace internal::cleanClose;
     // The copies are named as QTemporaryFile names them: the record's name and six letters.
-    const QString pattern = THIS_FILE::kRecordFile + QString(THIS_FILE::kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
+    const QString pattern =
+        internal::cleanClose::THIS_FILE::kRecordFile
+        + QString(internal::cleanClose::THIS_FILE::kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
     const QDir dir(folder);
     for (const QString &name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.filePath(name));
