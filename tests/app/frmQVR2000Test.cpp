@@ -152,6 +152,51 @@ TEST(CatalogoComandi, EveryToolMenuAndToolbarOfTheBuiltInLayout)
     EXPECT_EQ(TestiToolbar().at(61), QStringLiteral("Fade in"));
 }
 
+// A tool the user cannot reach from the menu bar or a toolbar is a command nobody can give.
+// The menus are followed from the menu bar, from the toolbars and from the popup that the
+// arrow of a drop-down button opens on the window.
+TEST_F(frmQVR2000Test, EveryToolOfTheCatalogueIsReachableFromTheMenuBarOrAToolbar)
+{
+    apri();
+    QHash<QString, QString> menuDellaTendina;
+    for (const QToolButton *pulsante : finestra->findChildren<QToolButton *>())
+        if (pulsante->menu() && !pulsante->objectName().isEmpty())
+            menuDellaTendina.insert(pulsante->objectName().toLower(), pulsante->menu()->objectName().toLower());
+    QHash<QString, const ContenitoreCatalogo *> menuPerNome;
+    for (const ContenitoreCatalogo &m : MenuCatalogo())
+        menuPerNome.insert(m.nome.toLower(), &m);
+
+    QSet<QString> raggiunti;
+    QStringList daSeguire;
+    const auto raggiungi = [&](const QString &id) {
+        if (!raggiunti.contains(id)) {
+            raggiunti.insert(id);
+            daSeguire << id;
+        }
+    };
+    for (const VoceCatalogo &v : BarraDeiMenu())
+        raggiungi(v.id.toLower());
+    for (const ContenitoreCatalogo &b : BarreCatalogo())
+        for (const VoceCatalogo &v : b.voci)
+            if (!v.separatore())
+                raggiungi(v.id.toLower());
+    while (!daSeguire.isEmpty()) {
+        const QString id = daSeguire.takeFirst();
+        if (menuDellaTendina.contains(id))
+            raggiungi(menuDellaTendina.value(id));
+        if (const ContenitoreCatalogo *menu = menuPerNome.value(id))
+            for (const VoceCatalogo &v : menu->voci)
+                if (!v.separatore())
+                    raggiungi(v.id.toLower());
+    }
+
+    for (const Strumento &s : CatalogoStrumenti())
+        EXPECT_TRUE(raggiunti.contains(s.id.toLower()))
+            << s.id.toStdString() << " (" << s.categoria.toStdString()
+            << ") is in no menu and on no toolbar: give it an entry in its menu of MenuCatalogo() or in a toolbar of "
+               "BarreCatalogo() (app/CatalogoComandi.cpp)";
+}
+
 TEST_F(frmQVR2000Test, TheMenusAndToolbarsCarryEveryToolAndACommandWithoutWindowStaysDisabled)
 {
     apri();
