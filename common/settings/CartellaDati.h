@@ -4,6 +4,8 @@
 // at start and never changes during a run; the application context owns it and hands it down.
 #include <QString>
 
+#include <span>
+
 namespace qvr::ui {
 class Ui;
 }
@@ -61,6 +63,24 @@ struct AmbienteCartellaDati
     // The running program's folder and the user's documents folder.
     static AmbienteCartellaDati delProcesso(bool modoNoDocFolder);
 };
+
+// Who puts an entry of the first run's copy into the program folder.
+enum class OrigineCopiaIniziale {
+    FileProgramma, // the build: a row of FileCartellaProgramma() (data/Programma/FileCartellaProgramma.cpp)
+    Dimostrativa,  // the build: the demonstration season's generator (data/Dimostrativa/)
+    Installazione, // the installer or an earlier version, never the build
+};
+
+struct CopiaIniziale
+{
+    const char *nome;
+    OrigineCopiaIniziale origine;
+};
+
+// What a new data folder receives from the program folder, in this order: the files, then the
+// folders. Each is copied only when the program folder has it.
+std::span<const CopiaIniziale> FileCopiaIniziale();
+std::span<const CopiaIniziale> CartelleCopiaIniziale();
 
 struct EsitoPreparazione
 {

@@ -17,12 +17,26 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
+using O = OrigineCopiaIniziale;
+
 // What a new data folder receives from the program folder, in this order.
-const char *const kFileIniziali[] = {"colonneclassifica.ini", "qvr.ini", "qvr.lay", "inet.ini",
-                                     "smartwindows.ini", "newex.ini", "executed.ini",
-                                     "docemail.rtf", "formmsg.txt", "firstex.exc"};
-const char *const kCartelleIniziali[] = {"Autobkp", "data", "dispo", "query",
-                                         "dl", "foto", "siti", "winsave"};
+const CopiaIniziale kFileIniziali[] = {
+    {"colonneclassifica.ini", O::Dimostrativa},
+    {"qvr.ini", O::FileProgramma},
+    {"qvr.lay", O::Installazione},
+    {"inet.ini", O::Installazione},
+    {"smartwindows.ini", O::Installazione},
+    {"newex.ini", O::Installazione},
+    {"executed.ini", O::Installazione},
+    {"docemail.rtf", O::FileProgramma},
+    {"formmsg.txt", O::Dimostrativa},
+    {"firstex.exc", O::FileProgramma},
+};
+const CopiaIniziale kCartelleIniziali[] = {
+    {"Autobkp", O::Installazione}, {"data", O::Dimostrativa},     {"dispo", O::Installazione},
+    {"query", O::FileProgramma},   {"dl", O::Installazione},      {"foto", O::Installazione},
+    {"siti", O::Installazione},    {"winsave", O::Installazione},
+};
 
 const QString kAvvisoPrimaEsecuzione = QStringLiteral(
     "Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "
@@ -42,8 +56,8 @@ struct Modo
 QString riempiCartellaNuova(const CartellaDati &cartella, const QString &programma, ui::Ui &ui)
 {
     Cartelle cartelle(ui);
-    for (const char *nome : kFileIniziali) {
-        const auto trovato = fs::findEntry(programma, QString::fromLatin1(nome));
+    for (const CopiaIniziale &copia : FileCopiaIniziale()) {
+        const auto trovato = fs::findEntry(programma, QString::fromLatin1(copia.nome));
         if (!trovato || !QFileInfo(programma + u'/' + *trovato).isFile())
             continue;
         // Windows names: a file of the same name in another case is the one replaced.
@@ -53,8 +67,8 @@ QString riempiCartellaNuova(const CartellaDati &cartella, const QString &program
         if (!QFile::copy(programma + u'/' + *trovato, destinazione))
             return destinazione;
     }
-    for (const char *nome : kCartelleIniziali) {
-        const QString nomeCartella = QString::fromLatin1(nome);
+    for (const CopiaIniziale &copia : CartelleCopiaIniziale()) {
+        const QString nomeCartella = QString::fromLatin1(copia.nome);
         const QString destinazione = cartella.file(nomeCartella);
         if (!QDir().mkpath(destinazione))
             return destinazione;
@@ -97,6 +111,16 @@ EsitoPreparazione prepara(const AmbienteCartellaDati &ambiente, ui::Ui &ui, cons
 
 } // namespace THIS_FILE
 } // namespace
+
+std::span<const CopiaIniziale> FileCopiaIniziale()
+{
+    return THIS_FILE::kFileIniziali;
+}
+
+std::span<const CopiaIniziale> CartelleCopiaIniziale()
+{
+    return THIS_FILE::kCartelleIniziali;
+}
 
 AmbienteCartellaDati AmbienteCartellaDati::delProcesso(bool modoNoDocFolder)
 {
