@@ -3,7 +3,8 @@
 # libraries and the hidden files apart (the engine's records of its clean closes), is in the
 # installed program folder with the same bytes. A file a generator of data/ writes is installed
 # from the generator's list; any other needs its install line in data/CMakeLists.txt, which is
-# what this check finds missing.
+# what this check finds missing, unless nothing writes the file any longer and an earlier build
+# left it there: the report says the three.
 #
 #   cmake -DQVR_PROGRAM_DIR=<build>/bin -DQVR_INSTALL_DIR=<folder> -DQVR_BUILD_PRODUCTS=<file>
 #         [-DQVR_BUILD_DIR=<build>] -P CheckShippedFiles.cmake
@@ -36,8 +37,11 @@ foreach(entry IN LISTS entries)
     endif()
     math(EXPR checked "${checked} + 1")
     if(NOT EXISTS ${installed}/${entry})
-        message(NOTICE "bin/${entry}: the build writes it into the program folder and the installation leaves it \
-out: install it from data/CMakeLists.txt, beside the command that writes it")
+        message(NOTICE "bin/${entry}: the program folder holds it and the installation leaves it out. A file of \
+the program folder's list is written and installed from its row in FileCartellaProgramma() \
+(data/Programma/FileCartellaProgramma.cpp): give it one; a file another command of data/CMakeLists.txt puts there \
+needs an install line beside that command; a file nothing writes any longer was left by an earlier build: \
+delete it (rm ${QVR_PROGRAM_DIR}/${entry})")
         math(EXPR faults "${faults} + 1")
         continue()
     endif()

@@ -30,7 +30,9 @@ endfunction()
 
 run("")
 file(REMOVE ${installed}/bin/help/index.htm)
-run("bin/help/index.htm: the build writes it into the program folder and the installation leaves it out")
+run("bin/help/index.htm: the program folder holds it and the installation leaves it out. A file of the program \
+folder's list is written and installed from its row in FileCartellaProgramma() (data/Programma/FileCartellaProgramma.cpp)")
+run("a file nothing writes any longer was left by an earlier build: delete it (rm ${program}/help/index.htm)")
 file(WRITE ${installed}/bin/help/index.htm "help/index.htm\n")
 file(WRITE ${installed}/bin/data/Lega.qvr "another league\n")
 run("bin/data/Lega.qvr: the installed file differs from the one the build wrote")
