@@ -1,7 +1,7 @@
 #pragma once
-// The Qt widgets that the windows' headers point to, declared: a header that names its
-// controls only behind pointers includes this instead of a list of its own, and the file that
-// builds the window includes the widgets it uses.
+// The Qt widgets and layouts that the windows' headers point to, declared: a header that names
+// its controls only behind pointers includes this instead of a list of its own, and the file
+// that builds the window includes the widgets it uses.
 
 class QButtonGroup;
 class QCheckBox;
@@ -19,6 +19,7 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
+class QStackedLayout;
 class QStackedWidget;
 class QStatusBar;
 class QTabWidget;

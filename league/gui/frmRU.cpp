@@ -1,6 +1,6 @@
-#include "common/MouseInAttesa.h"
 #include "league/gui/frmRU.h"
 
+#include "common/MouseInAttesa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -5,13 +5,11 @@
 // competition rules window maps that index as it is; the league settings window takes any index
 // above 3 as 3.
 #include "common/gui/GenericDialog.h"
+#include "common/gui/WidgetsFwd.h"
 
 #include <QList>
 
 #include <optional>
-
-class QRadioButton;
-class QStackedLayout;
 
 namespace qvr {
 
