@@ -1,8 +1,11 @@
-# Checks that the lines a change touches follow the house style of .clang-format: the C++ lines
-# that differ between the work tree and where the change left main (`git merge-base HEAD main`,
-# or origin/main in a clone without the branch), uncommitted ones included. The tree itself is
-# not reformatted at once; a line nobody touches stays as it is. On main, and in CI's fresh clone
-# of main, the change is empty and so is the check.
+# Checks that the lines changed since a fixed commit follow the house style of .clang-format:
+# the C++ lines that differ between the work tree and the commit named in cmake/FormatBase.txt,
+# committed and uncommitted ones alike. A commit cannot move that base, so what lands on main is
+# checked on main and in CI's fresh clone of it as in the change's own work tree; a line nobody
+# has touched since stays as it is, and the tree is not reformatted at once. A branch that left
+# main before the base is checked from where it left (`git merge-base HEAD <base>`), so it
+# answers only for its own lines. Without the file the base is where the change left main
+# (`git merge-base HEAD main`, or origin/main in a clone without the branch).
 #
 #   cmake -DQVR_SOURCE_DIR=<sources> [-DQVR_BASE=<commit>] -P CheckFormat.cmake
 #
@@ -24,6 +27,18 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(base ${QVR_BASE})
+set(base_file ${QVR_SOURCE_DIR}/cmake/FormatBase.txt)
+if(NOT base AND EXISTS ${base_file})
+    file(STRINGS ${base_file} fixed LIMIT_COUNT 1)
+    string(STRIP "${fixed}" fixed)
+    execute_process(COMMAND ${git} merge-base HEAD ${fixed} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE base OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT rc EQUAL 0)
+        message(NOTICE "The commit ${fixed} of cmake/FormatBase.txt, from which every changed line is checked, \
+is not in this clone's history (a shallow clone?): fetch the whole history (git fetch --unshallow) and run again.")
+        message(FATAL_ERROR "the base of the format check is not in this clone: see above")
+    endif()
+endif()
 if(NOT base)
     foreach(branch main origin/main)
         execute_process(COMMAND ${git} merge-base HEAD ${branch} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
@@ -55,7 +70,7 @@ if(base_name)
 else()
     set(command "git clang-format ${base}")
 endif()
-message(NOTICE "Lines this change touches are not in the house style (.clang-format); clang-format \
+message(NOTICE "Lines changed since ${base} are not in the house style (.clang-format); clang-format \
 would make them:\n\n${out}\nTo format them, and only them, stage the change (git add: the command refuses a file \
 with unstaged changes) and run in ${QVR_SOURCE_DIR}:\n\n    ${command}\n\nthen look at the result and commit it.")
-message(FATAL_ERROR "lines this change touches are not formatted: see above")
+message(FATAL_ERROR "lines changed since ${base} are not formatted: see above")

@@ -1,7 +1,8 @@
 # The format check on a repository of its own: a main branch whose file is not in the house
 # style, and a change on top of it. A line the change touches out of the style fails with what
 # clang-format makes of it and the command that formats it; the untouched lines never do; the
-# change formatted by that command passes.
+# change formatted by that command passes. Once main records a base (cmake/FormatBase.txt), a
+# line out of the style committed on main itself fails too, there and in a fresh clone of it.
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFormat.cmake> -DQVR_STYLE=<.clang-format> -P CheckFormatTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,7 +17,10 @@ function(run)
     endif()
 endfunction()
 function(check expect_pass fragment what)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${repo} -P ${QVR_CHECK}
+    if(NOT checked)
+        set(checked ${repo})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${checked} -P ${QVR_CHECK}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     string(FIND "${out}" "${fragment}" found)
     if(expect_pass AND NOT rc EQUAL 0)
@@ -57,3 +61,31 @@ string(FIND "${text}" "return a+b;" kept)
 if(kept LESS 0)
     message(FATAL_ERROR "the formatting reached a line the change did not touch:\n${text}")
 endif()
+
+# Main records the commit it is at as the base, then a line out of the style lands on main
+# itself, as every change here lands.
+run(${git} ${git_user} commit -q -am "lavoro formattato")
+run(${git} checkout -q main)
+run(${git} merge -q --ff-only lavoro)
+execute_process(COMMAND ${git} rev-parse HEAD WORKING_DIRECTORY ${repo} OUTPUT_VARIABLE base
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(WRITE ${repo}/cmake/FormatBase.txt "${base}\n")
+run(${git} add -A)
+run(${git} ${git_user} commit -q -m "base del formato")
+check(TRUE "" "main at its base")
+file(APPEND ${repo}/Prova.cpp "\nint triplo(int a)\n{\n    return 3*a;\n}\n")
+run(${git} ${git_user} commit -q -am "arriva su main")
+check(FALSE "+    return 3 * a;" "a line committed on main")
+check(FALSE "git clang-format ${base}" "the command to run on main")
+
+# CI's fresh clone holds what main holds, the base included; a shallow one lacks the base.
+run(${git} clone -q ${repo} ${QVR_WORK_DIR}/clone)
+set(checked ${QVR_WORK_DIR}/clone)
+check(FALSE "+    return 3 * a;" "a line committed on main, in a fresh clone")
+run(${git} clone -q --depth 1 file://${repo} ${QVR_WORK_DIR}/shallow)
+set(checked ${QVR_WORK_DIR}/shallow)
+check(FALSE "is not in this clone's history" "a shallow clone")
+
+set(checked ${repo})
+run(${git_clang_format} --binary ${clang_format} ${base})
+check(TRUE "" "main once formatted")
