@@ -77,6 +77,18 @@ protected:
         return g.Nome.trimmed();
     }
     static QString voce(frmGiocatore *f) { return f->cmbI->testo(f->cmbI->currentIndex()); }
+    // The card of player `id` on the screen, its "Scheda" tab in front.
+    frmGiocatore *apriSullaScheda(qint32 id)
+    {
+        frmGiocatore *f = apri(id);
+        if (!f)
+            return nullptr;
+        f->window()->show();
+        f->SSActiveTabs1->setCurrentIndex(0);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        QApplication::processEvents();
+        return f;
+    }
 
     test::Season stagione;
     SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
@@ -143,12 +155,8 @@ TEST_F(SchedaGiocatoreTest, TheHistoryGridShowsItsSeasonsWholeAtTheFirstSize)
                            "VALUES (%1, %2, 'Ascoli, Bari', 6.25, 6.5, 30);")
                 .arg(id)
                 .arg(anno));
-    frmGiocatore *f = apri(id);
+    frmGiocatore *f = apriSullaScheda(id);
     ASSERT_TRUE(f);
-    f->window()->show();
-    f->SSActiveTabs1->setCurrentIndex(0);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-    QApplication::processEvents();
     grid::GridView *storico = f->grdStorico;
     ASSERT_GE(storico->grid().MaxRows(), 5);
     const int ultima = storico->grid().MaxRows() - 1;
@@ -175,12 +183,8 @@ TEST_F(SchedaGiocatoreTest, TheCardsGridsReadWholeFiguresAndNamesAtTheFirstSize)
                 "34, 120);")
                 .arg(id)
                 .arg(anno));
-    frmGiocatore *f = apri(id);
+    frmGiocatore *f = apriSullaScheda(id);
     ASSERT_TRUE(f);
-    f->window()->show();
-    f->SSActiveTabs1->setCurrentIndex(0);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-    QApplication::processEvents();
     ASSERT_GE(f->grdStorico->grid().MaxRows(), 5);
     ASSERT_GE(f->grdTesseramenti->grid().MaxRows(), 1);
     for (grid::GridView *vista : {f->grdSquadre, f->grdTesseramenti, f->grdStorico}) {
