@@ -3,11 +3,15 @@
 // open before and the damage left the file's times as they were, as a failing disk does; and
 // when another program dropped a table or a column of either file, the message says which;
 // also of files in another text encoding, which the opening converts only once it has
-// judged both as they are.
+// judged both as they are. The triggers of its relations another program dropped are made
+// again at the opening.
 #include "db/core/LeagueDb.h"
+#include "db/teams/TeamLists.h"
+#include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
 
 #include <QFile>
@@ -238,6 +242,87 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
             legaPrima = bytesOf(lega);
             archivioPrima = bytesOf(archivio);
         }
+    }
+}
+
+// The names of the triggers that keep the relations of the file.
+QStringList triggerDelleRelazioni(const QString &path)
+{
+    sqlite3 *h = nullptr;
+    QStringList nomi;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(
+            h,
+            "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND name LIKE 'qvr$R\\_%' ESCAPE '\\' "
+            "ORDER BY name",
+            -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            nomi << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return nomi;
+}
+
+// The rows of the league file's enforced relations whose parent row is gone, as "relation: rows".
+QStringList orfani(dao::Database &lega)
+{
+    QStringList trovati;
+    for (const dao::Relation &r : lega.Relations()) {
+        if (r.Attributes() & dao::dbRelationDontEnforce)
+            continue;
+        const dao::Field campo = r.Fields()[0];
+        dao::Recordset rs = lega.OpenRecordset(
+            QStringLiteral("SELECT Count(*) FROM [%1] WHERE [%2] Is Not Null AND [%2] NOT IN (SELECT [%3] FROM [%4]);")
+                .arg(r.ForeignTable(), campo.ForeignName(), campo.Name(), r.Table()),
+            dao::dbOpenSnapshot);
+        if (const int righe = rs[0].Value().toInt(); righe > 0)
+            trovati << QStringLiteral("%1: %2").arg(r.Name()).arg(righe);
+        rs.Close();
+    }
+    return trovati;
+}
+
+// A program that copies tables without their triggers drops those that keep the relations:
+// the opening makes them again, all of them as one alone, so that a team deleted then takes
+// its roster, its ledger and its matches' line-ups with it.
+TEST(LeagueOpeningIntegrity, TheRelationsTriggersAnotherProgramDroppedAreMadeAgainAtTheOpening)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QStringList(const QStringList &)> dropped; // of the file's relation triggers
+    };
+    const Case cases[] = {
+        {"every trigger", [](const QStringList &triggers) { return triggers; }},
+        {"one trigger", [](const QStringList &) { return QStringList{QStringLiteral("qvr$R_IncontroFormazione$pd")}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Season stagione;
+        LeagueDb &db = stagione.db();
+        ASSERT_TRUE(orfani(db.leagueHandle()).isEmpty());
+        db.ChiudiLegaCorrente();
+        const QString lega = stagione.f.dataFile(Season::lega().fileLega());
+        const QStringList triggers = triggerDelleRelazioni(lega);
+        ASSERT_TRUE(triggers.contains(QStringLiteral("qvr$R_IncontroFormazione$pd")));
+        QByteArray drop;
+        for (const QString &nome : c.dropped(triggers))
+            drop += "DROP TRIGGER \"" + nome.toUtf8() + "\";";
+        nellaShell(lega, drop.constData());
+
+        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+        EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
+        const qint32 squadra = stagione.squadre.squadre.at(0);
+        EliminaFantasquadra(db, squadra);
+        EXPECT_EQ(orfani(db.leagueHandle()), QStringList());
+        dao::Recordset rosa = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT Count(*) FROM Tesserato WHERE IDSquadra=%1;").arg(squadra), dao::dbOpenSnapshot);
+        EXPECT_EQ(rosa[0].Value().toInt(), 0);
+        rosa.Close();
+        db.ChiudiLegaCorrente();
+        EXPECT_EQ(triggerDelleRelazioni(lega), triggers);
     }
 }
 

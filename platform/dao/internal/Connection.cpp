@@ -1145,9 +1145,11 @@ QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &
             exec(QStringLiteral("BEGIN IMMEDIATE"));
         else
             op.emplace(*this);
-        // Indexes another program dropped are built after the text order is right, so once.
+        // Indexes another program dropped are built after the text order is right, so once;
+        // the triggers of relations it dropped with them.
         for (const auto &file : untrusted) {
-            if (!textOrder::rebuild(*this, *file).isEmpty() || !restoreMissingIndexes(*this, *file).isEmpty()) {
+            if (!textOrder::rebuild(*this, *file).isEmpty()
+                || !restoreMissingIndexesAndTriggers(*this, *file).isEmpty()) {
                 op.reset();
                 rollBackOwn();
                 return file->path;

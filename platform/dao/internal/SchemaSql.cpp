@@ -107,6 +107,9 @@ QString matchCondition(const QList<RelationFieldMeta> &fields, bool leftForeign,
     return parts.join(QStringLiteral(" AND "));
 }
 
+// A relation's triggers: a child inserted, a child updated, a parent deleted, a parent updated.
+constexpr const char *kTriggerKinds[] = {"ci", "cu", "pd", "pu"};
+
 QString triggerName(const RelationMeta &r, const char *kind)
 {
     return QStringLiteral("qvr$") + r.name + QLatin1Char('$') + QLatin1String(kind);
@@ -237,10 +240,20 @@ QStringList relationTriggerSql(const QString &alias, const RelationMeta &r)
     return sql;
 }
 
+QStringList relationTriggerNames(const RelationMeta &r)
+{
+    if (!r.enforced() || r.fields.isEmpty())
+        return {};
+    QStringList names;
+    for (const char *kind : THIS_FILE::kTriggerKinds)
+        names << THIS_FILE::triggerName(r, kind);
+    return names;
+}
+
 QStringList dropRelationTriggerSql(const QString &alias, const RelationMeta &r)
 {
     QStringList sql;
-    for (const char *kind : {"ci", "cu", "pd", "pu"})
+    for (const char *kind : THIS_FILE::kTriggerKinds)
         sql << QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(quoteId(alias), quoteId(THIS_FILE::triggerName(r, kind)));
     return sql;
 }

@@ -28,6 +28,8 @@ QString physicalIndexName(const QString &table, const QString &index);
 bool indexIsRowid(const TableMeta &t, const IndexMeta &ix);
 QStringList createIndexSql(const QString &alias, const TableMeta &t, const IndexMeta &ix);
 QStringList relationTriggerSql(const QString &alias, const RelationMeta &r);
+// The names of the triggers relationTriggerSql makes for `r` (none for a relation not enforced).
+QStringList relationTriggerNames(const RelationMeta &r);
 QStringList dropRelationTriggerSql(const QString &alias, const RelationMeta &r);
 
 // Checks that every default of `t` is an expression the engine understands (3388 otherwise).

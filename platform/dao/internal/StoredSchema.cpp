@@ -13,12 +13,21 @@ namespace qvr::dao::internal {
 namespace {
 namespace THIS_FILE {
 
-// SQLite's own objects of the file, names case-folded: its tables with their columns, and
-// its indexes.
+// SQLite's own objects of the file, names case-folded: its tables with their columns, its
+// indexes and its triggers.
 struct Stored
 {
     QHash<QString, QSet<QString>> columns;
     QSet<QString> indexes;
+    QSet<QString> triggers;
+
+    bool hasColumns(const QString &table, const QList<QString> &names) const
+    {
+        const auto stored = columns.constFind(table.toCaseFolded());
+        return stored != columns.constEnd() && std::all_of(names.cbegin(), names.cend(), [&](const QString &name) {
+                   return stored->contains(name.toCaseFolded());
+               });
+    }
 };
 
 Stored readStored(Connection &c, const QString &alias)
@@ -34,10 +43,37 @@ Stored readStored(Connection &c, const QString &alias)
             stored.columns[st.text(0).toCaseFolded()].insert(st.text(1).toCaseFolded());
     }
     Statement st =
-        c.prepare(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type = 'index'").arg(quoteId(alias)));
+        c.prepare(QStringLiteral("SELECT type, name FROM %1.sqlite_schema WHERE type IN ('index', 'trigger')")
+                      .arg(quoteId(alias)));
     while (st.step())
-        stored.indexes.insert(st.text(0).toCaseFolded());
+        (st.text(0) == QLatin1String("index") ? stored.indexes : stored.triggers).insert(st.text(1).toCaseFolded());
     return stored;
+}
+
+// The statements that make again the triggers of each relation of the catalog that lacks one
+// of them, between stored tables that have the relation's columns. A relation's triggers are
+// made together, so one missing is made again as all of them are.
+QStringList missingTriggersSql(const Catalog &catalog, const Stored &stored, const QString &alias)
+{
+    QStringList sql;
+    for (const RelationMeta &r : catalog.relations) {
+        const QStringList names = relationTriggerNames(r);
+        const bool complete = std::all_of(names.cbegin(), names.cend(), [&](const QString &name) {
+            return stored.triggers.contains(name.toCaseFolded());
+        });
+        if (complete)
+            continue;
+        QStringList keys;
+        QStringList foreignKeys;
+        for (const RelationFieldMeta &f : r.fields) {
+            keys << f.name;
+            foreignKeys << f.foreignName;
+        }
+        if (!stored.hasColumns(r.table, keys) || !stored.hasColumns(r.foreignTable, foreignKeys))
+            continue;
+        sql << dropRelationTriggerSql(alias, r) << relationTriggerSql(alias, r);
+    }
+    return sql;
 }
 
 } // namespace THIS_FILE
@@ -62,20 +98,21 @@ QList<StoredTable> storedSchema(Connection &c, FileState &file)
     return tables;
 }
 
-QString restoreMissingIndexes(Connection &c, FileState &file)
+QString restoreMissingIndexesAndTriggers(Connection &c, FileState &file)
 {
     const THIS_FILE::Stored stored = THIS_FILE::readStored(c, file.alias);
+    const Catalog &catalog = c.catalog(file);
     QStringList missing;
     QStringList names;
-    for (const TableMeta &t : c.catalog(file).tables) {
-        const auto columns = stored.columns.constFind(t.name.toCaseFolded());
-        if (t.isLink() || columns == stored.columns.constEnd())
+    for (const TableMeta &t : catalog.tables) {
+        if (t.isLink())
             continue;
         for (const IndexMeta &ix : t.indexes) {
-            const bool columnsThere = std::all_of(ix.fields.cbegin(), ix.fields.cend(), [&](const IndexFieldMeta &f) {
-                return columns->contains(f.name.toCaseFolded());
-            });
-            if (!columnsThere || stored.indexes.contains(physicalIndexName(t.name, ix.name).toCaseFolded()))
+            QStringList columns;
+            for (const IndexFieldMeta &f : ix.fields)
+                columns << f.name;
+            if (!stored.hasColumns(t.name, columns)
+                || stored.indexes.contains(physicalIndexName(t.name, ix.name).toCaseFolded()))
                 continue;
             for (const QString &sql : createIndexSql(file.alias, t, ix)) {
                 missing << sql;
@@ -83,7 +120,8 @@ QString restoreMissingIndexes(Connection &c, FileState &file)
             }
         }
     }
-    if (missing.isEmpty())
+    const QStringList triggers = THIS_FILE::missingTriggersSql(catalog, stored, file.alias);
+    if (missing.isEmpty() && triggers.isEmpty())
         return {};
     AtomicOp op(c);
     for (int i = 0; i < missing.size(); ++i) {
@@ -95,6 +133,8 @@ QString restoreMissingIndexes(Connection &c, FileState &file)
             throw;
         }
     }
+    for (const QString &sql : triggers)
+        c.exec(sql);
     op.commit();
     return {};
 }
