@@ -1,34 +1,42 @@
 #include "db/schema/ExpectedTables.h"
 
+#include "db/schema/TableLayout.h"
 #include "platform/dao/Dao.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <algorithm>
 
 namespace qvr::schema {
 
-// The builders' tables as they stand in a file of their own, made on an engine of its own and
-// thrown away: the file is read while it is made, once its last table is in. Nothing of it is
-// flushed: the first opening that compares a file with it waits for no disk.
+namespace {
+namespace THIS_FILE {
+
+// The table as a file holds it: its fields in the order of their positions, those of one
+// position in the order of their creation.
+ExpectedTable asStored(const TableLayout &layout)
+{
+    QList<FieldLayout> fields = layout.fields;
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const FieldLayout &a, const FieldLayout &b) { return a.ordinalPosition < b.ordinalPosition; });
+    ExpectedTable table{layout.name, {}, layout.indexes};
+    for (const FieldLayout &f : fields)
+        table.fields << f.name;
+    return table;
+}
+
+} // namespace THIS_FILE
+} // namespace
+
 QList<ExpectedTable> TablesBuiltBy(const QList<SchemaStep> &builders)
 {
-    const QTemporaryDir folder;
+    TableLayoutCollector collected;
+    dao::Database none; // collected, no table reaches a database
+    for (const SchemaStep &builder : builders) {
+        QString error;
+        builder(none, error);
+    }
     QList<ExpectedTable> tables;
-    QString error = folder.errorString();
-    bool made = folder.isValid();
-    if (made) {
-        dao::DBEngine engine;
-        const SchemaStep read = [&](dao::Database &database, QString &) {
-            tables = DefinedTables(database);
-            return true;
-        };
-        made = creaFileDatabase(engine, QDir(folder.path()).filePath(QStringLiteral("schema")),
-                                builders + QList<SchemaStep>{read}, error, dao::dbThrowAwayFile);
-    }
-    if (!made) {
-        qWarning("The schema of a new file could not be made: %s", qPrintable(error));
-        return {};
-    }
+    for (const TableLayout &layout : collected.tables)
+        tables << THIS_FILE::asStored(layout);
     return tables;
 }
 

@@ -35,9 +35,10 @@ struct ExpectedTable
 // The tables the file's definitions describe, links left out, in their order.
 QList<ExpectedTable> DefinedTables(dao::Database &database);
 
-// The tables `builders` make, in the order of their creation, read back from a file they
-// build in a temporary folder, which is thrown away: it costs no flush to the disk. Empty,
-// with a warning in the log, when no such file can be made.
+// The tables `builders` make, in the order of their creation, as a file they build would hold
+// them, read from the descriptions they hand CreaTabella: no file is made, nothing waits for
+// the disk. Builders of tables only (a step that does anything else to its database is not
+// one).
 QList<ExpectedTable> TablesBuiltBy(const QList<SchemaStep> &builders);
 
 // The tables of a new league file (of a new archive): TablesBuiltBy its builders, once per

@@ -26,8 +26,22 @@ QStringList names(std::initializer_list<const char *> fields)
     return list;
 }
 
+// The collector CreaTabella hands its descriptions to on this thread; none while tables are made.
+thread_local TableLayoutCollector *collector = nullptr;
+
 } // namespace THIS_FILE
 } // namespace
+
+TableLayoutCollector::TableLayoutCollector()
+    : m_outer(THIS_FILE::collector)
+{
+    THIS_FILE::collector = this;
+}
+
+TableLayoutCollector::~TableLayoutCollector()
+{
+    THIS_FILE::collector = m_outer;
+}
 
 bool FieldLayout::isText() const
 {
@@ -100,6 +114,10 @@ TableLayout table(const char *name, QList<FieldLayout> fields, QList<IndexLayout
 
 bool CreaTabella(dao::Database &database, const TableLayout &spec, QString &errorText)
 {
+    if (THIS_FILE::collector) {
+        THIS_FILE::collector->tables << spec;
+        return true;
+    }
     try {
         dao::TableDef tableDef = database.CreateTableDef(spec.name);
         tableDef.SetAttributes(0);

@@ -93,8 +93,26 @@ struct QueryLayout
 
 // Adds the described table to the database, by the table builder protocol. True when the
 // table was appended; otherwise False with the engine's description of the error in
-// `errorText`, which is left untouched on success.
+// `errorText`, which is left untouched on success. While a TableLayoutCollector lives on the
+// calling thread, the description goes to it instead and the database is not touched.
 bool CreaTabella(dao::Database &database, const TableLayout &spec, QString &errorText);
+
+// The descriptions the table builders hand CreaTabella on this thread while it lives, in the
+// order they are handed, with no table made: what a list of builders makes is read from their
+// own descriptions, without a file (ExpectedTables.h). The innermost of nested ones collects.
+class TableLayoutCollector
+{
+public:
+    TableLayoutCollector();
+    ~TableLayoutCollector();
+    TableLayoutCollector(const TableLayoutCollector &) = delete;
+    TableLayoutCollector &operator=(const TableLayoutCollector &) = delete;
+
+    QList<TableLayout> tables;
+
+private:
+    TableLayoutCollector *m_outer;
+};
 
 // Adds the relations in order; stops at the first failure (False, with the engine's
 // description in `errorText`), leaving the relations appended before it in the file.
