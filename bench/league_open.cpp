@@ -8,8 +8,11 @@
 // and the season league (league file of 8 MB, archive of 3 MB), opened again in one workspace
 // and opened by a fresh workspace each time, as a new start of the program does, with and
 // without the record of a clean close that spares the files the full check; and the first
-// opening of a process that checks a league in full, which alone also builds the tables its
-// schema is compared with. Goal for the season league: under 15 ms.
+// opening of a process that checks a league in full, which alone also gathers the tables its
+// schema is compared with. Goal for the season league: under 15 ms. Goal for the first
+// unchecked opening: under 160 M instructions, counted by callgrind in the opening alone
+// (valgrind --tool=callgrind --toggle-collect='qvr::LeagueDb::ApriLegaPerIndice*', the case
+// alone as below).
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
@@ -97,10 +100,12 @@ void apriEChiudi(benchmark::State &state, int leghe)
 
 // The first opening in the process of a league that no record of a clean close vouches for
 // (a new league, as after a restore, a reload or an unclean stop): beside the full check it
-// pays, once per process, for the tables a new league file and a new archive have, which its
-// schema is compared with. One opening, of a new league: a figure of the first only when the
-// case runs alone in a new process (--benchmark_filter=BM_FirstUntrustedOpeningOfTheProcess),
-// as every other case here opens a league unchecked before it measures.
+// compares the files' tables, indexes and relation triggers with what SQLite stores and with
+// the tables a new league file and a new archive have, gathered once per process from the
+// table builders' descriptions. One opening, of a new league: a figure of the first only
+// when the case runs alone in a new process
+// (--benchmark_filter=BM_FirstUntrustedOpeningOfTheProcess), as every other case here opens
+// a league unchecked before it measures.
 void BM_FirstUntrustedOpeningOfTheProcess(benchmark::State &state)
 {
     Cartella c;

@@ -6,7 +6,9 @@
 // time. Argument 0 runs it on the offscreen platform, 1 on a virtual X display started once
 // for the whole run (skipped without Xvfb). The counter `cpu_ms` is the child's CPU time,
 // its own clean exit included. A first start, not timed, turns the copied files into a
-// league that was closed cleanly, as a user's league is on every start but the first.
+// league that was closed cleanly, as a user's league is on every start but the first. The
+// start after an unclean stop (a crash, a power cut) finds no record of a clean close and
+// checks both files in full, on the offscreen platform.
 #include "bench/BenchMain.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/Season.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -95,10 +98,13 @@ double cpuFigliMs()
 }
 
 // One start of the program up to its main window with the league open; the wall time to
-// that point in `ms`. False when it did not get there.
-bool avvia(const QString &display, double &ms, QString &errore)
+// that point in `ms`. False when it did not get there. `dopoArrestoImprovviso`: the record of
+// the clean closes beside the league is taken away first, as an unclean stop leaves the files.
+bool avvia(const QString &display, double &ms, QString &errore, bool dopoArrestoImprovviso = false)
 {
     CasaConStagione &c = casa();
+    if (dopoArrestoImprovviso)
+        QFile::remove(QFileInfo(c.fileLega).dir().filePath(QStringLiteral(".qvr-chiusure")));
     QProcess qvr;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("HOME"), c.casa.path());
@@ -130,6 +136,22 @@ bool avvia(const QString &display, double &ms, QString &errore)
     return true;
 }
 
+// Starts timed one by one, with the child's CPU time of each in the counter `cpu_ms`.
+void misuraAvvii(benchmark::State &state, const QString &display, bool dopoArrestoImprovviso)
+{
+    double ms = 0;
+    QString errore;
+    const double cpuPrima = cpuFigliMs();
+    qint64 avvii = 0;
+    for (auto _ : state) {
+        if (!avvia(display, ms, errore, dopoArrestoImprovviso))
+            return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
+        state.SetIterationTime(ms / 1e3);
+        ++avvii;
+    }
+    state.counters["cpu_ms"] = avvii ? (cpuFigliMs() - cpuPrima) / double(avvii) : 0;
+}
+
 void BM_AvvioProcessoConStagione(benchmark::State &state)
 {
     static DisplayVirtuale x;
@@ -140,19 +162,22 @@ void BM_AvvioProcessoConStagione(benchmark::State &state)
     QString errore;
     if (!avvia(display, ms, errore))
         return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
-    const double cpuPrima = cpuFigliMs();
-    qint64 avvii = 0;
-    for (auto _ : state) {
-        if (!avvia(display, ms, errore))
-            return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
-        state.SetIterationTime(ms / 1e3);
-        ++avvii;
-    }
-    state.counters["cpu_ms"] = avvii ? (cpuFigliMs() - cpuPrima) / double(avvii) : 0;
+    misuraAvvii(state, display, false);
 }
 BENCHMARK(BM_AvvioProcessoConStagione)
     ->Arg(0)
     ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_AvvioDopoArrestoImprovviso(benchmark::State &state)
+{
+    misuraAvvii(state, {}, true);
+}
+BENCHMARK(BM_AvvioDopoArrestoImprovviso)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

@@ -61,7 +61,7 @@ std::optional<double> versione(dao::Database &db, bool lega)
 // tables a new file has. A file of the version of a new file has a new file's tables: none
 // of its steps adds one unless the conversion is forced. Fields and indexes are compared once
 // the repairs of every load, which add some of them when they are missing, have run.
-QStringList tabelleECampiMancanti(const QList<schema::ExpectedTable> &definite, const QList<dao::StoredTable> &presenti,
+QStringList tabelleECampiMancanti(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti,
                                   const QList<schema::ExpectedTable> *diUnFileNuovo)
 {
     QStringList mancanti = SchemaMancanteDi(definite, presenti).tabelleECampi();
@@ -283,13 +283,10 @@ bool LeagueDb::fileInAltraCodificaIntegri(QStringList &convertiti)
             avvisaFileDanneggiato(*percorso);
             return false;
         }
-        QList<schema::ExpectedTable> definite;
-        for (const dao::StoredTable &t : comEra.defined)
-            definite.append({t.name, t.fields, {}});
         const std::optional<double> versione = THIS_FILE::versioneComEra(file, lega);
         const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile && !ConversioneForzata;
         const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
-            definite, comEra.stored, versioneNuova ? &THIS_FILE::tabelleDiUnFileNuovo(lega) : nullptr);
+            comEra.defined, comEra.stored, versioneNuova ? &THIS_FILE::tabelleDiUnFileNuovo(lega) : nullptr);
         if (!mancanti.isEmpty()) {
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
             return false;
@@ -325,7 +322,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
         const std::optional<double> versione = THIS_FILE::versione(*db, db == &m_dbLega);
         const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile;
         const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
-            schema::DefinedTables(*db), db->StoredSchema(),
+            db->DefinedSchema(), db->StoredSchema(),
             versioneNuova && !ConversioneForzata ? &THIS_FILE::tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
         if (!mancanti.isEmpty()) {
             db->MarkDamaged();

@@ -38,6 +38,18 @@ SchemaMancante SchemaMancanteDi(const QList<schema::ExpectedTable> &attese, cons
     return mancante;
 }
 
+SchemaMancante SchemaMancanteDi(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti)
+{
+    QList<schema::ExpectedTable> attese;
+    for (const dao::StoredTable &t : definite) {
+        schema::ExpectedTable attesa{t.name, t.fields, {}};
+        for (const QString &indice : t.indexes)
+            attesa.indexes.append({indice, {}, false, false});
+        attese << attesa;
+    }
+    return SchemaMancanteDi(attese, presenti);
+}
+
 QString DescriviMancanze(const QStringList &parti)
 {
     if (parti.isEmpty())

@@ -26,6 +26,8 @@ struct SchemaMancante
 // Compares the tables the file holds (`presenti`, dao::Database::StoredSchema) with those it
 // should have, by name in any letter case.
 SchemaMancante SchemaMancanteDi(const QList<schema::ExpectedTable> &attese, const QList<dao::StoredTable> &presenti);
+// The same for the tables the file's own definitions describe (dao::Database::DefinedSchema).
+SchemaMancante SchemaMancanteDi(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti);
 
 // "vi manca la tabella Incontro", "vi mancano la tabella Incontro e il campo Nome della
 // tabella Lega": the first few parts by name, the others counted.

@@ -457,6 +457,12 @@ QList<StoredTable> Database::StoredSchema() const
     return internal::storedSchema(db.c(), *db.file);
 }
 
+QList<StoredTable> Database::DefinedSchema() const
+{
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return internal::definedSchema(db.c(), *db.file);
+}
+
 void Database::MarkDamaged()
 {
     const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);

@@ -36,8 +36,9 @@ struct WorkspaceImpl;
 struct EngineImpl;
 } // namespace internal
 
-// A table of a file as SQLite stores it (Database::StoredSchema): its name and the fields and
-// indexes of its definition, by name.
+// A table of a file as SQLite stores it (Database::StoredSchema), or as the file's definitions
+// describe it (Database::DefinedSchema): its name and the fields and indexes of its
+// definition, by name.
 struct StoredTable
 {
     QString name;
@@ -120,6 +121,11 @@ public:
     // all the same: the indexes of a file opened unchecked are built again with its indexes
     // of text (Workspace::RebuildUntrustedTextIndexes).
     QList<StoredTable> StoredSchema() const;
+    // The tables the file's definitions describe (links left out), in their order, each with
+    // every field and index of its definition: what StoredSchema gives when SQLite lacks
+    // nothing. Read from the definitions as they are already held, for the comparison of a
+    // file opened unchecked, where TableDefs costs a lookup for each property read.
+    QList<StoredTable> DefinedSchema() const;
     // The caller found the file damaged (a table it needs is missing): no record of a clean
     // close vouches for it any longer, so its next opening checks it in full.
     void MarkDamaged();

@@ -3,8 +3,9 @@
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/SchemaSql.h"
 
-#include <QHash>
 #include <QSet>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -13,40 +14,46 @@ namespace qvr::dao::internal {
 namespace {
 namespace THIS_FILE {
 
-// SQLite's own objects of the file, names case-folded: its tables with their columns, its
-// indexes and its triggers.
+// SQLite's own objects of the file: its tables, its indexes and its triggers, names
+// case-folded. A column is looked up in the schema SQLite holds in memory, which costs far
+// less than listing every table's columns.
 struct Stored
 {
-    QHash<QString, QSet<QString>> columns;
+    sqlite3 *db = nullptr;
+    QByteArray alias;
+    QSet<QString> tables;
     QSet<QString> indexes;
     QSet<QString> triggers;
 
-    bool hasColumns(const QString &table, const QList<QString> &names) const
+    bool hasTable(const QString &table) const { return tables.contains(table.toCaseFolded()); }
+    // Of a table hasTable found.
+    bool hasColumn(const QString &table, const QString &column) const
     {
-        const auto stored = columns.constFind(table.toCaseFolded());
-        return stored != columns.constEnd() && std::all_of(names.cbegin(), names.cend(), [&](const QString &name) {
-                   return stored->contains(name.toCaseFolded());
+        return sqlite3_table_column_metadata(db, alias.constData(), table.toUtf8().constData(),
+                                             column.toUtf8().constData(), nullptr, nullptr, nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+    }
+    bool hasColumns(const QString &table, const QStringList &columns) const
+    {
+        return hasTable(table) && std::all_of(columns.cbegin(), columns.cend(), [&](const QString &column) {
+                   return hasColumn(table, column);
                });
     }
 };
 
 Stored readStored(Connection &c, const QString &alias)
 {
-    Stored stored;
-    {
-        Statement st = c.prepare(
-            QStringLiteral("SELECT m.name, p.name FROM %1.sqlite_schema AS m, pragma_table_info(m.name, ?1) AS p "
-                           "WHERE m.type = 'table'")
-                .arg(quoteId(alias)));
-        st.bindText(1, alias);
-        while (st.step())
-            stored.columns[st.text(0).toCaseFolded()].insert(st.text(1).toCaseFolded());
-    }
+    Stored stored{c.db(), alias.toUtf8(), {}, {}, {}};
     Statement st =
-        c.prepare(QStringLiteral("SELECT type, name FROM %1.sqlite_schema WHERE type IN ('index', 'trigger')")
+        c.prepare(QStringLiteral("SELECT type, name FROM %1.sqlite_schema WHERE type IN ('table', 'index', 'trigger')")
                       .arg(quoteId(alias)));
-    while (st.step())
-        (st.text(0) == QLatin1String("index") ? stored.indexes : stored.triggers).insert(st.text(1).toCaseFolded());
+    while (st.step()) {
+        const QString type = st.text(0);
+        QSet<QString> &names = type == QLatin1String("table")   ? stored.tables
+                               : type == QLatin1String("index") ? stored.indexes
+                                                                : stored.triggers;
+        names.insert(st.text(1).toCaseFolded());
+    }
     return stored;
 }
 
@@ -84,13 +91,28 @@ QList<StoredTable> storedSchema(Connection &c, FileState &file)
     const THIS_FILE::Stored stored = THIS_FILE::readStored(c, file.alias);
     QList<StoredTable> tables;
     for (const TableMeta &t : c.catalog(file).tables) {
-        const auto columns = stored.columns.constFind(t.name.toCaseFolded());
-        if (t.isLink() || columns == stored.columns.constEnd())
+        if (t.isLink() || !stored.hasTable(t.name))
             continue;
         StoredTable table{t.name, {}, {}};
         for (const FieldMeta &f : t.fields)
-            if (columns->contains(f.name.toCaseFolded()))
+            if (stored.hasColumn(t.name, f.name))
                 table.fields << f.name;
+        for (const IndexMeta &ix : t.indexes)
+            table.indexes << ix.name;
+        tables << table;
+    }
+    return tables;
+}
+
+QList<StoredTable> definedSchema(Connection &c, FileState &file)
+{
+    QList<StoredTable> tables;
+    for (const TableMeta &t : c.catalog(file).tables) {
+        if (t.isLink())
+            continue;
+        StoredTable table{t.name, {}, {}};
+        for (const FieldMeta &f : t.fields)
+            table.fields << f.name;
         for (const IndexMeta &ix : t.indexes)
             table.indexes << ix.name;
         tables << table;

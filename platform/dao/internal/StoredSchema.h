@@ -16,6 +16,8 @@ struct FileState;
 // The catalog's tables that SQLite stores (links left out), in the catalog's order, each with
 // the catalog's fields it has as columns and the catalog's indexes.
 QList<StoredTable> storedSchema(Connection &c, FileState &file);
+// The catalog's tables (links left out), in its order, each with all its fields and indexes.
+QList<StoredTable> definedSchema(Connection &c, FileState &file);
 
 // Builds again each index of the catalog that SQLite lacks, on a stored table that has its
 // columns, in the program's text order, and the triggers of each enforced relation that lacks
