@@ -2,9 +2,10 @@
 // The player card on the season fixture (20 Serie A teams of 30 players, 38 graded
 // matchdays, 20 fantasy teams of 25 players):
 //   - the card of a player with 38 grades filled again (txtID through "-1"), its Serie A list
-//     shown: the names of the newspapers and of the list's entries read anew, data tab, the
-//     four grid rows with their statistics and the club means, the labels, and the chart
-//     with its trend lines drawn. Goal: under 20 ms;
+//     shown: the names of the newspapers read anew (and the list's entries, once the league's
+//     files changed: filled anew when they differ), data tab, the four grid rows with their
+//     statistics and the club means, the labels, and the chart with its trend lines drawn.
+//     Goal: under 20 ms;
 //   - the Serie A list of 600 players built into cmbI (optA). Goal: under 15 ms;
 //   - the league list of 20 rosters built into cmbI (optL). Goal: under 10 ms.
 #include "bench/BenchMain.h"

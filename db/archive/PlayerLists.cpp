@@ -106,6 +106,27 @@ bool ListaGiocatoriSquadraDiABreve(LeagueDb &db, QList<GiocatoreRuolo> &giocator
     }
 }
 
+bool ListaGiocatoriSquadreDiABreve(LeagueDb &db, QHash<qint32, QList<GiocatoreRuolo>> &perSquadra, qint16 giornata)
+{
+    perSquadra.clear();
+    // A list of every team read team by team went through the matchday's rows once a team.
+    try {
+        dao::QueryDef q = db.archiveHandle().CreateQueryDef(
+            QString(), QStringLiteral("PARAMETERS [Giornata] Long; SELECT GiocaIn.IDSquadra, GiocatoreA.ID, "
+                                      "GiocatoreA.Ruolo, GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON "
+                                      "GiocatoreA.ID = GiocaIn.IDGiocatore WHERE ((GiocaIn.Giornata)=[Giornata]) "
+                                      "ORDER BY GiocaIn.IDSquadra, GiocatoreA.Ruolo, GiocatoreA.Nome;"));
+        q.SetParameter(QStringLiteral("Giornata"), int(giornata));
+        q.ReadRows([&perSquadra](const dao::Row &riga) {
+            perSquadra[riga[0].toInt()].append({qint16(riga[2].toInt()), riga[1].toInt(), riga[3].toString()});
+        });
+        return true;
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("ListaGiocatoriSquadreDiABreve"));
+        return false;
+    }
+}
+
 void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocatori, qint16 giornata)
 {
     archivio::svuota(giocatori);

@@ -3,6 +3,7 @@
 // Lists come back with element 0 empty and the entries at 1 to n. The three lists of one
 // team report a failure through GestisciErroreDB and return false (keeping what was read);
 // the others let a DaoError reach the caller.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ bool ListaGiocatoriSquadraDiA(LeagueDb &db, QList<qint32> &ids, qint32 idSquadra
 bool ListaGiocatoriSquadraCompleta(LeagueDb &db, QList<cGiocatoreA> &giocatori, qint32 idSquadra, qint16 giornata);
 bool ListaGiocatoriSquadraDiABreve(LeagueDb &db, QList<GiocatoreRuolo> &giocatori, qint32 idSquadra,
                                    qint16 giornata);
+// The same list of every team at once, in one read of the matchday: per team id, its players
+// by role, then name, from element 0 (a team without players is missing).
+bool ListaGiocatoriSquadreDiABreve(LeagueDb &db, QHash<qint32, QList<GiocatoreRuolo>> &perSquadra, qint16 giornata);
 // The marked players of the real teams on the matchday, by team name, then player name.
 void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocatori, qint16 giornata);
 // The players of the last played matchday (1 when none is) by name, and the text

@@ -10,6 +10,7 @@
 #include "db/archive/ArchiveHeader.h"
 #include "db/archive/SerieAMatchdays.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/StatoFileViste.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/settings/DefaultCompetition.h"
 #include "engine/grades/GradeContextFromLeague.h"
@@ -251,7 +252,13 @@ void frmGiocatore::nomiAttuali()
 
     if (!optA->isChecked() && !optL->isChecked())
         return;
+    // Files as they were when the list was last filled or checked hold the same list: a
+    // refresh with nothing changed (F5) reads no roster.
+    const QByteArray stato = StatoFileCalcoloViste(m_ambiente.lega);
+    if (!stato.isEmpty() && stato == m_statoElenco)
+        return;
     const scheda::Elenco elenco = elencoAttuale();
+    m_statoElenco = stato;
     if (scheda::ChiaviVoci(elenco.voci) != scheda::ChiaviVoci(voci())) {
         riempiElencoAttuale(elenco);
         return;

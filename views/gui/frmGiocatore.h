@@ -21,6 +21,7 @@
 #include "views/player/TestiScheda.h"
 #include "common/gui/WidgetsFwd.h"
 
+#include <QByteArray>
 #include <QTimer>
 
 #include <functional>
@@ -169,6 +170,9 @@ private:
 
     ServiziViste &m_servizi;
     AmbienteGiocatore m_ambiente;
+    // The state of the league's files (StatoFileCalcoloViste) when cmbI was last filled or
+    // checked against them; empty: not known.
+    QByteArray m_statoElenco;
     cLogo m_logo;
     LayoutMgr m_layout;
     DimensioniVista m_dimensioni;

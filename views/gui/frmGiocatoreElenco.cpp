@@ -7,6 +7,7 @@
 #include "common/gui/frmCerca.h"
 #include "common/gui/frmTemp.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/StatoFileViste.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -66,6 +67,7 @@ void frmGiocatore::mostraElenco(const scheda::Elenco &elenco, bool seleziona)
         cmbI->aggiungiVoci(voci);
         cmbI->setCurrentIndex(-1);
     }
+    m_statoElenco = StatoFileCalcoloViste(m_ambiente.lega);
     if (!seleziona || cmbI->count() <= 1)
         return;
     cmbI->setCurrentIndex(1);

@@ -10,6 +10,7 @@
 #include "db/teams/Rosters.h"
 #include "db/teams/TeamLists.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace qvr::scheda {
@@ -145,17 +146,13 @@ Elenco ElencoSerieA(LeagueDb &db)
 {
     Elenco e;
     e.squadre = SquadreSerieA(db);
-    const qint16 giornata = THIS_FILE::giornataElenco(db);
-    QList<GiocatoreRuolo> giocatori;
+    QHash<qint32, QList<GiocatoreRuolo>> perSquadra;
+    ListaGiocatoriSquadreDiABreve(db, perSquadra, THIS_FILE::giornataElenco(db));
     for (const SquadraElenco &s : std::as_const(e.squadre)) {
         e.voci.append(THIS_FILE::intestazione(ChiaveSquadraSerieA(s.id), s.nome));
-        giocatori.clear();
-        ListaGiocatoriSquadraDiABreve(db, giocatori, s.id, giornata);
-        for (qsizetype i = 1; i < giocatori.size(); ++i) {
-            const GiocatoreRuolo &g = giocatori[i];
+        for (const GiocatoreRuolo &g : perSquadra.value(s.id))
             if (const auto chiave = ChiaveGiocatoreSerieA(g.Ruolo, g.ID))
                 e.voci.append({*chiave, g.Nome.trimmed(), ImmagineRuolo(g.Ruolo), kRientroGiocatore});
-        }
     }
     return e;
 }

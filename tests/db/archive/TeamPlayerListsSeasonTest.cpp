@@ -1,6 +1,6 @@
-// A Serie A team's short player list, read straight from its statement, against the stored
-// query's rows on a whole archive season: the same players, roles and names in the same
-// order, players of equal role and name included.
+// A Serie A team's short player list, read straight from its statement, and the same list of
+// every team read at once, against the stored query's rows on a whole archive season: the
+// same players, roles and names in the same order, players of equal role and name included.
 #include "db/archive/PlayerLists.h"
 #include "db/records/SerieARecords.h"
 #include "tests/support/LeagueFactory.h"
@@ -24,6 +24,9 @@ TEST(TeamPlayerListsSeason, TheShortListGivesTheStoredQuerysRowsInItsOrder)
 
     int righe = 0;
     for (qint16 giornata : {1, 20, 38, 39}) {
+        // Every team's list at once, as each team's own.
+        QHash<qint32, QList<GiocatoreRuolo>> tutte;
+        ASSERT_TRUE(ListaGiocatoriSquadreDiABreve(db, tutte, giornata));
         for (qint32 squadra : stagione.squadre) {
             SCOPED_TRACE(testing::Message() << "team " << squadra << ", matchday " << giornata);
             QList<cGiocatoreA> completi;
@@ -35,6 +38,13 @@ TEST(TeamPlayerListsSeason, TheShortListGivesTheStoredQuerysRowsInItsOrder)
                 EXPECT_EQ(brevi[i].ID, completi[i].ID) << i;
                 EXPECT_EQ(brevi[i].Ruolo, completi[i].Ruolo) << i;
                 EXPECT_EQ(brevi[i].Nome, completi[i].Nome) << i;
+            }
+            const QList<GiocatoreRuolo> insieme = tutte.value(squadra);
+            ASSERT_EQ(insieme.size(), brevi.size() - 1);
+            for (qsizetype i = 0; i < insieme.size(); ++i) {
+                EXPECT_EQ(insieme[i].ID, brevi[i + 1].ID) << i;
+                EXPECT_EQ(insieme[i].Ruolo, brevi[i + 1].Ruolo) << i;
+                EXPECT_EQ(insieme[i].Nome, brevi[i + 1].Nome) << i;
             }
             righe += int(brevi.size()) - 1;
         }
