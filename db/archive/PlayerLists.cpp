@@ -8,6 +8,10 @@
 #include "db/records/SerieARecords.h"
 #include "db/settings/CampiRecord.h"
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 namespace qvr {
 
 namespace {
@@ -62,6 +66,24 @@ qint16 contaGiocatori(LeagueDb &db, const QString &filtroSquadre, qint16 giornat
             .toInt());
 }
 
+// The rows of an archive statement read straight from it, its whole-number parameters set by
+// name; a failure goes to the error report under `procedura` (the rows read so far stay).
+bool leggiRighe(LeagueDb &db, const QString &procedura, const QString &sql,
+                std::initializer_list<std::pair<QString, int>> parametri,
+                const std::function<void(const dao::Row &)> &perRiga)
+{
+    try {
+        dao::QueryDef q = db.archiveHandle().CreateQueryDef(QString(), sql);
+        for (const auto &[nome, valore] : parametri)
+            q.SetParameter(nome, valore);
+        q.ReadRows(perRiga);
+        return true;
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, procedura);
+        return false;
+    }
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -88,43 +110,31 @@ bool ListaGiocatoriSquadraDiABreve(LeagueDb &db, QList<GiocatoreRuolo> &giocator
     // The stored query's rows and order, only the three columns asked for, read straight from
     // the statement: every register of a Serie A team reads its list, and a recordset kept
     // the twelve columns of each row as Variants found by name.
-    try {
-        dao::QueryDef q = db.archiveHandle().CreateQueryDef(
-            QString(), QStringLiteral("PARAMETERS [IDSquadra] Long, [Giornata] Long; SELECT GiocatoreA.ID, "
-                                      "GiocatoreA.Ruolo, GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON "
-                                      "GiocatoreA.ID = GiocaIn.IDGiocatore WHERE (((GiocaIn.IDSquadra)=[IDSquadra]) AND "
-                                      "((GiocaIn.Giornata)=[Giornata])) ORDER BY GiocatoreA.Ruolo, GiocatoreA.Nome;"));
-        q.SetParameter(QStringLiteral("IDSquadra"), int(idSquadra));
-        q.SetParameter(QStringLiteral("Giornata"), int(giornata));
-        q.ReadRows([&giocatori](const dao::Row &riga) {
+    return THIS_FILE::leggiRighe(
+        db, QStringLiteral("ListaGiocatoriSquadraDiABreve"),
+        QStringLiteral("PARAMETERS [IDSquadra] Long, [Giornata] Long; SELECT GiocatoreA.ID, GiocatoreA.Ruolo, "
+                       "GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore "
+                       "WHERE (((GiocaIn.IDSquadra)=[IDSquadra]) AND ((GiocaIn.Giornata)=[Giornata])) ORDER BY "
+                       "GiocatoreA.Ruolo, GiocatoreA.Nome;"),
+        {{QStringLiteral("IDSquadra"), int(idSquadra)}, {QStringLiteral("Giornata"), int(giornata)}},
+        [&giocatori](const dao::Row &riga) {
             giocatori.append({qint16(riga[1].toInt()), riga[0].toInt(), riga[2].toString()});
         });
-        return true;
-    } catch (const dao::DaoError &e) {
-        db.GestisciErroreDB(e, QStringLiteral("ListaGiocatoriSquadraDiABreve"));
-        return false;
-    }
 }
 
 bool ListaGiocatoriSquadreDiABreve(LeagueDb &db, QHash<qint32, QList<GiocatoreRuolo>> &perSquadra, qint16 giornata)
 {
     perSquadra.clear();
     // A list of every team read team by team went through the matchday's rows once a team.
-    try {
-        dao::QueryDef q = db.archiveHandle().CreateQueryDef(
-            QString(), QStringLiteral("PARAMETERS [Giornata] Long; SELECT GiocaIn.IDSquadra, GiocatoreA.ID, "
-                                      "GiocatoreA.Ruolo, GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON "
-                                      "GiocatoreA.ID = GiocaIn.IDGiocatore WHERE ((GiocaIn.Giornata)=[Giornata]) "
-                                      "ORDER BY GiocaIn.IDSquadra, GiocatoreA.Ruolo, GiocatoreA.Nome;"));
-        q.SetParameter(QStringLiteral("Giornata"), int(giornata));
-        q.ReadRows([&perSquadra](const dao::Row &riga) {
+    return THIS_FILE::leggiRighe(
+        db, QStringLiteral("ListaGiocatoriSquadreDiABreve"),
+        QStringLiteral("PARAMETERS [Giornata] Long; SELECT GiocaIn.IDSquadra, GiocatoreA.ID, GiocatoreA.Ruolo, "
+                       "GiocatoreA.Nome FROM GiocatoreA INNER JOIN GiocaIn ON GiocatoreA.ID = GiocaIn.IDGiocatore "
+                       "WHERE ((GiocaIn.Giornata)=[Giornata]) ORDER BY GiocaIn.IDSquadra, GiocatoreA.Ruolo, "
+                       "GiocatoreA.Nome;"),
+        {{QStringLiteral("Giornata"), int(giornata)}}, [&perSquadra](const dao::Row &riga) {
             perSquadra[riga[0].toInt()].append({qint16(riga[2].toInt()), riga[1].toInt(), riga[3].toString()});
         });
-        return true;
-    } catch (const dao::DaoError &e) {
-        db.GestisciErroreDB(e, QStringLiteral("ListaGiocatoriSquadreDiABreve"));
-        return false;
-    }
 }
 
 void ListaGiocatoriSerieAGiornata(LeagueDb &db, QList<GiocatoreInElenco> &giocatori, qint16 giornata)
