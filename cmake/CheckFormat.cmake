@@ -5,7 +5,8 @@
 # has touched since stays as it is, and the tree is not reformatted at once. A branch that left
 # main before the base is checked from where it left (`git merge-base HEAD <base>`), so it
 # answers only for its own lines. Without the file the base is where the change left main
-# (`git merge-base HEAD main`, or origin/main in a clone without the branch).
+# (`git merge-base HEAD main`, or origin/main in a clone without the branch). A file moved since
+# the base is compared with what it was before the move.
 #
 #   cmake -DQVR_SOURCE_DIR=<sources> [-DQVR_BASE=<commit>] -P CheckFormat.cmake
 #
@@ -55,7 +56,49 @@ if(NOT base)
     return()
 endif()
 
-execute_process(COMMAND ${git_clang_format} --binary ${clang_format} --diff --extensions h,cpp,c ${base} --
+# git-clang-format does not follow a file the change moves: every line of it would count as
+# touched. So the comparison is made with the base as it would be had the change's moves been made
+# there, a commit of its own that holds each moved file's old text under its new name: a file moved
+# as it is counts as untouched, one moved and edited as touched where it was edited.
+execute_process(COMMAND ${git} -c core.quotePath=false diff -M --diff-filter=R --name-status ${base} --
+    WORKING_DIRECTORY ${QVR_SOURCE_DIR} OUTPUT_VARIABLE moves ERROR_QUIET)
+string(REGEX MATCHALL "R[0-9]*\t[^\t\n]*\t[^\n]*" moves "${moves}")
+set(compared ${base})
+if(moves)
+    set(entries "")
+    foreach(move IN LISTS moves)
+        string(REGEX REPLACE "^R[0-9]*\t([^\t]*)\t(.*)$" "\\1" from "${move}")
+        string(REGEX REPLACE "^R[0-9]*\t([^\t]*)\t(.*)$" "\\2" to "${move}")
+        execute_process(COMMAND ${git} ls-tree ${base} -- ${from} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+            OUTPUT_VARIABLE old OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REGEX REPLACE "^([0-9]+) blob ([0-9a-f]+)\t.*$" "\\1 \\2" old "${old}")
+        string(APPEND entries "0 0000000000000000000000000000000000000000\t${from}\n${old}\t${to}\n")
+    endforeach()
+    execute_process(COMMAND ${git} rev-parse --git-path qvr-format-moves WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+        OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(scratch "${scratch}" ABSOLUTE BASE_DIR ${QVR_SOURCE_DIR})
+    file(WRITE ${scratch}.entries "${entries}")
+    set(in_scratch ${CMAKE_COMMAND} -E env GIT_INDEX_FILE=${scratch}.index GIT_AUTHOR_NAME=format-check
+        GIT_AUTHOR_EMAIL=format-check@invalid GIT_COMMITTER_NAME=format-check GIT_COMMITTER_EMAIL=format-check@invalid)
+    # In a scratch index: the base, its files moved, written as a tree, then as a commit of that
+    # tree (each step's output, the last one's the commit, is the next one's TREE).
+    set(made "")
+    foreach(step "read-tree ${base}" "update-index --index-info" "write-tree" "commit-tree TREE -m moves")
+        string(REPLACE "TREE" "${made}" step "${step}")
+        separate_arguments(step)
+        execute_process(COMMAND ${in_scratch} ${git} ${step} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+            INPUT_FILE ${scratch}.entries RESULT_VARIABLE rc OUTPUT_VARIABLE made
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE err)
+        if(NOT rc EQUAL 0)
+            file(REMOVE ${scratch}.entries ${scratch}.index)
+            message(FATAL_ERROR "git ${step} failed (${rc}) on the base with the change's moves:\n${err}")
+        endif()
+    endforeach()
+    file(REMOVE ${scratch}.entries ${scratch}.index)
+    set(compared ${made})
+endif()
+
+execute_process(COMMAND ${git_clang_format} --binary ${clang_format} --diff --extensions h,cpp,c ${compared} --
     WORKING_DIRECTORY ${QVR_SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # git-clang-format 14 leaves with 0 whether or not it would change a line: its diff tells.
 if(NOT rc EQUAL 0 AND NOT rc EQUAL 1)
@@ -65,7 +108,9 @@ string(FIND "${out}" "diff --git" at)
 if(at LESS 0)
     return()
 endif()
-if(base_name)
+if(moves)
+    set(command "git clang-format ${compared}")
+elseif(base_name)
     set(command "git clang-format $(git merge-base HEAD ${base_name})")
 else()
     set(command "git clang-format ${base}")
