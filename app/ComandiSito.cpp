@@ -4,9 +4,9 @@
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
+#include "db/fixtures/MatchSheetCheck.h"
 #include "db/records/cSito.h"
 #include "db/site/SiteSettings.h"
-#include "db/teams/MatchSheetCheck.h"
 #include "output/site/GeneraSito.h"
 #include "platform/ui/Ui.h"
 

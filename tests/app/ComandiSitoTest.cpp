@@ -2,7 +2,7 @@
 // generation, the questions of the upload when no site was generated or its folder is the
 // data folder, and what the site and upload windows are asked for.
 #include "app/ComandiSito.h"
-#include "db/teams/MatchSheetCheck.h"
+#include "db/fixtures/MatchSheetCheck.h"
 #include "db/records/cSito.h"
 #include "db/records/cTabellino.h"
 #include "db/site/SiteSettings.h"

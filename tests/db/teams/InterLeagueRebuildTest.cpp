@@ -1,9 +1,9 @@
 // The rebuild of the mirrors of the open league's passes in the partner leagues' files.
 #include "db/fixtures/Groups.h"
+#include "db/fixtures/InterLeaguePasses.h"
 #include "db/fixtures/Passes.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
-#include "db/teams/InterLeaguePasses.h"
 #include "db/teams/OtherLeagueCache.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"

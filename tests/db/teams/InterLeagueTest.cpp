@@ -1,8 +1,8 @@
 // Groups, entries and passes of another league file, the mirrors written into it, and the
 // passes towards a league removed from the other files of the same archive.
+#include "db/fixtures/InterLeaguePasses.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/CompetitionRecords.h"
-#include "db/teams/InterLeaguePasses.h"
 #include "db/teams/OtherLeagueFile.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
