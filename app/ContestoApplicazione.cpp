@@ -1,6 +1,6 @@
 #include "app/ContestoApplicazione.h"
 
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 
 namespace qvr {
 

@@ -12,7 +12,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"

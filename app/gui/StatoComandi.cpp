@@ -5,7 +5,7 @@
 #include "app/gui/BarraComandi.h"
 #include "common/settings/ImpostazioniInternet.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionLists.h"
 

@@ -7,7 +7,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/core/SeparateFile.h"
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/fixtures/GroupQueries.h"
 #include "db/records/cCompetizione.h"
 #include "db/records/cEntryInBilancio.h"

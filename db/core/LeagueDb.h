@@ -12,7 +12,9 @@
 //   - the process-wide flags the opening reads or sets (forced conversion, rounding).
 // Nothing of it is global. Its procedures keep the names the rest of the program calls them
 // by; they are spread over several source files by task (handles and transactions here, the
-// opening in LeagueOpening.cpp, the current league in CurrentLeague.cpp, and so on).
+// current league in CurrentLeague.cpp, and so on). The opening of a league file, the making of a
+// new one and the refresh of the copies of other leagues call the storage layers above this
+// folder (settings, archive, teams), so their files lie above them too, in db/opening/.
 //
 // All of it runs on the one user-interface thread.
 #include "db/core/LeagueList.h"
@@ -223,7 +225,7 @@ private:
     void annullaTuttiILivelli();
     void eseguiLavoriDopoLeTransazioni();
 
-    // The opening, in LeagueOpening.cpp. In the second pass (after the archive gained
+    // The opening, in db/opening/LeagueOpening.cpp. In the second pass (after the archive gained
     // tables) every statement's failure is passed over.
     struct DefinizioneTabella
     {

@@ -133,7 +133,7 @@ constexpr std::size_t kNumeroColonne = std::size(kColonne);
 static_assert(colonne::numeroCampi<cCompetizione>() == kNumeroColonne,
               "every field of cCompetizione (db/records/cCompetizione.h) has one row in kColonne "
               "(db/settings/CompetitionColumns.cpp), and every row a field of its own; a new column of Competizione "
-              "also takes an upgrade step that gives older files the column (db/core/upgrade/): CONTRIBUTING.md, "
+              "also takes an upgrade step that gives older files the column (db/opening/upgrade/): CONTRIBUTING.md, "
               "'A column of a league table', then `ctest -R \"CompetitionColumns|CompetitionRule|Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cCompetizione");
 static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),

@@ -100,7 +100,7 @@ constexpr std::size_t kNumeroColonne = std::size(kColonne);
 static_assert(colonne::numeroCampi<cLega>() == kNumeroColonne,
               "every field of cLega (db/records/cLega.h) has one row in kColonne (db/settings/LeagueColumns.cpp), "
               "and every row a field of its own; a new column of Lega also takes an upgrade step that gives older "
-              "files the column (db/core/upgrade/): CONTRIBUTING.md, 'A column of a league table', then "
+              "files the column (db/opening/upgrade/): CONTRIBUTING.md, 'A column of a league table', then "
               "`ctest -R \"LeagueColumns|LeagueSetting|Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cLega");
 static_assert(

@@ -5,7 +5,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/LeagueFileTestSupport.h"

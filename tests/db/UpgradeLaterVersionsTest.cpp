@@ -3,7 +3,7 @@
 // rows kept, and a second opening changes nothing; a failure undoes its step and the next
 // opening finishes it.
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/schema/LeagueSchema.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"

@@ -1,6 +1,6 @@
 #include "tests/support/LeagueFactory.h"
 
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/records/cCompetizione.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"

@@ -120,7 +120,7 @@ TEST(CompetitionColumns, AnOlderLeagueFileOpenedGetsTheLaterColumnsAndReadsWhole
     for (const ColonnaCompetizione &colonna : ColonneCompetizione())
         EXPECT_TRUE(hasField(db.leagueHandle(), kCompetizione, QString::fromLatin1(colonna.nome)))
             << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
-            << "opened: write the upgrade step that gives older files the column (db/core/upgrade/); "
+            << "opened: write the upgrade step that gives older files the column (db/opening/upgrade/); "
             << kRicettaColonna;
 
     // Every rule of the file's competitions, whole and by index, on the upgraded file.

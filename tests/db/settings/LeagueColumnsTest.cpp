@@ -113,7 +113,7 @@ TEST(LeagueColumns, ANewLeagueFileHoldsEveryColumnOfTheRecordItIsMadeFrom)
                 : std::visit([&](auto membro) { return atteso(impostazioni.*membro); }, colonna.membro);
         EXPECT_EQ(GetParametroLegaDaDatabase(f.ui, file.db(), colonna.indice), scritto)
             << "a new league file does not hold the " << colonna.nome << " of the record it is made from: "
-            << "CreaNuovaLega (db/core/NewLeague.cpp) writes every column of the list but IDLega";
+            << "CreaNuovaLega (db/opening/NewLeague.cpp) writes every column of the list but IDLega";
     }
     EXPECT_EQ(f.ui.texts(), QStringList());
 }
@@ -129,10 +129,10 @@ TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
         int versione;
         const char *manca; // what an upgrade that leaves the file without a column lacks
     } casi[] = {
-        {3, "write the upgrade step that gives older files the column (db/core/upgrade/)"},
+        {3, "write the upgrade step that gives older files the column (db/opening/upgrade/)"},
         {kVersioneMaggiore,
          "a step of a version the file has already passed does not run on it: a column that comes with no new "
-         "version is added at every opening when it is missing (db/core/upgrade/)"},
+         "version is added at every opening when it is missing (db/opening/upgrade/)"},
     };
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.versione);

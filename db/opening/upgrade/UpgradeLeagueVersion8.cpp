@@ -2,11 +2,11 @@
 // "Immagini" category and the team and publishing fields of the documents, the custom team
 // fields, four rules and settings; and the widening of the team names that every opening
 // makes sure of.
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeAtLoad.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableLayout.h"
 #include "db/settings/LeagueSettingByIndex.h"

@@ -1,10 +1,10 @@
 // The repairs that every opening makes, whatever the versions: each changes a file only
 // where it needs it (apart from the relations, which go at every load).
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/settings/LeagueSettingByIndex.h"
 
 #include <QPair>

@@ -2,11 +2,11 @@
 // pass bonuses and pass entries, the precise-calculation rule, match sheets, the site
 // tables, the no-penalty goalkeeper rule, the roll of honour and the placings; and the
 // opponent-goalkeeper rule that every opening makes sure of.
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeAtLoad.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/settings/LeagueSettingByIndex.h"
 

@@ -1,10 +1,10 @@
 // The league file to version 5: loan and recovery settings, the extra-time goal bands with
 // ten standard bands for every competition, ten competition rules, the ledger's transaction
 // date, manual line-up rows, the personal password, match kind 8, and five stored queries.
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/settings/LeagueSettingByIndex.h"
 
 namespace qvr {

@@ -1,11 +1,11 @@
 // The league file to version 6: divisions; league identifiers in links, entries and matches;
 // caches of other leagues, league-aware line-ups and the knock-out options of groups.
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
-#include "db/core/upgrade/UpgradeQueryTexts.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeQueryTexts.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/settings/LeagueSettingByIndex.h"
 

@@ -1,11 +1,11 @@
 // The player archive to version 8 (it has no version 7): the tables where the statistics
 // windows keep the results of their last generation.
-#include "db/core/upgrade/SchemaUpgrade.h"
+#include "db/opening/upgrade/SchemaUpgrade.h"
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeAtLoad.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/schema/ArchiveSchema.h"
 

@@ -1,11 +1,11 @@
 // The archive to version 5: the grade sources' series numbers, the matchdays' update time,
 // the labels of the grade series, the teams column of the statistics and a fresh table of
 // rostered players; and, at every load, empty text allowed in that teams column.
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 
 namespace qvr {

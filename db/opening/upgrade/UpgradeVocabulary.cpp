@@ -1,4 +1,4 @@
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 
 #include "db/schema/LeagueSchema.h"
 #include "platform/dao/FieldBatch.h"

@@ -1,12 +1,12 @@
 // The archive to version 6 (whole-number player codes, the special team "{ELIMINATA}", the
 // championships followed, the series' real matchdays) and the league steps that depend on
 // the archive being older than 6.
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeQueryTexts.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeQueryTexts.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/schema/LeagueSchema.h"
 

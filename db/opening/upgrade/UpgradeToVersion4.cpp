@@ -1,9 +1,9 @@
 // The archive and the league file to version 4, and the query repairs of every opening.
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/upgrade/UpgradeVocabulary.h"
+#include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/settings/LeagueSettingByIndex.h"
 

@@ -1,4 +1,4 @@
-#include "db/core/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"

@@ -1,4 +1,4 @@
-#include "db/core/upgrade/UpgradeQueryTexts.h"
+#include "db/opening/upgrade/UpgradeQueryTexts.h"
 
 namespace qvr::aggiornamento {
 
