@@ -14,7 +14,7 @@
 // by; they are spread over several source files by task (handles and transactions here, the
 // current league in CurrentLeague.cpp, and so on). The opening of a league file, the making of a
 // new one and the refresh of the copies of other leagues call the storage layers above this
-// folder (settings, archive, teams), so their files lie above them too, in db/opening/.
+// folder (settings, schema, archive, teams), so their files lie above them too, in db/opening/.
 //
 // All of it runs on the one user-interface thread.
 #include "db/core/LeagueList.h"

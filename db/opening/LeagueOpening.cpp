@@ -7,7 +7,7 @@
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
-#include "db/core/MissingSchema.h"
+#include "db/opening/MissingSchema.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"

@@ -1,4 +1,4 @@
-#include "db/core/MissingSchema.h"
+#include "db/opening/MissingSchema.h"
 
 namespace qvr {
 
