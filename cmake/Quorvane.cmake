@@ -102,7 +102,7 @@ function(qvr_unity target)
     endif()
 endfunction()
 
-# qvr_layer(<dir> [CORE_DEPS ...] [GUI_DEPS ...])
+# qvr_layer(<dir> [CORE_DEPS ...] [GUI_DEPS ...] [SUBFOLDERS ...])
 #
 # A top-level directory becomes up to two libraries:
 #   qvr_<dir>      every .cpp of the directory outside `gui/` folders; links Qt Core only,
@@ -115,8 +115,12 @@ endfunction()
 # have been declared already: the top CMakeLists.txt adds the layers in the order their
 # dependencies point, so the graph cannot loop. The test LayerIncludes checks every #include of
 # the sources against these lists.
+#
+# SUBFOLDERS orders the sub-folders of <dir>, lowest first: a file of one includes headers only of
+# its own sub-folder and those before it, so two sub-folders never include each other. The test
+# LayerIncludes checks this too, and names a file outside every sub-folder of the list.
 function(qvr_layer dir)
-    cmake_parse_arguments(L "" "" "CORE_DEPS;GUI_DEPS" ${ARGN})
+    cmake_parse_arguments(L "" "" "CORE_DEPS;GUI_DEPS;SUBFOLDERS" ${ARGN})
     foreach(dep ${L_CORE_DEPS} ${L_GUI_DEPS})
         if(dep MATCHES "^qvr_" AND NOT TARGET ${dep})
             message(FATAL_ERROR "qvr_layer(${dir}): ${dep} is not a library declared before qvr_${dir}; "
@@ -148,7 +152,7 @@ function(qvr_layer dir)
         add_library(${core} INTERFACE)
         target_link_libraries(${core} INTERFACE qvr_options Qt6::Core ${L_CORE_DEPS})
     endif()
-    qvr_declare_includes(${core} "${core_sources}" ${core} ${L_CORE_DEPS})
+    qvr_declare_includes(${core} "${core_sources}" "${L_SUBFOLDERS}" ${core} ${L_CORE_DEPS})
 
     if(gui_sources)
         add_library(${core}_gui STATIC ${gui_sources})
@@ -156,14 +160,15 @@ function(qvr_layer dir)
         qvr_unity(${core}_gui)
         target_link_libraries(${core}_gui PUBLIC ${core}
             Qt6::Widgets Qt6::PrintSupport Qt6::Charts ${L_GUI_DEPS})
-        qvr_declare_includes(${core}_gui "${gui_sources}" ${core}_gui ${core} ${L_CORE_DEPS} ${L_GUI_DEPS})
+        qvr_declare_includes(${core}_gui "${gui_sources}" "${L_SUBFOLDERS}" ${core}_gui ${core} ${L_CORE_DEPS}
+            ${L_GUI_DEPS})
     endif()
 endfunction()
 
-# qvr_declare_includes(<library> <sources> <libraries it links...>): remembers, for the tests of
-# qvr_layer_sources_tests(), the sources of <library> and the project libraries whose headers
-# they may include.
-function(qvr_declare_includes library sources)
+# qvr_declare_includes(<library> <sources> <sub-folders> <libraries it links...>): remembers, for
+# the tests of qvr_layer_sources_tests(), the sources of <library>, the order of its folder's
+# sub-folders (empty when it has none) and the project libraries whose headers they may include.
+function(qvr_declare_includes library sources subfolders)
     set(linked)
     foreach(dep ${ARGN})
         if(dep MATCHES "^qvr_")
@@ -173,6 +178,7 @@ function(qvr_declare_includes library sources)
     set_property(GLOBAL APPEND PROPERTY QVR_LAYER_LIBRARIES ${library})
     set_property(GLOBAL PROPERTY QVR_LAYER_SOURCES_${library} "${sources}")
     set_property(GLOBAL PROPERTY QVR_LAYER_LINKS_${library} "${linked}")
+    set_property(GLOBAL PROPERTY QVR_LAYER_SUBFOLDERS_${library} "${subfolders}")
 endfunction()
 
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
@@ -183,7 +189,8 @@ endfunction()
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
-    set(text "# Written by qvr_layer_sources_tests(): each layer library, its sources and what it links.\n")
+    set(text "# Written by qvr_layer_sources_tests(): each layer library, its sources, what it links and the order \
+of its folder's sub-folders.\n")
     string(APPEND text "set(QVR_LAYER_LIBRARIES ${libraries})\n")
     foreach(library ${libraries})
         get_property(sources GLOBAL PROPERTY QVR_LAYER_SOURCES_${library})
@@ -191,6 +198,8 @@ function(qvr_layer_sources_tests)
         list(JOIN sources "\" \"" quoted)
         string(APPEND text "set(QVR_LAYER_SOURCES_${library} \"${quoted}\")\n")
         string(APPEND text "set(QVR_LAYER_LINKS_${library} ${linked})\n")
+        get_property(subfolders GLOBAL PROPERTY QVR_LAYER_SUBFOLDERS_${library})
+        string(APPEND text "set(QVR_LAYER_SUBFOLDERS_${library} ${subfolders})\n")
     endforeach()
     file(CONFIGURE OUTPUT ${map} CONTENT "${text}" @ONLY)
     add_test(NAME LayerIncludes.EverySourceIncludesOnlyWhatItsLibraryLinks
