@@ -56,23 +56,45 @@ if(NOT base)
     return()
 endif()
 
-# git-clang-format does not follow a file the change moves: every line of it would count as
-# touched. So the comparison is made with the base as it would be had the change's moves been made
-# there, a commit of its own that holds each moved file's old text under its new name: a file moved
-# as it is counts as untouched, one moved and edited as touched where it was edited.
-execute_process(COMMAND ${git} -c core.quotePath=false diff -M --diff-filter=R --name-status ${base} --
-    WORKING_DIRECTORY ${QVR_SOURCE_DIR} OUTPUT_VARIABLE moves ERROR_QUIET)
-string(REGEX MATCHALL "R[0-9]*\t[^\t\n]*\t[^\n]*" moves "${moves}")
+# git-clang-format does not follow a moved file: every line of it would count as changed. So the
+# comparison is made with the base as it would be had the moves since been made there, a commit of
+# its own that holds each moved file's old text under its new name: a file moved as it is counts as
+# unchanged, one moved and edited as changed where it was edited. The moves are read commit by
+# commit since the base, then the uncommitted ones, so a move is found however much the file
+# changed before or after it.
+execute_process(COMMAND ${git} -c core.quotePath=false log -M --diff-filter=R --name-status --format= --reverse
+    ${base}..HEAD -- WORKING_DIRECTORY ${QVR_SOURCE_DIR} OUTPUT_VARIABLE committed ERROR_QUIET)
+execute_process(COMMAND ${git} -c core.quotePath=false diff -M --diff-filter=R --name-status HEAD --
+    WORKING_DIRECTORY ${QVR_SOURCE_DIR} OUTPUT_VARIABLE uncommitted ERROR_QUIET)
+string(REGEX MATCHALL "R[0-9]*\t[^\t\n]*\t[^\n]*" moves "${committed}${uncommitted}")
 set(compared ${base})
 if(moves)
-    set(entries "")
+    # Where each file of the base is now (a file moved twice takes its last place); a file made
+    # after the base and then moved has no old text, and all of it is new.
+    set(moved_files "")
     foreach(move IN LISTS moves)
         string(REGEX REPLACE "^R[0-9]*\t([^\t]*)\t(.*)$" "\\1" from "${move}")
         string(REGEX REPLACE "^R[0-9]*\t([^\t]*)\t(.*)$" "\\2" to "${move}")
-        execute_process(COMMAND ${git} ls-tree ${base} -- ${from} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
+        set(origin "")
+        foreach(file IN LISTS moved_files)
+            if(now_${file} STREQUAL from)
+                set(origin ${file})
+            endif()
+        endforeach()
+        if(origin STREQUAL "")
+            list(APPEND moved_files "${from}")
+            set(origin "${from}")
+        endif()
+        set(now_${origin} "${to}")
+    endforeach()
+    set(entries "")
+    foreach(file IN LISTS moved_files)
+        execute_process(COMMAND ${git} ls-tree ${base} -- ${file} WORKING_DIRECTORY ${QVR_SOURCE_DIR}
             OUTPUT_VARIABLE old OUTPUT_STRIP_TRAILING_WHITESPACE)
-        string(REGEX REPLACE "^([0-9]+) blob ([0-9a-f]+)\t.*$" "\\1 \\2" old "${old}")
-        string(APPEND entries "0 0000000000000000000000000000000000000000\t${from}\n${old}\t${to}\n")
+        if(old MATCHES "^([0-9]+) blob ([0-9a-f]+)\t")
+            string(APPEND entries "0 0000000000000000000000000000000000000000\t${file}\n\
+${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\t${now_${file}}\n")
+        endif()
     endforeach()
     execute_process(COMMAND ${git} rev-parse --git-path qvr-format-moves WORKING_DIRECTORY ${QVR_SOURCE_DIR}
         OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE)
