@@ -26,7 +26,7 @@ ValoreVariant leggiRegola(ui::Ui &ui, dao::Database &database, const QString &id
     rs.SetIndex(QStringLiteral("ID"));
     // Whether the seek found the row is not asked: reading a column of no row fails in the
     // engine, and that error is the caller's to handle.
-    rs.Seek(QStringLiteral("="), dao::Variant(id));
+    rs.Seek(QStringLiteral("="), id);
     ValoreVariant risultato;
     const ColonnaCompetizione *colonna = indice <= ultimoIndice ? ColonnaCompetizioneDiIndice(indice) : nullptr;
     if (colonna) {
