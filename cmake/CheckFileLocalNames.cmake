@@ -2,8 +2,10 @@
 # so the files a unity batch compiles together never meet (see qvr_unity in cmake/Quorvane.cmake):
 # every anonymous namespace opens `namespace THIS_FILE {` on its next line that is not blank,
 # nothing is made local with `static` at file scope, that is at the start of a line (namespaces
-# are not indented; members and a function's statics are), and no `using namespace` stands at
-# file scope, where it would change what the names of the files after it in the batch find.
+# are not indented; members and a function's statics are), and no `using namespace` nor
+# using-declaration (`using campi::leggi;`) stands at namespace scope, where it would change what
+# the names of the files after it in the batch find: a later file would compile in its batch and
+# not alone. An alias (`using L = cLega;`) declares a name of its own, which THIS_FILE holds.
 # Headers are not read: what a header declares is shared by every file that includes it, in a
 # batch or not.
 #
@@ -78,10 +80,30 @@ then `} // namespace`), and THIS_FILE::name where the file uses a name of it out
 ${used}::name where the file uses a name of it")
             math(EXPR faults "${faults} + 1")
         endforeach()
+
+        # Every `using` at the start of a line that is neither a directive nor an alias (`=`); the
+        # text's semicolons are blanks by now.
+        string(REGEX MATCHALL "\nusing[ \t][^\n]*" declarations "${text}")
+        set(offset 0)
+        foreach(declaration IN LISTS declarations)
+            qvr_next_line("${text}" "${declaration}" ${offset})
+            string(REGEX REPLACE "^\nusing[ \t]+" "" used "${declaration}")
+            string(FIND "${used}" "//" comment)
+            if(comment GREATER_EQUAL 0)
+                string(SUBSTRING "${used}" 0 ${comment} used)
+            endif()
+            string(STRIP "${used}" used)
+            if(used MATCHES "^namespace[ \t]" OR used MATCHES "=")
+                continue()
+            endif()
+            message(NOTICE "${shown}:${line}: `using ${used}` at namespace scope: remove it and write ${used} \
+where the file uses the name (a short name for a table is an alias in the file's THIS_FILE, `using L = cLega;`)")
+            math(EXPR faults "${faults} + 1")
+        endforeach()
     endforeach()
 endforeach()
 
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} file-local name(s) outside their file's THIS_FILE or `using namespace` \
-at file scope: two files of a unity batch could meet through them (see qvr_unity in cmake/Quorvane.cmake)")
+    message(FATAL_ERROR "${faults} file-local name(s) outside their file's THIS_FILE, or `using` at namespace \
+scope: two files of a unity batch could meet through them (see qvr_unity in cmake/Quorvane.cmake)")
 endif()

@@ -80,8 +80,9 @@ endfunction()
 # using-declaration or `using namespace` at file scope reaches the files after it in a batch as
 # well: qualify the name where it is used instead. The test
 # UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace (cmake/CheckFileLocalNames.cmake) names
-# every anonymous namespace without THIS_FILE, every `static` and every `using namespace` at file
-# scope. QVR_UNITY=OFF compiles every file alone, to check that each stands by itself;
+# every anonymous namespace without THIS_FILE, every `static` at file scope and every
+# `using namespace` and using-declaration at namespace scope. QVR_UNITY=OFF compiles every file
+# alone, to check that each stands by itself;
 # QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two of its files meet.
 option(QVR_UNITY "Compile the libraries' sources in batches" ON)
 set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build (0: all)")

@@ -48,16 +48,23 @@ const char *const kSquadreFantasy[kSquadre][2] = {
 };
 
 // Their kits, each unlike the others on a pitch of shirts, as the Serie A clubs' are.
-using stagione::Colore;
 const stagione::Divisa kDiviseFantasy[kSquadre] = {
-    {2, Colore(120, 70, 30), Colore(255, 255, 255), Colore(255, 255, 255), Colore(120, 70, 30)},  // Brontolo FC
-    {1, Colore(255, 255, 255), Colore(110, 40, 150), Colore(110, 40, 150), Colore(255, 255, 255)}, // Real Ciabatta
-    {4, Colore(20, 100, 45), Colore(150, 95, 40), Colore(255, 255, 255), Colore(20, 100, 45)},    // Dinamo Pigna
-    {3, Colore(150, 205, 90), Colore(255, 255, 255), Colore(40, 90, 30), Colore(40, 90, 30)},     // Cavolfiore SC
-    {6, Colore(20, 30, 100), Colore(120, 175, 235), Colore(120, 175, 235), Colore(20, 30, 100)},  // Virtus Pisolo
-    {5, Colore(240, 200, 40), Colore(190, 30, 30), Colore(190, 30, 30), Colore(190, 30, 30)},     // Mestolo 1908
-    {2, Colore(250, 210, 60), Colore(0, 0, 0), Colore(0, 0, 0), Colore(0, 0, 0)},                 // Union Polenta
-    {1, Colore(0, 130, 140), Colore(255, 255, 255), Colore(255, 255, 255), Colore(0, 130, 140)},  // Inter Nos
+    {2, stagione::Colore(120, 70, 30), stagione::Colore(255, 255, 255), stagione::Colore(255, 255, 255),
+     stagione::Colore(120, 70, 30)}, // Brontolo FC
+    {1, stagione::Colore(255, 255, 255), stagione::Colore(110, 40, 150), stagione::Colore(110, 40, 150),
+     stagione::Colore(255, 255, 255)}, // Real Ciabatta
+    {4, stagione::Colore(20, 100, 45), stagione::Colore(150, 95, 40), stagione::Colore(255, 255, 255),
+     stagione::Colore(20, 100, 45)}, // Dinamo Pigna
+    {3, stagione::Colore(150, 205, 90), stagione::Colore(255, 255, 255), stagione::Colore(40, 90, 30),
+     stagione::Colore(40, 90, 30)}, // Cavolfiore SC
+    {6, stagione::Colore(20, 30, 100), stagione::Colore(120, 175, 235), stagione::Colore(120, 175, 235),
+     stagione::Colore(20, 30, 100)}, // Virtus Pisolo
+    {5, stagione::Colore(240, 200, 40), stagione::Colore(190, 30, 30), stagione::Colore(190, 30, 30),
+     stagione::Colore(190, 30, 30)}, // Mestolo 1908
+    {2, stagione::Colore(250, 210, 60), stagione::Colore(0, 0, 0), stagione::Colore(0, 0, 0),
+     stagione::Colore(0, 0, 0)}, // Union Polenta
+    {1, stagione::Colore(0, 130, 140), stagione::Colore(255, 255, 255), stagione::Colore(255, 255, 255),
+     stagione::Colore(0, 130, 140)}, // Inter Nos
 };
 
 // The wizard's choices: "Due gironi completi" over 28 matchdays from the first Serie A

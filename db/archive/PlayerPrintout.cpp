@@ -11,9 +11,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-using grid::Colour;
-using grid::rgb;
-
 // The sort keys' columns, by key number; a key outside the table is refused.
 const std::array<QString, 5> kColonneOrdine{QStringLiteral("GiocatoreA.CodiceDudud"),
                                             QStringLiteral("GiocatoreA.CostoDudud"), QStringLiteral("GiocatoreA.Nome"),
@@ -22,7 +19,7 @@ const std::array<QString, 5> kColonneOrdine{QStringLiteral("GiocatoreA.CodiceDud
 struct AspettoRuolo
 {
     QString parola;
-    Colour colore;
+    grid::Colour colore;
 };
 
 // Roles 1 to 4; any other role is printed black with an empty role cell.
@@ -30,13 +27,13 @@ AspettoRuolo aspetto(int ruolo)
 {
     switch (ruolo) {
     case 1:
-        return {QStringLiteral("Portiere"), rgb(128, 128, 0)};
+        return {QStringLiteral("Portiere"), grid::rgb(128, 128, 0)};
     case 2:
-        return {QStringLiteral("Difensore"), rgb(0, 128, 0)};
+        return {QStringLiteral("Difensore"), grid::rgb(0, 128, 0)};
     case 3:
-        return {QStringLiteral("Centrocampista"), rgb(128, 0, 0)};
+        return {QStringLiteral("Centrocampista"), grid::rgb(128, 0, 0)};
     case 4:
-        return {QStringLiteral("Attaccante"), rgb(0, 0, 128)};
+        return {QStringLiteral("Attaccante"), grid::rgb(0, 0, 128)};
     default:
         return {QString(), grid::colour::Black};
     }
@@ -53,7 +50,7 @@ void selezionaBlocco(grid::Grid &foglio, int col, int row, int col2, int row2)
 
 void bordo(grid::Grid &foglio, int col, int row, int col2, int lati)
 {
-    foglio.setBorderColour(rgb(128, 128, 128));
+    foglio.setBorderColour(grid::rgb(128, 128, 128));
     foglio.setBorderStyle(1);
     foglio.setBorderSides(lati);
     selezionaBlocco(foglio, col, row, col2, row);

@@ -10,7 +10,7 @@ namespace {
 namespace THIS_FILE {
 
 using C = cCompetizione;
-using campi::Lettura;
+using Lettura = campi::Lettura;
 namespace P = ParametroCompetizione;
 
 // The 88 columns in the order LeggiCompetizione reads them. The numbers by index follow

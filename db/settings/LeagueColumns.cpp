@@ -10,7 +10,7 @@ namespace {
 namespace THIS_FILE {
 
 using L = cLega;
-using campi::Lettura;
+using Lettura = campi::Lettura;
 namespace P = ParametroLega;
 
 // The day number of 1 January 1900, what LeggiLega gives for a Null VincoloData.

@@ -22,10 +22,8 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-using formazioni::Tipo;
-
 // The statement of one loader for one side of one match.
-QString statement(Tipo tipo, bool legaAperta)
+QString statement(formazioni::Tipo tipo, bool legaAperta)
 {
     QString sql = QStringLiteral("PARAMETERS pIncontro Long, pSquadra Long, pLega Long; SELECT ");
     if (!legaAperta)
@@ -34,7 +32,7 @@ QString statement(Tipo tipo, bool legaAperta)
     // only filter them.
     sql += formazioni::colonne(tipo) + QStringLiteral(" FROM ") + formazioni::origine(tipo)
         + QStringLiteral(" WHERE Formazione.IDIncontro=[pIncontro] AND Formazione.IDSquadra=[pSquadra] AND Formazione.IDLega=[pLega]");
-    if (!legaAperta && tipo == Tipo::Attuale)
+    if (!legaAperta && tipo == formazioni::Tipo::Attuale)
         sql += QStringLiteral(" ORDER BY GiocatoreA.Nome");
     return sql + u';';
 }
@@ -52,7 +50,7 @@ formazioni::RegistrazioniSquadra registrazioni(LeagueDb &db, qint32 idSquadra)
 // Roles of another league's players from that league's own file; false, after the error
 // box, when the file cannot be found.
 template <class Riga>
-bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga> &righe, Tipo tipo)
+bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga> &righe, formazioni::Tipo tipo)
 {
     cCacheNomelega lega;
     lega.IDLega = idLega;
@@ -66,10 +64,10 @@ bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga>
     LegaSeparata altra(db.cartellaDati(), file);
     // Later queries overwrite earlier ones: a current registration wins over an ended one,
     // and an ended one over one of an injured player.
-    const QStringList query = tipo == Tipo::Attuale
-                                  ? QStringList{QStringLiteral("Rosa")}
-                                  : QStringList{QStringLiteral("RosaInfortunati"), QStringLiteral("RosaVenduti"),
-                                                QStringLiteral("Rosa")};
+    const QStringList query =
+        tipo == formazioni::Tipo::Attuale
+            ? QStringList{QStringLiteral("Rosa")}
+            : QStringList{QStringLiteral("RosaInfortunati"), QStringLiteral("RosaVenduti"), QStringLiteral("Rosa")};
     QHash<qint32, quint8> ruoli;
     for (const QString &q : query) {
         QList<RigaRosa> rosa;
@@ -80,7 +78,7 @@ bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga>
     for (int i = 1; i < righe.size(); ++i)
         righe[i].Ruolo = ruoli.value(righe[i].IDGiocatore, 0);
     // The plain loader falls back on the player's role in the other league's archive.
-    if (tipo == Tipo::Base) {
+    if (tipo == formazioni::Tipo::Base) {
         for (int i = 1; i < righe.size(); ++i) {
             if (righe[i].Ruolo != 0)
                 continue;
@@ -122,7 +120,7 @@ void ordinaPerRuoloENome(QList<Riga> &righe)
 }
 
 template <class Riga>
-void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QList<Riga> &righe, Tipo tipo)
+void carica(LeagueDb &db, qint32 idIncontro, qint32 idSquadra, qint32 idLega, QList<Riga> &righe, formazioni::Tipo tipo)
 {
     righe = {Riga{}};
     const bool legaAperta = idLega == 0;

@@ -46,8 +46,6 @@
 
 namespace qvr {
 
-using documenti::ModelloDocumenti;
-
 namespace {
 namespace THIS_FILE {
 
@@ -63,15 +61,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->backgroundBrush = index.data(ModelloDocumenti::RuoloRigaPari).toBool() ? QColor(230, 230, 230)
-                                                                                       : QColor(255, 255, 255);
-        if (index.data(ModelloDocumenti::RuoloBlu).toBool()) {
+        option->backgroundBrush = index.data(documenti::ModelloDocumenti::RuoloRigaPari).toBool()
+                                      ? QColor(230, 230, 230)
+                                      : QColor(255, 255, 255);
+        if (index.data(documenti::ModelloDocumenti::RuoloBlu).toBool()) {
             // Selected rows keep the highlight's own text colour, readable on it.
             option->palette.setColor(QPalette::Text, QColor(0, 0, 128));
         }
-        if (index.column() == ModelloDocumenti::ColDescrizione)
+        if (index.column() == documenti::ModelloDocumenti::ColDescrizione)
             option->font.setBold(true);
-        const QByteArray icona = index.data(ModelloDocumenti::RuoloIcona).toByteArray();
+        const QByteArray icona = index.data(documenti::ModelloDocumenti::RuoloIcona).toByteArray();
         if (!icona.isEmpty()) {
             QPixmap p;
             if (p.loadFromData(icona)) {
@@ -137,7 +136,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     m_btnCategorie->setToolTip(QStringLiteral("Categorie documenti"));
     m_btnCategorie->setFixedSize(int(432 / THIS_FILE::kTwip), int(312 / THIS_FILE::kTwip) + 4);
 
-    m_modello = new ModelloDocumenti(
+    m_modello = new documenti::ModelloDocumenti(
         m_amb.db, [this](qint32 id, documenti::Flag f, bool v) { return m_libreria.ImpostaFlag(id, f, v); }, this);
     m_grdDoc = named(new QTableView(this), "grdDoc");
     m_grdDoc->setModel(m_modello);
@@ -146,19 +145,19 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     m_grdDoc->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdDoc->verticalHeader()->setDefaultSectionSize(20);
-    m_grdDoc->setColumnHidden(ModelloDocumenti::ColId, true);
-    m_grdDoc->setColumnHidden(ModelloDocumenti::ColIdCategoria, true);
+    m_grdDoc->setColumnHidden(documenti::ModelloDocumenti::ColId, true);
+    m_grdDoc->setColumnHidden(documenti::ModelloDocumenti::ColIdCategoria, true);
     // The initial widths, in the grid's character units (about one and a half average
     // characters), never narrower than the header or, for the date, a date and time.
     const QFontMetrics metriche = m_grdDoc->fontMetrics();
     const double unita = metriche.averageCharWidth() * 1.5;
     const double larghezze[] = {3.0, 9.08, 8.8, 19.8, 6.2, 8.9, 8.3, 12.8, 6.7, 6.4, 0, 0, 5.5, 6.12};
-    for (int c = 0; c < ModelloDocumenti::NumeroColonne; ++c) {
+    for (int c = 0; c < documenti::ModelloDocumenti::NumeroColonne; ++c) {
         if (larghezze[c] <= 0)
             continue;
         int larghezza = qMax(int(larghezze[c] * unita),
                              metriche.horizontalAdvance(m_modello->headerData(c, Qt::Horizontal).toString()) + 16);
-        if (c == ModelloDocumenti::ColData)
+        if (c == documenti::ModelloDocumenti::ColData)
             larghezza = qMax(larghezza, metriche.horizontalAdvance(QStringLiteral("00/00/00, 00:00")) + 12);
         m_grdDoc->setColumnWidth(c, larghezza);
     }
@@ -243,7 +242,7 @@ frmDocumenti::frmDocumenti(Ambiente ambiente, QWidget *parent)
     layout->activate();
     int colonne = 2 * m_grdDoc->frameWidth() + m_grdDoc->verticalScrollBar()->sizeHint().width()
                   + (m_grdDoc->verticalHeader()->isHidden() ? 0 : m_grdDoc->verticalHeader()->sizeHint().width());
-    for (int c = 0; c < ModelloDocumenti::NumeroColonne; ++c)
+    for (int c = 0; c < documenti::ModelloDocumenti::NumeroColonne; ++c)
         if (!m_grdDoc->isColumnHidden(c))
             colonne += m_grdDoc->columnWidth(c);
     resize(std::max(width(), width() - m_grdDoc->width() + colonne), height());
@@ -344,13 +343,13 @@ std::optional<qint32> frmDocumenti::idAttivo() const
     const int riga = rigaAttiva();
     if (riga < 1 || riga > m_modello->rowCount())
         return std::nullopt;
-    return m_modello->index(riga - 1, ModelloDocumenti::ColId).data().toString().toInt();
+    return m_modello->index(riga - 1, documenti::ModelloDocumenti::ColId).data().toString().toInt();
 }
 
 void frmDocumenti::rendiAttiva(int riga)
 {
     int colonna = 0;
-    while (colonna < ModelloDocumenti::NumeroColonne - 1 && m_grdDoc->isColumnHidden(colonna))
+    while (colonna < documenti::ModelloDocumenti::NumeroColonne - 1 && m_grdDoc->isColumnHidden(colonna))
         ++colonna;
     m_grdDoc->setCurrentIndex(m_modello->index(riga - 1, colonna));
     impostaSuGiu(riga);

@@ -26,8 +26,6 @@ namespace qvr::backup {
 namespace {
 namespace THIS_FILE {
 
-using esportazione::segnala;
-
 const QString kMarcaLavoro = QStringLiteral("~");
 const QString kSuffisso7z = QStringLiteral("-[l].bkp");
 const QString kSuffissoZlib = QStringLiteral("-[z].bkp");

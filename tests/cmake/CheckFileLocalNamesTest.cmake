@@ -1,6 +1,6 @@
 # The file-local names check on a small tree of its own: it passes a file whose local names all
 # live in `namespace THIS_FILE`, and each way of making a name local outside it alone fails it, as
-# a `using namespace` at file scope does.
+# a `using namespace` or a using-declaration at namespace scope does.
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFileLocalNames.cmake> -P CheckFileLocalNamesTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -40,6 +40,16 @@ set(cases
     "${ok}namespace qvr {\nusing namespace grid\;\n}\n"
         "lower/Lower.cpp:15: `using namespace grid` at file scope: remove it and write grid::name where the file uses a name of it"
     "using  namespace qvr::dao\; // the records\n"
-        "lower/Lower.cpp:1: `using namespace qvr::dao` at file scope")
+        "lower/Lower.cpp:1: `using namespace qvr::dao` at file scope"
+    # A using-declaration at namespace scope lets a later file of the batch find the name, inside
+    # THIS_FILE as well as outside; a class's or a function's is indented, an alias names a
+    # name of its own.
+    "${ok}namespace qvr {\nusing campi::leggi\;\nusing campi::leggiConNull\; // the fields\n}\n"
+        "lower/Lower.cpp:16: `using campi::leggiConNull` at namespace scope: remove it and write campi::leggiConNull where the file uses the name"
+    "${ok}namespace qvr {\nusing campi::leggi\;\n}\n" "lower/Lower.cpp:15: `using campi::leggi` at namespace scope"
+    "namespace qvr {\nnamespace {\nnamespace THIS_FILE {\n\nusing grid::Grid\;\n\n} // namespace THIS_FILE\n} // namespace\n}\n"
+        "lower/Lower.cpp:5: `using grid::Grid` at namespace scope"
+    "namespace qvr {\nnamespace {\nnamespace THIS_FILE {\nusing L = cLega\;\nusing Lettura =\n    campi::Lettura\;\n}\n}\n}\n" ""
+    "namespace qvr {\nstruct Delegato : Base {\n    using Base::Base\;\n}\;\nvoid f()\n{\n    using std::swap\;\n}\n}\n" "")
 
 qvr_check_cases(cases lower/Lower.cpp "" "" "file-local names check")

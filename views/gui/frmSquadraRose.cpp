@@ -27,8 +27,6 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-using grid::CellType;
-
 // The headers and widths (in characters) of a roster grid's ten data columns; a width of 0
 // is a column never shown. "Gio.Inf" is as wide as its heading.
 struct ColonnaRosa
@@ -51,7 +49,7 @@ grid::Colour coloreGriglia(qint32 rgb)
     return grid::rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-void formatoColonna(grid::Grid &g, int colonna, CellType tipo, int allineamento)
+void formatoColonna(grid::Grid &g, int colonna, grid::CellType tipo, int allineamento)
 {
     g.setCol(colonna);
     g.setRow(-1);
@@ -59,7 +57,7 @@ void formatoColonna(grid::Grid &g, int colonna, CellType tipo, int allineamento)
     g.setTypeHAlign(allineamento);
 }
 
-void formatoCella(grid::Grid &g, int colonna, int riga, CellType tipo, int allineamento)
+void formatoCella(grid::Grid &g, int colonna, int riga, grid::CellType tipo, int allineamento)
 {
     g.setCol(colonna);
     g.setRow(riga);
@@ -86,7 +84,7 @@ void preparaRosa(grid::GridView &vista, const ColonnaRosa (&colonne)[10])
             g.setRow(-1);
             g.setColHidden(true);
         }
-        formatoColonna(g, c, CellType::StaticText, c <= 3 ? grid::AlignLeft : grid::AlignCenter);
+        formatoColonna(g, c, grid::CellType::StaticText, c <= 3 ? grid::AlignLeft : grid::AlignCenter);
     }
     g.setProtect(true);
 }

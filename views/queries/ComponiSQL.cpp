@@ -8,9 +8,6 @@
 
 namespace qvr::interrogazioni {
 
-using grid::CellType;
-using grid::Grid;
-
 namespace {
 namespace THIS_FILE {
 
@@ -22,7 +19,7 @@ QString campo(int dato) { return QString::fromUtf8(Dato(dato).campo); }
 
 struct Composizione
 {
-    const Grid &g;
+    const grid::Grid &g;
     QString errore;
 
     bool rifiuta(const QString &perche)
@@ -67,7 +64,7 @@ struct Composizione
         case TipoValore::SquadraA:
             return LetteraleTesto(testo);
         case TipoValore::SiNo:
-            if (c.fmt().type == CellType::ComboBox)
+            if (c.fmt().type == grid::CellType::ComboBox)
                 return c.listIndex == 0 ? QStringLiteral("False") : QStringLiteral("True");
             return testo.compare(QStringLiteral("No"), Qt::CaseInsensitive) == 0 || testo.isEmpty()
                        ? QStringLiteral("False")
@@ -140,7 +137,7 @@ QString ModelloFantasquadra(const QString &squadra)
     return QStringLiteral("\"*+") + nome + QStringLiteral("+*\"");
 }
 
-SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOrd, bool limita,
+SQLComposto ComponiSQL(const grid::Grid &grdVis, const grid::Grid &grdInt, const grid::Grid &grdOrd, bool limita,
                        const QString &numeroRisultati)
 {
     SQLComposto esito;
@@ -150,7 +147,8 @@ SQLComposto ComponiSQL(const Grid &grdVis, const Grid &grdInt, const Grid &grdOr
     sql += QStringLiteral("ID, ");
     for (int r = 1; r <= kNumeroDati; ++r) {
         const grid::Cell &c = grdVis.cell(vVisibile, r);
-        const bool visibile = r <= grdVis.MaxRows() && c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
+        const bool visibile =
+            r <= grdVis.MaxRows() && c.fmt().type == grid::CellType::CheckBox && c.number.value_or(0) == 1;
         if (visibile || r == kDatoSquadra)
             sql += THIS_FILE::campo(r) + QStringLiteral(", ");
     }

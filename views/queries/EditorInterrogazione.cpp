@@ -5,8 +5,6 @@
 
 namespace qvr::interrogazioni {
 
-using grid::CellType;
-using grid::Grid;
 namespace colour = grid::colour;
 
 namespace {
@@ -14,7 +12,7 @@ namespace THIS_FILE {
 
 constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
 
-void su(Grid &g, int col, int riga)
+void su(grid::Grid &g, int col, int riga)
 {
     g.setBlockMode(false);
     g.setCol(col);
@@ -22,54 +20,57 @@ void su(Grid &g, int col, int riga)
 }
 
 // A static cell on grey, holding `testo`.
-void fissa(Grid &g, int col, int riga, const QString &testo)
+void fissa(grid::Grid &g, int col, int riga, const QString &testo)
 {
     su(g, col, riga);
-    g.setCellType(CellType::StaticText);
+    g.setCellType(grid::CellType::StaticText);
     g.setBackColor(kGrigio);
     g.setLock(false);
     g.setText(testo);
 }
 
 // The inert cell: static, grey, no value.
-void inerte(Grid &g, int col, int riga) { fissa(g, col, riga, QStringLiteral(" ")); }
+void inerte(grid::Grid &g, int col, int riga)
+{
+    fissa(g, col, riga, QStringLiteral(" "));
+}
 
-void elencoCella(Grid &g, int col, int riga, const QStringList &voci, int scelta)
+void elencoCella(grid::Grid &g, int col, int riga, const QStringList &voci, int scelta)
 {
     su(g, col, riga);
-    g.setCellType(CellType::ComboBox);
+    g.setCellType(grid::CellType::ComboBox);
     g.setTypeComboBoxList(voci);
     g.setTypeComboBoxCurSel(voci.isEmpty() ? -1 : scelta);
     g.setBackColor(colour::White);
     g.setLock(false);
 }
 
-void casella(Grid &g, int col, int riga, bool spuntata)
+void casella(grid::Grid &g, int col, int riga, bool spuntata)
 {
     su(g, col, riga);
-    g.setCellType(CellType::CheckBox);
+    g.setCellType(grid::CellType::CheckBox);
     g.setTypeHAlign(grid::AlignCenter);
     g.setBackColor(kGrigio);
     g.setLock(false);
     g.setValue(spuntata ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool spuntata(const Grid &g, int col, int riga)
+bool spuntata(const grid::Grid &g, int col, int riga)
 {
     const grid::Cell &c = g.cell(col, riga);
-    return c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
+    return c.fmt().type == grid::CellType::CheckBox && c.number.value_or(0) == 1;
 }
 
 } // namespace THIS_FILE
 } // namespace
 
-int SceltaCella(const Grid &g, int col, int riga)
+int SceltaCella(const grid::Grid &g, int col, int riga)
 {
     const grid::Cell &c = g.cell(col, riga);
-    return c.fmt().type == CellType::ComboBox ? c.listIndex : -1;
+    return c.fmt().type == grid::CellType::ComboBox ? c.listIndex : -1;
 }
 
-EditorInterrogazione::EditorInterrogazione(Grid &grdInt, Grid &grdOrd, Grid &grdVis)
+EditorInterrogazione::EditorInterrogazione(grid::Grid &grdInt, grid::Grid &grdOrd, grid::Grid &grdVis)
     : m_int(grdInt)
     , m_ord(grdOrd)
     , m_vis(grdVis)
@@ -125,7 +126,7 @@ void EditorInterrogazione::ImpostaGriglieInterrogazione(const QStringList &squad
     ImpostaGrigliaVisibili(m_vis);
 }
 
-void EditorInterrogazione::ImpostaGrigliaVisibili(Grid &g)
+void EditorInterrogazione::ImpostaGrigliaVisibili(grid::Grid &g)
 {
     g.setReDraw(false);
     g.setMaxCols(vCampo);
@@ -200,34 +201,34 @@ void EditorInterrogazione::tipoValore(int col, int r, int dato, bool bianco)
     switch (Dato(dato).tipo) {
     case TipoValore::Intero:
     case TipoValore::Decimale:
-        m_int.setCellType(CellType::Number);
+        m_int.setCellType(grid::CellType::Number);
         m_int.setTypeHAlign(grid::AlignRight);
         m_int.setTypeNumberDecimals(Dato(dato).tipo == TipoValore::Decimale ? 3 : 0);
         m_int.setTypeNumberMin(Dato(dato).tipo == TipoValore::Decimale ? -99999999.0 : 0.0);
         m_int.setValue(QStringLiteral("0"));
         break;
     case TipoValore::Testo:
-        m_int.setCellType(CellType::Edit);
+        m_int.setCellType(grid::CellType::Edit);
         m_int.setTypeHAlign(grid::AlignLeft);
         m_int.setText(QString());
         break;
     case TipoValore::Ruolo:
-        m_int.setCellType(CellType::ComboBox);
+        m_int.setCellType(grid::CellType::ComboBox);
         m_int.setTypeComboBoxList(ElencoRuoli());
         m_int.setTypeComboBoxCurSel(0);
         break;
     case TipoValore::SquadraA:
-        m_int.setCellType(CellType::ComboBox);
+        m_int.setCellType(grid::CellType::ComboBox);
         m_int.setTypeComboBoxList(m_squadreA);
         m_int.setTypeComboBoxCurSel(m_squadreA.isEmpty() ? -1 : 0);
         break;
     case TipoValore::SiNo:
-        m_int.setCellType(CellType::ComboBox);
+        m_int.setCellType(grid::CellType::ComboBox);
         m_int.setTypeComboBoxList(ElencoSiNo());
         m_int.setTypeComboBoxCurSel(0);
         break;
     case TipoValore::Fantasquadra:
-        m_int.setCellType(CellType::ComboBox);
+        m_int.setCellType(grid::CellType::ComboBox);
         m_int.setTypeComboBoxList(m_fantasquadre);
         m_int.setTypeComboBoxCurSel(m_fantasquadre.isEmpty() ? -1 : 0);
         break;
@@ -236,10 +237,10 @@ void EditorInterrogazione::tipoValore(int col, int r, int dato, bool bianco)
 
 // A click on the "+" box of row r of grdInt or grdOrd: a tick makes the row a condition or
 // sort key and offers the next row's box; a cleared box removes the row and every row below.
-void EditorInterrogazione::clicRiga(Grid &g, int r, int ultima, void (EditorInterrogazione::*svuota)(int),
+void EditorInterrogazione::clicRiga(grid::Grid &g, int r, int ultima, void (EditorInterrogazione::*svuota)(int),
                                     void (EditorInterrogazione::*prepara)(int))
 {
-    if (m_rimozione || r < 1 || r > ultima || g.cell(1, r).fmt().type != CellType::CheckBox)
+    if (m_rimozione || r < 1 || r > ultima || g.cell(1, r).fmt().type != grid::CellType::CheckBox)
         return;
     g.setReDraw(false);
     if (!THIS_FILE::spuntata(g, 1, r)) {
@@ -284,7 +285,7 @@ void EditorInterrogazione::CambioCondizione(int col, int r)
         tipoValore(cValore1, r, dato, false);
         tipoValore(cValore2, r, dato, false);
         for (int op : {cOp1, cOp2}) {
-            if (m_int.cell(op, r).fmt().type != CellType::ComboBox)
+            if (m_int.cell(op, r).fmt().type != grid::CellType::ComboBox)
                 continue;
             THIS_FILE::su(m_int, op, r);
             if (dato == kDatoFantasquadre)
@@ -295,7 +296,7 @@ void EditorInterrogazione::CambioCondizione(int col, int r)
         if (SceltaCella(m_int, cLogInt, r) == kLogIntNessuno) {
             THIS_FILE::fissa(m_int, cOp2, r, QString());
             THIS_FILE::fissa(m_int, cValore2, r, QString());
-        } else if (m_int.cell(cOp2, r).fmt().type != CellType::ComboBox) {
+        } else if (m_int.cell(cOp2, r).fmt().type != grid::CellType::ComboBox) {
             THIS_FILE::elencoCella(m_int, cOp2, r, ElencoOperatori(), 0);
             // "Tesserato" keeps its yes/no list on the second value too.
             tipoValore(cValore2, r, dato, true);
@@ -312,7 +313,7 @@ void EditorInterrogazione::Tutte()
 {
     m_vis.setReDraw(false);
     for (int r = 1; r <= m_vis.MaxRows(); ++r)
-        if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
+        if (m_vis.cell(vVisibile, r).fmt().type == grid::CellType::CheckBox) {
             THIS_FILE::su(m_vis, vVisibile, r);
             m_vis.setValue(QStringLiteral("1"));
         }
@@ -323,14 +324,14 @@ void EditorInterrogazione::Nessuno()
 {
     m_vis.setReDraw(false);
     for (int r = 1; r <= m_vis.MaxRows(); ++r)
-        if (m_vis.cell(vVisibile, r).fmt().type == CellType::CheckBox) {
+        if (m_vis.cell(vVisibile, r).fmt().type == grid::CellType::CheckBox) {
             THIS_FILE::su(m_vis, vVisibile, r);
             m_vis.setValue(r == kDatoNome ? QStringLiteral("1") : QStringLiteral("0"));
         }
     m_vis.setReDraw(true);
 }
 
-int EditorInterrogazione::RigheCondizione(const Grid &g)
+int EditorInterrogazione::RigheCondizione(const grid::Grid &g)
 {
     int n = 0;
     while (n < kRigheCondizioni && n < g.MaxRows() && THIS_FILE::spuntata(g, cPiu, n + 1))
@@ -338,7 +339,7 @@ int EditorInterrogazione::RigheCondizione(const Grid &g)
     return n;
 }
 
-int EditorInterrogazione::RigheOrdinamento(const Grid &g)
+int EditorInterrogazione::RigheOrdinamento(const grid::Grid &g)
 {
     int n = 0;
     while (n < kRigheOrdinamento && n < g.MaxRows() && THIS_FILE::spuntata(g, oPiu, n + 1))

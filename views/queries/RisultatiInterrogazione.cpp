@@ -14,8 +14,6 @@
 
 namespace qvr::interrogazioni {
 
-using grid::CellType;
-using grid::Grid;
 namespace colour = grid::colour;
 
 namespace {
@@ -31,36 +29,36 @@ const char *const kIntestazioni[kColonneRisultati] = {
     "MVDlt", "MVAnd", "MVRnd", "FMC",  "FMF",   "FMT",   "FMDSt", "FMDlt", "FMAnd", "FMRnd", "GF", "GFR",
     "GS",   "GSR",   "AG",    "AS",    "RP",    "RS",    "A",     "E",     "TIn",  "ID"};
 
-void colonna(Grid &g, int c)
+void colonna(grid::Grid &g, int c)
 {
     g.setBlockMode(false);
     g.setCol(c);
     g.setRow(-1);
 }
 
-void formatoIntero(Grid &g, int c)
+void formatoIntero(grid::Grid &g, int c)
 {
     colonna(g, c);
-    g.setCellType(CellType::Integer);
+    g.setCellType(grid::CellType::Integer);
     g.setTypeHAlign(grid::AlignCenter);
     g.setTypeNumberDecimals(0);
     g.setTypeNumberMin(-99999999.0);
     g.setTypeNumberMax(99999999.0);
 }
 
-void formatoDecimale(Grid &g, int c)
+void formatoDecimale(grid::Grid &g, int c)
 {
     colonna(g, c);
-    g.setCellType(CellType::Number);
+    g.setCellType(grid::CellType::Number);
     g.setTypeHAlign(grid::AlignCenter);
     g.setTypeNumberDecimals(3);
     g.setTypeNumberMax(9999.999);
 }
 
-void formatoTesto(Grid &g, int c, int allineamento)
+void formatoTesto(grid::Grid &g, int c, int allineamento)
 {
     colonna(g, c);
-    g.setCellType(CellType::StaticText);
+    g.setCellType(grid::CellType::StaticText);
     g.setTypeHAlign(allineamento);
 }
 
@@ -83,14 +81,14 @@ QString proprietari(QString testo)
     return testo;
 }
 
-void cella(Grid &g, int c, int r)
+void cella(grid::Grid &g, int c, int r)
 {
     g.setBlockMode(false);
     g.setCol(c);
     g.setRow(r);
 }
 
-std::optional<qint32> identificativo(const Grid &g, int riga)
+std::optional<qint32> identificativo(const grid::Grid &g, int riga)
 {
     const auto n = g.GetNumber(kColonnaID, riga);
     if (!n)
@@ -101,17 +99,17 @@ std::optional<qint32> identificativo(const Grid &g, int riga)
 } // namespace THIS_FILE
 } // namespace
 
-ColonneStatistiche ColonneVisibili(const Grid &grdVis)
+ColonneStatistiche ColonneVisibili(const grid::Grid &grdVis)
 {
     ColonneStatistiche colonne{};
     for (int r = 1; r <= kNumeroDati && r <= grdVis.MaxRows(); ++r) {
         const grid::Cell &c = grdVis.cell(vVisibile, r);
-        colonne[std::size_t(r)] = c.fmt().type == CellType::CheckBox && c.number.value_or(0) == 1;
+        colonne[std::size_t(r)] = c.fmt().type == grid::CellType::CheckBox && c.number.value_or(0) == 1;
     }
     return colonne;
 }
 
-void PreparaGrigliaRisultati(Grid &g)
+void PreparaGrigliaRisultati(grid::Grid &g)
 {
     g.setReDraw(false);
     g.setMaxRows(0);
@@ -135,7 +133,7 @@ void PreparaGrigliaRisultati(Grid &g)
     g.setReDraw(true);
 }
 
-void MostraColonneRisultati(Grid &g, const ColonneStatistiche &colonne)
+void MostraColonneRisultati(grid::Grid &g, const ColonneStatistiche &colonne)
 {
     for (int c = 1; c <= 33; ++c) {
         g.setBlockMode(false);
@@ -145,7 +143,7 @@ void MostraColonneRisultati(Grid &g, const ColonneStatistiche &colonne)
     }
 }
 
-void RiempiGrigliaRisultati(Grid &g, int r, const cStatistiche &s, const ColonneStatistiche &colonne)
+void RiempiGrigliaRisultati(grid::Grid &g, int r, const cStatistiche &s, const ColonneStatistiche &colonne)
 {
     auto flag = [&](int k) { return colonne[std::size_t(k)]; };
     g.SetText(1, r, s.Nome);
@@ -195,7 +193,7 @@ void RiempiGrigliaRisultati(Grid &g, int r, const cStatistiche &s, const Colonne
         g.SetText(33, r, THIS_FILE::proprietari(s.Fantasquadre));
 }
 
-void MostraRisultati(Grid &g, const QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
+void MostraRisultati(grid::Grid &g, const QList<cStatistiche> &righe, const ColonneStatistiche &colonne,
                      const std::function<void(int)> &passo)
 {
     g.setReDraw(false);
@@ -210,7 +208,7 @@ void MostraRisultati(Grid &g, const QList<cStatistiche> &righe, const ColonneSta
     g.setReDraw(true);
 }
 
-void PreparaGrigliaComparazione(Grid &g)
+void PreparaGrigliaComparazione(grid::Grid &g)
 {
     g.setReDraw(false);
     g.setMaxRows(0);
@@ -229,7 +227,8 @@ void PreparaGrigliaComparazione(Grid &g)
     g.setReDraw(true);
 }
 
-void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const std::function<void(int)> &passo)
+void ComparaRisultati(const grid::Grid &grdDati, grid::Grid &grdAltri, grid::Grid &grdComp,
+                      const std::function<void(int)> &passo)
 {
     if (grdComp.MaxCols() != 4)
         PreparaGrigliaComparazione(grdComp);
@@ -284,7 +283,7 @@ void ComparaRisultati(const Grid &grdDati, Grid &grdAltri, Grid &grdComp, const 
 QString MessaggioRisultatoNonValido() { return QStringLiteral("Il file non è un risultato valido."); }
 
 // The file is one zlib stream of the grid file, made and read in memory: no temporary file.
-bool SalvaGrigliaCompressa(const Grid &g, const QString &file, QString *errore)
+bool SalvaGrigliaCompressa(const grid::Grid &g, const QString &file, QString *errore)
 {
     const QByteArray griglia = grid::GridFile::save(g, false);
     uLongf dimensione = compressBound(uLong(griglia.size()));
@@ -300,7 +299,7 @@ bool SalvaGrigliaCompressa(const Grid &g, const QString &file, QString *errore)
     return grid::GridFile::writeAtomically(file, compresso, errore);
 }
 
-bool CaricaGrigliaCompressa(Grid &g, const QString &file, int colonne, QString *errore)
+bool CaricaGrigliaCompressa(grid::Grid &g, const QString &file, int colonne, QString *errore)
 {
     // A result holds a row per player of the archive (a few thousand at most) and takes a
     // few megabytes as a grid file.

@@ -15,26 +15,22 @@
 #include <cstdio>
 #include <vector>
 
-using qvr::dao::jettext::CharKey;
-using qvr::dao::jettext::kDigitBase;
-using qvr::dao::jettext::keyInRun;
-using qvr::dao::jettext::kLetterBase;
-using qvr::dao::jettext::KeyRun;
-
 namespace {
+
+namespace jettext = qvr::dao::jettext;
 
 // Symbols weigh their code, digits come after every symbol and letters after every digit; a
 // letter weighs its base letter in upper case, its accents make its secondary weight.
-CharKey computeKey(char32_t c)
+jettext::CharKey computeKey(char32_t c)
 {
-    CharKey key;
+    jettext::CharKey key;
     key.folded = QChar::toCaseFolded(c);
     if (c == u'-' || c == u'\'' || c == 0x00AD || c == 0x2010 || c == 0x2011 || c == 0x2018 || c == 0x2019) {
         key.ignorable = true;
         return key;
     }
     if (QChar::isDigit(c)) {
-        key.primary = kDigitBase + quint32(QChar::digitValue(c));
+        key.primary = jettext::kDigitBase + quint32(QChar::digitValue(c));
         key.secondary = c < 0x80 ? 0 : quint16(c & 0xFFFF);
         return key;
     }
@@ -52,20 +48,20 @@ CharKey computeKey(char32_t c)
         accent = accent * 0x71 + quint32(parts[1].unicode() >= 0x300 ? parts[1].unicode() - 0x2FF : 0x70);
         base = parts[0].unicode();
     }
-    key.primary = kLetterBase + QChar::toUpper(base);
+    key.primary = jettext::kLetterBase + QChar::toUpper(base);
     key.secondary = quint16(accent & 0xFFFF);
     return key;
 }
 
-bool sameKey(const CharKey &a, const CharKey &b)
+bool sameKey(const jettext::CharKey &a, const jettext::CharKey &b)
 {
     return a.primary == b.primary && a.secondary == b.secondary && a.ignorable == b.ignorable && a.folded == b.folded;
 }
 
 // Whether `next`, the character after the run's last, continues the run's steps.
-bool continues(const KeyRun &run, char32_t next, const CharKey &key)
+bool continues(const jettext::KeyRun &run, char32_t next, const jettext::CharKey &key)
 {
-    return sameKey(keyInRun(run, next), key);
+    return sameKey(jettext::keyInRun(run, next), key);
 }
 
 } // namespace
@@ -74,15 +70,15 @@ int main()
 {
     // Every value a UTF-8 sequence of up to four bytes can carry, the malformed ones included.
     constexpr char32_t kEnd = 0x200000;
-    std::vector<KeyRun> runs;
+    std::vector<jettext::KeyRun> runs;
     for (char32_t c = 0; c < kEnd; ++c) {
-        const CharKey key = computeKey(c);
+        const jettext::CharKey key = computeKey(c);
         if (!runs.empty() && continues(runs.back(), c, key))
             continue;
         // The run's steps are those from its first character to its second.
-        KeyRun run{c, key.primary, 0, 0, key.ignorable, key.secondary, 0, key.folded};
+        jettext::KeyRun run{c, key.primary, 0, 0, key.ignorable, key.secondary, 0, key.folded};
         if (c + 1 < kEnd) {
-            const CharKey second = computeKey(c + 1);
+            const jettext::CharKey second = computeKey(c + 1);
             const qint64 primaryStep = qint64(second.primary) - key.primary;
             const qint64 foldedStep = qint64(second.folded) - key.folded;
             if (second.ignorable == key.ignorable && (primaryStep == 0 || primaryStep == 1)
@@ -99,7 +95,7 @@ int main()
     for (char32_t c = 0; c < kEnd; ++c) {
         while (at + 1 < runs.size() && runs[at + 1].first <= c)
             ++at;
-        if (!sameKey(keyInRun(runs[at], c), computeKey(c))) {
+        if (!sameKey(jettext::keyInRun(runs[at], c), computeKey(c))) {
             std::fprintf(stderr, "the table gives a wrong key for U+%04X\n", unsigned(c));
             return 1;
         }
@@ -114,7 +110,7 @@ int main()
                 "// first, primary, primaryStep, foldedStep, ignorable, secondary, secondaryStep, folded\n"
                 "const KeyRun kKeyRuns[] = {\n",
                 qVersion());
-    for (const KeyRun &r : runs)
+    for (const jettext::KeyRun &r : runs)
         std::printf("    {0x%06X, 0x%06X, %u, %u, %s, 0x%04X, 0x%04X, 0x%06X},\n", unsigned(r.first), unsigned(r.primary),
                     unsigned(r.primaryStep), unsigned(r.foldedStep), r.ignorable ? "true" : "false",
                     unsigned(r.secondary), unsigned(r.secondaryStep), unsigned(r.folded));
