@@ -10,8 +10,16 @@
 #
 #   cmake -DQVR_SOURCE_DIR=<sources> [-DQVR_BASE=<commit>] -P CheckFormat.cmake
 #
-# Its failure shows what clang-format would make of the lines and the command that does it.
+# Its failure shows what clang-format would make of the lines and the command that does it: the
+# same script with -DQVR_FORMAT=ON, which formats those lines, and only those, in the work tree
+# (git clang-format given the same base, its moves made in it). Without QVR_SOURCE_DIR the sources
+# are the folder above this script's. Format mode needs the change staged (git add -A): git
+# clang-format sees no file git does not track, and refuses one with unstaged changes.
 cmake_minimum_required(VERSION 3.25)
+if(NOT QVR_SOURCE_DIR)
+    set(QVR_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
+endif()
+get_filename_component(QVR_SOURCE_DIR ${QVR_SOURCE_DIR} ABSOLUTE)
 
 find_program(git NAMES git)
 find_program(clang_format NAMES clang-format-14 clang-format)
@@ -46,7 +54,6 @@ if(NOT base)
             RESULT_VARIABLE rc OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         if(rc EQUAL 0)
             set(base ${found})
-            set(base_name ${branch})
             break()
         endif()
     endforeach()
@@ -120,6 +127,17 @@ ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\t${now_${file}}\n")
     set(compared ${made})
 endif()
 
+if(QVR_FORMAT)
+    execute_process(COMMAND ${git_clang_format} --binary ${clang_format} --extensions h,cpp,c ${compared} --
+        WORKING_DIRECTORY ${QVR_SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(NOTICE "${out}${err}")
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "git-clang-format failed (${rc}): stage the change first (git add -A; not git stash, \
+whose list every worktree of the clone shares), then run again")
+    endif()
+    return()
+endif()
+
 execute_process(COMMAND ${git_clang_format} --binary ${clang_format} --diff --extensions h,cpp,c ${compared} --
     WORKING_DIRECTORY ${QVR_SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # git-clang-format 14 leaves with 0 whether or not it would change a line: its diff tells.
@@ -130,14 +148,15 @@ string(FIND "${out}" "diff --git" at)
 if(at LESS 0)
     return()
 endif()
-if(moves)
-    set(command "git clang-format ${compared}")
-elseif(base_name)
-    set(command "git clang-format $(git merge-base HEAD ${base_name})")
+# The command is this script in format mode, named from the sources' folder when it is theirs.
+get_filename_component(own_sources ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(own_sources STREQUAL QVR_SOURCE_DIR)
+    file(RELATIVE_PATH script ${QVR_SOURCE_DIR} ${CMAKE_CURRENT_LIST_FILE})
+    set(command "cmake -DQVR_FORMAT=ON -P ${script}")
 else()
-    set(command "git clang-format ${base}")
+    set(command "cmake -DQVR_SOURCE_DIR=${QVR_SOURCE_DIR} -DQVR_FORMAT=ON -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
 message(NOTICE "Lines changed since ${base} are not in the house style (.clang-format); clang-format \
-would make them:\n\n${out}\nTo format them, and only them, stage the change (git add: the command refuses a file \
-with unstaged changes) and run in ${QVR_SOURCE_DIR}:\n\n    ${command}\n\nthen look at the result and commit it.")
+would make them:\n\n${out}\nTo format them, and only them, stage the change and run in ${QVR_SOURCE_DIR}:\n\n    \
+git add -A && ${command}\n\nthen look at the result (git diff) and commit it.")
 message(FATAL_ERROR "lines changed since ${base} are not formatted: see above")

@@ -225,7 +225,7 @@ of its folder's sub-folders.\n")
     add_test(NAME Formatting.ATouchedLineOutOfTheStyleIsReportedWithTheCommandThatFormatsIt
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/format
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake -DQVR_STYLE=${PROJECT_SOURCE_DIR}/.clang-format
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFormatTest.cmake)
+            -DQVR_GUIDE=${PROJECT_SOURCE_DIR}/CONTRIBUTING.md -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFormatTest.cmake)
     add_test(NAME GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/guide-citations
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake
