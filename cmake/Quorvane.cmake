@@ -185,8 +185,9 @@ endfunction()
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
 # the links, and their file-local names (see qvr_unity); the test that the paths and names
-# CONTRIBUTING.md and the README cite are in the tree; and the test that the lines a change
-# touches follow .clang-format.
+# CONTRIBUTING.md and the README cite are in the tree; the test that the lines a change
+# touches follow .clang-format, and that a row added to a list of the guide's recipes is a line
+# added.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -226,6 +227,9 @@ of its folder's sub-folders.\n")
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/format
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake -DQVR_STYLE=${PROJECT_SOURCE_DIR}/.clang-format
             -DQVR_GUIDE=${PROJECT_SOURCE_DIR}/CONTRIBUTING.md -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFormatTest.cmake)
+    add_test(NAME Formatting.ARowAddedToAListOfTheGuidesRecipesIsALineAdded
+        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/recipe-lists
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/RecipeListsTest.cmake)
     add_test(NAME GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/guide-citations
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake
