@@ -16,14 +16,19 @@
 #   ```sh    a command line: every path of the tree, and the tests and benchmarks it picks
 #            (`--gtest_filter=frmRUTest.*`, `ctest -R "Layer|Rassegna.Knows"`, whose last part
 #            may begin a name, `--benchmark_filter=BM_...`);
-#   ```text  a drawing or a program's own replies: nothing is read.
+#   ```text  a drawing or a program's own replies: nothing is read, but for a drawing of the
+#            order of a layer's sub-folders, ```text SUBFOLDERS of <layer>, whose lines begin
+#            with the sub-folders, the highest first, as SUBFOLDERS of qvr_layer(<layer>) has them.
+# With the build's layer map (QVR_LAYER_MAP, written by qvr_layer_sources_tests()), each layer
+# whose sub-folders are ordered has that drawing in the guide and a row of the README for each
+# of them (`db/schema/`, alone or beside others): what SUBFOLDERS lists is what they show.
 # A name is found as a whole word in the code (sources, CMake files, scripts; not the documents,
 # not the comments: a comment that still names it is named in the report), or it is a program
 # of the system the guide tells to run (`lscpu`). A qualified name `A::B` is found as it is
 # written, or `B` is a word of a file that declares `A` (a class, struct, enum or namespace of
 # that name). A citation is read on its line: one that runs on to the next is a fault of its own.
 #
-#   cmake -DQVR_SOURCE_DIR=<sources> -P CheckGuideCitations.cmake
+#   cmake -DQVR_SOURCE_DIR=<sources> [-DQVR_LAYER_MAP=<build>/layer-sources.cmake] -P CheckGuideCitations.cmake
 #
 # Each fault is one line naming the document, the line and the citation; any fault fails.
 cmake_minimum_required(VERSION 3.25)
@@ -218,6 +223,8 @@ set(cpp_keywords if for while switch return sizeof alignof decltype noexcept sta
 set(faults 0)
 set(names)
 set(prefixes)
+set(drawings)
+set(drawing "")
 foreach(document IN LISTS documents)
     set(at ${QVR_SOURCE_DIR}/${document})
     if(NOT EXISTS ${at})
@@ -241,6 +248,13 @@ foreach(document IN LISTS documents)
         if(line MATCHES "^[ \t]*```(.*)$")
             if(fence STREQUAL "")
                 string(STRIP "${CMAKE_MATCH_1}" fence)
+                if(document STREQUAL "CONTRIBUTING.md" AND fence MATCHES "^text SUBFOLDERS of ([a-z_]+)$")
+                    set(drawing ${CMAKE_MATCH_1})
+                    list(APPEND drawings ${drawing})
+                    set(drawing_line_${drawing} ${number})
+                    set(drawn_${drawing} "")
+                    set(fence "text")
+                endif()
                 if(NOT fence MATCHES "^(cpp|sh|text)$")
                     message(NOTICE "${document}:${number}: a fenced block says what it holds: ```cpp, ```sh or \
 ```text (cmake/CheckGuideCitations.cmake reads each as its kind)")
@@ -249,10 +263,14 @@ foreach(document IN LISTS documents)
                 endif()
             else()
                 set(fence "")
+                set(drawing "")
             endif()
             continue()
         endif()
         if(fence STREQUAL "text")
+            if(drawing AND line MATCHES "^[ \t]*([A-Za-z0-9_]+)")
+                list(APPEND drawn_${drawing} ${CMAKE_MATCH_1})
+            endif()
             continue()
         elseif(fence STREQUAL "cpp")
             # Paths anywhere, names in the code before its comment.
@@ -341,6 +359,90 @@ citation on one line")
     endforeach()
 endforeach()
 
+# The order of each layer's sub-folders, as the build has it, against the guide's drawing and
+# the README's rows.
+if(QVR_LAYER_MAP)
+    include(${QVR_LAYER_MAP})
+    set(ordered)
+    foreach(library IN LISTS QVR_LAYER_LIBRARIES)
+        if(NOT library MATCHES "_gui$" AND QVR_LAYER_SUBFOLDERS_${library})
+            string(REGEX REPLACE "^qvr_" "" layer ${library})
+            list(APPEND ordered ${layer})
+            set(order_${layer} ${QVR_LAYER_SUBFOLDERS_${library}})
+        endif()
+    endforeach()
+    file(READ ${QVR_SOURCE_DIR}/README.md readme)
+    foreach(layer IN LISTS ordered)
+        set(where "SUBFOLDERS of qvr_layer(${layer}) in ${layer}/CMakeLists.txt")
+        set(expected ${order_${layer}})
+        list(REVERSE expected)
+        list(JOIN expected ", " shown_expected)
+        if(NOT layer IN_LIST drawings)
+            message(NOTICE "CONTRIBUTING.md: no drawing of the order of ${layer}'s sub-folders: draw them, the highest \
+first, in a block opened by ```text SUBFOLDERS of ${layer} (${where}: ${shown_expected})")
+            math(EXPR faults "${faults} + 1")
+        else()
+            set(drawn ${drawn_${layer}})
+            set(at "CONTRIBUTING.md:${drawing_line_${layer}}")
+            list(LENGTH expected count)
+            math(EXPR last "${count} - 1")
+            set(wrong FALSE)
+            foreach(i RANGE ${last})
+                list(GET expected ${i} subfolder)
+                if(NOT subfolder IN_LIST drawn)
+                    set(place "")
+                    if(i GREATER 0)
+                        math(EXPR above "${i} - 1")
+                        list(GET expected ${above} above)
+                        set(place " under ${above}")
+                    endif()
+                    if(i LESS last)
+                        math(EXPR below "${i} + 1")
+                        list(GET expected ${below} below)
+                        if(place)
+                            string(APPEND place " and")
+                        endif()
+                        string(APPEND place " above ${below}")
+                    endif()
+                    message(NOTICE "${at}: the drawing of ${layer}'s sub-folders lacks ${subfolder}, which ${where} \
+orders: draw its line${place}, saying what it holds")
+                    math(EXPR faults "${faults} + 1")
+                    set(wrong TRUE)
+                endif()
+            endforeach()
+            foreach(subfolder IN LISTS drawn)
+                if(NOT subfolder IN_LIST expected)
+                    message(NOTICE "${at}: the drawing of ${layer}'s sub-folders draws ${subfolder}, which ${where} \
+lacks: remove its line, or give the sub-folder its place there")
+                    math(EXPR faults "${faults} + 1")
+                    set(wrong TRUE)
+                endif()
+            endforeach()
+            if(NOT wrong AND NOT drawn STREQUAL expected)
+                list(JOIN drawn ", " shown_drawn)
+                message(NOTICE "${at}: the drawing of ${layer}'s sub-folders draws ${shown_drawn}, and ${where} orders \
+them, the highest first, ${shown_expected}: draw them in that order")
+                math(EXPR faults "${faults} + 1")
+            endif()
+        endif()
+        foreach(subfolder IN LISTS order_${layer})
+            string(FIND "${readme}" "`${layer}/${subfolder}/`" cited)
+            if(cited LESS 0)
+                message(NOTICE "README.md: no row of its layout cites `${layer}/${subfolder}/`, a sub-folder of ${where}: \
+give it its row, saying what it holds")
+                math(EXPR faults "${faults} + 1")
+            endif()
+        endforeach()
+    endforeach()
+    foreach(layer IN LISTS drawings)
+        if(NOT layer IN_LIST ordered)
+            message(NOTICE "CONTRIBUTING.md:${drawing_line_${layer}}: a drawing of the sub-folders of ${layer}, which \
+orders none (SUBFOLDERS of its qvr_layer call): remove the drawing, or order them there")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endforeach()
+endif()
+
 list(REMOVE_DUPLICATES names)
 list(REMOVE_DUPLICATES prefixes)
 qvr_find_words(names prefixes)
@@ -373,6 +475,6 @@ foreach(name IN LISTS missing)
 endforeach()
 
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} citation(s) of the guide name what the tree does not have: mend the \
-document with the rename, or the check's reading of it (cmake/CheckGuideCitations.cmake)")
+    message(FATAL_ERROR "${faults} citation(s) or drawing(s) of the guide differ from the tree: mend the \
+document with the change, or the check's reading of it (cmake/CheckGuideCitations.cmake)")
 endif()

@@ -219,7 +219,7 @@ of its folder's sub-folders.\n")
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFileLocalNamesTest.cmake)
     add_test(NAME GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree
-        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_LAYER_MAP=${map}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake)
     add_test(NAME Formatting.TheLinesThisChangeTouchesAreFormatted
         COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake)

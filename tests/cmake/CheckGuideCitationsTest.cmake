@@ -1,15 +1,16 @@
 # The guide citations check on a small tree of its own: a guide that cites what the tree has
 # passes, each kind of citation that names what it lacks fails with its line, in the text and in
-# each kind of fenced block, and a file or a member renamed after the guide cited it fails the
-# guide that passed before.
+# each kind of fenced block, a drawing of a layer's sub-folders or the README's rows that differ
+# from the order the build has fail, and a file or a member renamed after the guide cited it
+# fails the guide that passed before.
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckGuideCitations.cmake> -P CheckGuideCitationsTest.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
 file(REMOVE_RECURSE ${QVR_WORK_DIR})
 set(src ${QVR_WORK_DIR}/src)
-# The check reads no layer map; the runner passes one.
-set(map ${QVR_WORK_DIR}/unused.cmake)
+# No layer orders its sub-folders here.
+set(map ${QVR_WORK_DIR}/unordered.cmake)
 file(WRITE ${map} "")
 file(WRITE ${src}/lower/Lower.h "#pragma once\nstruct Dispatcher { void registra()\; }\;\n// CostruisciOrario is a word of a comment only\n")
 file(WRITE ${src}/lower/gui/Finestra.cpp "int CostruisciFinestra() { return THIS_FILE_NAME\; }\n")
@@ -49,6 +50,33 @@ set(cases
     # A `;` or a backslash of the text moves no line number and hides no later citation.
     "Fields by `\;`, `a\\|b`,\nand `lower/Old.h`.\n" "CONTRIBUTING.md:2: `lower/Old.h` names no file")
 qvr_check_cases(cases CONTRIBUTING.md "" "" "guide citations check")
+
+# A layer that orders its sub-folders: the guide draws them, the highest first, and the README
+# has a row for each.
+set(map ${QVR_WORK_DIR}/ordered.cmake)
+file(WRITE ${map} "set(QVR_LAYER_LIBRARIES qvr_lower qvr_lower_gui)
+set(QVR_LAYER_SUBFOLDERS_qvr_lower low high)
+set(QVR_LAYER_SUBFOLDERS_qvr_lower_gui low high)
+")
+file(MAKE_DIRECTORY ${src}/lower/low ${src}/lower/high)
+file(WRITE ${src}/README.md "| `lower/low/` | the lower |\n| `lower/high/`, `lower/gui/` | the upper |\n")
+set(drawing "```text SUBFOLDERS of lower\n  high   the upper\n  low    the lower\n```\n")
+set(where "SUBFOLDERS of qvr_layer(lower) in lower/CMakeLists.txt")
+set(cases
+    "${drawing}" ""
+    "The order:\n```text SUBFOLDERS of lower\n  low    the lower\n```\n"
+        "CONTRIBUTING.md:2: the drawing of lower's sub-folders lacks high, which ${where} orders: draw its line above low"
+    "```text SUBFOLDERS of lower\n  low\n  high\n```\n"
+        "CONTRIBUTING.md:1: the drawing of lower's sub-folders draws low, high, and ${where} orders them, the highest first, high, low"
+    "```text SUBFOLDERS of lower\n  high\n  middle\n  low\n```\n"
+        "the drawing of lower's sub-folders draws middle, which ${where} lacks"
+    "No drawing.\n" "CONTRIBUTING.md: no drawing of the order of lower's sub-folders"
+    "${drawing}```text SUBFOLDERS of upper\n  top\n```\n" "CONTRIBUTING.md:5: a drawing of the sub-folders of upper, which orders none")
+qvr_check_cases(cases CONTRIBUTING.md "" "" "check of the drawing of the sub-folders")
+file(WRITE ${src}/README.md "| `lower/low/` | the lower |\n")
+set(cases "${drawing}" "README.md: no row of its layout cites `lower/high/`, a sub-folder of ${where}")
+qvr_check_cases(cases CONTRIBUTING.md "" "" "check of the README's rows of the sub-folders")
+file(WRITE ${src}/README.md "The README cites `lower/Lower.h`.\n")
 
 # A file the guide cites, renamed without the guide.
 file(WRITE ${src}/CONTRIBUTING.md "Copy `lower/Lower.h`.\n")
