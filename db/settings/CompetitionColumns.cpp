@@ -13,12 +13,12 @@ using C = cCompetizione;
 using Lettura = campi::Lettura;
 namespace P = ParametroCompetizione;
 
-// The 88 columns in the order LeggiCompetizione reads them. The numbers by index follow
-// neither this order nor the table's: 0-87 are a contract with every engine and window that
-// reads a rule by its number (CompetitionRuleByIndex.h). The places 1-88 are those of every
-// stored file (70 to 88 came with later versions). A column the program's design adds goes
-// last, with the next number, named in ParametroCompetizione (CompetitionRuleByIndex.h),
-// and the next place.
+// The columns in the order LeggiCompetizione reads them. The numbers by index follow neither
+// this order nor the table's: they are a contract with every engine and window that reads a
+// rule by its number (CompetitionRuleByIndex.h). The places are those of every stored file (70
+// to 88 came with later versions). A column the program's design adds goes last, with the
+// number after the last, named in ParametroCompetizione (CompetitionRuleByIndex.h), and the
+// place after the last.
 //
 // A row: the column, its field, its number, its place in the table with its default and flags,
 // how LeggiCompetizione reads it and its substitute there, what GetParametroCompetizione gives
@@ -137,12 +137,12 @@ static_assert(colonne::numeroCampi<cCompetizione>() == kNumeroColonne,
               "'A column of a league table', then `ctest -R \"CompetitionColumns|CompetitionRule|Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cCompetizione");
 static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
-              "the numbers by index of kColonne are 0 to the last, each once: 0-87 are a contract with every caller "
-              "of GetParametroCompetizione, a new column takes the next, named in ParametroCompetizione "
-              "(db/settings/CompetitionRuleByIndex.h)");
+              "the numbers by index of kColonne are 0 to the last, each once: they are a contract with every caller "
+              "of GetParametroCompetizione, a new column takes the one after the last, named in "
+              "ParametroCompetizione (db/settings/CompetitionRuleByIndex.h)");
 static_assert(colonne::postiDaUnoSenzaBuchi(kColonne),
-              "the places in the table of kColonne are 1 to the number of rows, each once: 1-88 are those of every "
-              "stored league file, a new column takes the next, where its upgrade step adds it");
+              "the places in the table of kColonne are 1 to the number of rows, each once: those of the stored "
+              "league files stay, a new column takes the one after the last, where its upgrade step adds it");
 static_assert(colonne::lunghezzeDeiTesti(kColonne),
               "a text column of kColonne gives its greatest length, posto(n).testo(length), and no other column does; "
               "only a Long is numerata()");

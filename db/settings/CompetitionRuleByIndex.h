@@ -1,12 +1,14 @@
 #pragma once
-// One rule of one competition by its index number, 0 to 87: a contract with every engine and
-// window of the program. It follows neither the table's column order nor the record's.
+// One rule of one competition by its index number, one of ParametroCompetizione below (from 0,
+// each once, as many as the columns of Competizione): a contract with every engine and window of
+// the program. It follows neither the table's column order nor the record's.
 //
 // The numbers are named below as the columns they read, ParametroCompetizione::TuttiRigoristi
 // for 83, and a role's reserves are ParametroCompetizione::GiocInPanchinaP + role - 1; each
 // column's row of the list (CompetitionColumns.cpp) takes its number from there. Each call
 // reads the row as stored at that moment; nothing is cached (unlike GetPuntiAzione).
-// An index out of range shows "Errore, parametro Comp fuori range" and gives an empty value.
+// An index that ParametroCompetizione does not name shows "Errore, parametro Comp fuori range"
+// and gives an empty value.
 // Nothing else is handled: an identifier that matches no row, no league open or any database
 // failure reaches the caller as a DaoError.
 #include "db/settings/ValoreVariant.h"
@@ -130,7 +132,8 @@ ValoreVariant GetParametroCompetizioneDaDatabase(ui::Ui &ui, dao::Database &data
 // True (82, 84); False (69, 70, 72, 77, 78, 79, 83, 85, 86, 87); Null below 69.
 ValoreVariant SostitutoNullCompetizione(qint32 indice);
 
-// The column that a rule index names, as the table spells it; an empty text outside 0-87.
+// The column that a rule index names, as the table spells it; an empty text for an index that
+// ParametroCompetizione does not name.
 QString ColonnaParametroCompetizione(qint32 indice);
 
 } // namespace qvr

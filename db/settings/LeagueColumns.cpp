@@ -16,12 +16,12 @@ namespace P = ParametroLega;
 // The day number of 1 January 1900, what LeggiLega gives for a Null VincoloData.
 constexpr double kPrimoGennaio1900 = 2;
 
-// The 45 columns in the order LeggiLega reads them. The numbers by index follow neither this
-// order nor the table's: 0-44 are a contract with every caller of GetParametroLega, which
+// The columns in the order LeggiLega reads them. The numbers by index follow neither this
+// order nor the table's: they are a contract with every caller of GetParametroLega, which
 // computes a role's setting as its group's first number plus the role (P 0, D 1, C 2, A 3).
-// The places 1-45 are those of every stored file. A column the program's design adds goes
-// last, with the next number, named in ParametroLega (LeagueSettingByIndex.h),
-// and the next place.
+// The places are those of every stored file. A column the program's design adds goes last,
+// with the number after the last, named in ParametroLega (LeagueSettingByIndex.h), and the
+// place after the last.
 //
 // A row: the column, its field, its number, its place in the table with its default and flags,
 // how LeggiLega reads it and its substitute there, what GetParametroLega and
@@ -103,13 +103,13 @@ static_assert(colonne::numeroCampi<cLega>() == kNumeroColonne,
               "files the column (db/opening/upgrade/): CONTRIBUTING.md, 'A column of a league table', then "
               "`ctest -R \"LeagueColumns|LeagueSetting|Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cLega");
-static_assert(
-    colonne::indiciDaZeroSenzaBuchi(kColonne),
-    "the numbers by index of kColonne are 0 to the last, each once: 0-44 are a contract with every caller "
-    "of GetParametroLega, a new column takes the next, named in ParametroLega (db/settings/LeagueSettingByIndex.h)");
+static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
+              "the numbers by index of kColonne are 0 to the last, each once: they are a contract with every caller "
+              "of GetParametroLega, a new column takes the one after the last, named in ParametroLega "
+              "(db/settings/LeagueSettingByIndex.h)");
 static_assert(colonne::postiDaUnoSenzaBuchi(kColonne),
-              "the places in the table of kColonne are 1 to the number of rows, each once: 1-45 are those of every "
-              "stored league file, a new column takes the next, where its upgrade step adds it");
+              "the places in the table of kColonne are 1 to the number of rows, each once: those of the stored "
+              "league files stay, a new column takes the one after the last, where its upgrade step adds it");
 static_assert(colonne::lunghezzeDeiTesti(kColonne),
               "a text column of kColonne gives its greatest length, posto(n).testo(length), and no other column does");
 

@@ -1,16 +1,18 @@
 #pragma once
-// One league setting by its index number, 0 to 44: a contract with every caller of the
-// program, which computes role settings as a group's first index plus the role (P 0, D 1,
-// C 2, A 3): roster sizes from 6, purchase costs from 14, injured-list costs from 18, loan
-// costs from 32.
+// One league setting by its index number, one of ParametroLega below (from 0, each once, as
+// many as the columns of Lega): a contract with every caller of the program, which computes role
+// settings as a group's first index plus the role (P 0, D 1, C 2, A 3): roster sizes from 6,
+// purchase costs from 14, injured-list costs from 18, loan costs from 32.
 //
 // The numbers are named below as the columns they read, ParametroLega::VincoloML for 43, and a
 // role's setting is its group's first plus the role, ParametroLega::CostoAcquistoP + ruolo;
-// each column's row of the list (LeagueColumns.cpp) takes its number from there. Every call reads or writes the
-// stored row afresh (the first row of Lega), so a value written by any path is seen at once.
-// Neither routine handles errors: no league open, an empty Lega, a missing column or a value
-// the column cannot take reaches the caller as a DaoError, nothing stored. An index outside 0-44 shows "Errore, parametro Lega fuori range"
-// and gives an empty value (the writer stores nothing).
+// each column's row of the list (LeagueColumns.cpp) takes its number from there, and the list's
+// build stops at a number left out or given twice. Every call reads or writes the stored row
+// afresh (the first row of Lega), so a value written by any path is seen at once. Neither
+// routine handles errors: no league open, an empty Lega, a missing column or a value the column
+// cannot take reaches the caller as a DaoError, nothing stored. An index that ParametroLega does
+// not name shows "Errore, parametro Lega fuori range" and gives an empty value (the writer stores
+// nothing).
 #include "db/settings/ValoreVariant.h"
 
 namespace qvr {
