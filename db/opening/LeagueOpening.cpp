@@ -291,6 +291,13 @@ bool LeagueDb::fileInAltraCodificaIntegri(QStringList &convertiti)
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
             return false;
         }
+        // Rows that break a unique index would be found only once the file is converted, when
+        // its indexes are built again.
+        if (!comEra.brokenIndex.isEmpty()) {
+            qWarning("%s: %s", qPrintable(file), qPrintable(comEra.brokenIndex));
+            avvisaFileDanneggiato(*percorso);
+            return false;
+        }
         convertiti << *percorso;
     }
     return true;

@@ -43,6 +43,8 @@ FileAsItIs judged(const QString &path, bool withSchema)
     file.damage = internal::asItIs::damage(c.db);
     if (file.damage.isEmpty() && withSchema)
         internal::asItIs::readSchema(c.db, file, file.damage);
+    if (file.damage.isEmpty() && withSchema)
+        file.brokenIndex = internal::asItIs::brokenUniqueIndex(c.db, file);
     return file;
 }
 

@@ -37,6 +37,10 @@ struct FileAsItIs
     // Of those, the tables SQLite stores, each with the fields that are columns of it, as
     // Database::StoredSchema gives them (indexes not listed).
     QList<StoredTable> stored;
+    // A unique index of the catalog that two stored rows break in the program's order of
+    // texts ("table.index"), or SQLite's words when the rows cannot be read: the opening builds
+    // the indexes of a file it cannot trust again, and refuses the file then. Empty when none.
+    QString brokenIndex;
 };
 
 // The quick check and the schema of the file as it is, read within the same bound.

@@ -120,6 +120,57 @@ TEST_F(LeagueList, SchemaThatWouldTakeForeverToReadIsReportedAndLeftOut)
     }
 }
 
+// The shell dropped a unique index of a league it wrote again, and two rows break it: the
+// opening would refuse the league when it builds the index again, so the list must not convert
+// it first (a text no UTF-8 holds would be changed for good). The list leaves it out, as it does
+// a damaged file, and the opening asked for it by name refuses it; the file keeps every byte.
+TEST_F(LeagueList, AFileOfAnotherEncodingTheOpeningWouldRefuseIsLeftAsItWas)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *righe;
+    };
+    const Caso casi[] = {
+        {"the same name twice", "('Doppia'), ('Doppia')"},
+        // Equal in the program's order of texts, not in SQLite's own.
+        {"names that differ in case alone", "('Doppia'), ('DOPPIA')"},
+    };
+    const QString file = f.dataFile(QStringLiteral("doppia.qvr"));
+    for (const QString &codifica : {QStringLiteral("UTF-8"), QStringLiteral("UTF-16be")}) {
+        for (const Caso &c : casi) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(codifica.toStdString());
+            QFile::remove(file);
+            copy(QStringLiteral("doppia.qvr"), QStringLiteral("Doppia"), 1, 2006, QStringLiteral("Standard"));
+            SostituisciConRicaricato(file, codifica);
+            const RispostaShell shell = ShellSqlite(
+                file, QStringLiteral("DROP INDEX \"Opzione$PrimaryKey\";\nINSERT INTO Opzione (Nome) VALUES %1;\n"
+                                     "UPDATE Lega SET Nome = CAST(x'446F7070C0AF' AS TEXT);\n")
+                          .arg(QString::fromLatin1(c.righe)));
+            ASSERT_TRUE(shell.finito && shell.codice == 0) << shell.errori.toStdString();
+            const QByteArray prima = leggiFile(file);
+            f.ui.clear();
+
+            f.db.CaricaElencoLeghe();
+            EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
+            ASSERT_EQ(f.ui.boxes().size(), 1);
+            EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega doppia.qvr. Tale lega "
+                                                           "verrà ignorata e non sarà presente nella lista."));
+            EXPECT_TRUE(leggiFile(file) == prima);
+
+            EXPECT_FALSE(f.db.CaricaLega(QStringLiteral("data\\") + TestLeague().fileArchivio(),
+                                         QStringLiteral("data\\doppia.qvr")));
+            ASSERT_EQ(f.ui.boxes().size(), 2);
+            EXPECT_EQ(f.ui.boxes()[1].text,
+                      QStringLiteral("Il file doppia.qvr di questa Lega è danneggiato. La Lega non "
+                                     "è stata aperta e il file è stato lasciato com'era. Si puo' "
+                                     "provare a recuperare un backup."));
+            EXPECT_TRUE(leggiFile(file) == prima);
+        }
+    }
+}
+
 TEST_F(LeagueList, ArchiveFileIsBuiltFromTheSettingsAndNeverLeavesData)
 {
     struct Caso

@@ -144,9 +144,9 @@ void nellaShell(const QString &path, const char *sql)
 // message that names what is missing, before anything is written, and again at the next try.
 // Rows that break a unique index the shell dropped, or the rule of their own table, are the
 // damage they are, and say nothing more. So for files written again by the shell in UTF-8 or
-// UTF-16be too, both judged as they are before the opening converts either: only rows that
-// break a unique index are found once the file is converted (when its indexes are built
-// again), and then the message does not say the file was left as it was.
+// UTF-16be too, both judged as they are before the opening converts either: rows that break a
+// unique index too, which the opening finds in a file of its own encoding only when it builds
+// the index again.
 TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFilesLeftAsTheyWere)
 {
     struct Case
@@ -156,7 +156,6 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
         const char *shell;                        // run in the shell, when given
         std::function<void(dao::Database &)> dao; // otherwise through the engine
         const char *missing;                      // nullptr: the message names nothing
-        bool foundAsItIs = true;                  // in a file of another encoding, before converting it
     };
     const Case cases[] = {
         {"a table of the league file", false, "DROP TABLE Incontro", {}, "vi manca la tabella Incontro"},
@@ -179,8 +178,7 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
          false,
          "DROP INDEX \"Opzione$PrimaryKey\"; INSERT INTO Opzione (Nome) VALUES ('Doppia'), ('Doppia')",
          {},
-         nullptr,
-         false},
+         nullptr},
         {"a row its table's rule refuses",
          false,
          "PRAGMA ignore_check_constraints = 1; UPDATE Lega SET RoseLibere = 7",
@@ -216,31 +214,25 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
         }
         if (c.shell)
             nellaShell(file, c.shell);
-        QByteArray legaPrima = bytesOf(lega);
-        QByteArray archivioPrima = bytesOf(archivio);
+        const QByteArray legaPrima = bytesOf(lega);
+        const QByteArray archivioPrima = bytesOf(archivio);
         const QString nome = c.archive ? TestLeague().fileArchivio() : TestLeague().fileLega();
 
         for (int tentativo = 1; tentativo <= 2; ++tentativo) {
             SCOPED_TRACE(tentativo);
-            // A file converted at the first try is of the program's encoding at the second.
-            const bool comEra = c.foundAsItIs || codifica.isEmpty() || tentativo > 1;
             EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
             ASSERT_EQ(f.ui.boxes().size(), tentativo);
             EXPECT_EQ(f.ui.boxes().last().text,
                       QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
                                      "provare a recuperare un backup.")
                           .arg(nome, c.missing ? QStringLiteral(": ") + QString::fromUtf8(c.missing) : QString(),
-                               comEra ? QStringLiteral(" e il file è stato lasciato com'era") : QString()));
+                               QStringLiteral(" e il file è stato lasciato com'era")));
             EXPECT_EQ(f.ui.boxes().last().icon, ui::Icon::Critical);
             EXPECT_FALSE(f.db.legaAperta());
             EXPECT_TRUE(f.db.leagueHandle().isNothing());
             EXPECT_TRUE(f.db.archiveHandle().isNothing());
-            if (comEra) {
-                EXPECT_TRUE(bytesOf(lega) == legaPrima);
-                EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
-            }
-            legaPrima = bytesOf(lega);
-            archivioPrima = bytesOf(archivio);
+            EXPECT_TRUE(bytesOf(lega) == legaPrima);
+            EXPECT_TRUE(bytesOf(archivio) == archivioPrima);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/dao/internal/FileAsItIs.h"
 
 #include "platform/dao/Constants.h"
+#include "platform/dao/internal/Meta.h"
 #include "platform/dao/internal/SchemaReadBound.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace qvr::dao::internal::asItIs {
@@ -133,6 +135,59 @@ QStringList missingParts(const FileAsItIs &file)
                 missing << t.name + QLatin1Char('.') + field;
     }
     return missing;
+}
+
+QString brokenUniqueIndex(sqlite3 *db, const FileAsItIs &file)
+{
+    QString error;
+    const auto fields =
+        THIS_FILE::rows(db,
+                        "SELECT i.table_name, i.name, f.name FROM qvr_indexes AS i"
+                        " JOIN qvr_index_fields AS f ON f.table_name = i.table_name AND f.index_name = i.name"
+                        " WHERE i.is_unique OR i.is_primary ORDER BY i.seq, i.table_name, i.name, f.position",
+                        error);
+    if (!fields)
+        return error;
+    struct Unique
+    {
+        QString table;
+        QString index;
+        QStringList fields;
+    };
+    QList<Unique> indexes;
+    for (const QStringList &f : *fields) {
+        if (indexes.isEmpty() || indexes.last().table != f.value(0) || indexes.last().index != f.value(1))
+            indexes.append({f.value(0), f.value(1), {}});
+        indexes.last().fields << f.value(2);
+    }
+    QHash<QString, const StoredTable *> stored;
+    for (const StoredTable &t : file.stored)
+        stored.insert(t.name.toCaseFolded(), &t);
+    for (const Unique &ix : indexes) {
+        const StoredTable *table = stored.value(ix.table.toCaseFolded());
+        if (!table || !std::all_of(ix.fields.cbegin(), ix.fields.cend(), [&](const QString &field) {
+                return table->fields.contains(field, Qt::CaseInsensitive);
+            }))
+            continue; // what is missing is said by missingParts
+        QStringList columns;
+        QStringList notNull;
+        for (const QString &field : ix.fields) {
+            columns << quoteId(field);
+            notNull << quoteId(field) + QStringLiteral(" IS NOT NULL");
+        }
+        // Each column compares in its own order, the program's for a text. The file's own index,
+        // when there is one, is passed over: its entries may lie in another program's order.
+        const QByteArray sql =
+            QStringLiteral("SELECT 1 FROM %1 NOT INDEXED WHERE %2 GROUP BY %3 HAVING count(*) > 1 LIMIT 1")
+                .arg(quoteId(ix.table), notNull.join(QStringLiteral(" AND ")), columns.join(QStringLiteral(", ")))
+                .toUtf8();
+        const auto clash = THIS_FILE::rows(db, sql.constData(), error);
+        if (!clash)
+            return error;
+        if (!clash->isEmpty())
+            return ix.table + QLatin1Char('.') + ix.index;
+    }
+    return {};
 }
 
 } // namespace qvr::dao::internal::asItIs

@@ -24,4 +24,12 @@ void readSchema(sqlite3 *db, FileAsItIs &file, QString &error);
 // "table.field", in the catalog's order.
 QStringList missingParts(const FileAsItIs &file);
 
+// The first unique index of the catalog, on a table and fields `file` lists as stored, that
+// two rows break in the program's order of texts, as "table.index"; SQLite's words when the
+// rows cannot be read; empty when none. The opening builds such an index again, in that order,
+// in a file it cannot trust (one another program wrote, or that dropped the index), and
+// refuses the file when the rows break it: a reader that must not write a file the opening
+// would refuse asks this first. Only once readSchema() has read the lists.
+QString brokenUniqueIndex(sqlite3 *db, const FileAsItIs &file);
+
 } // namespace qvr::dao::internal::asItIs

@@ -181,8 +181,9 @@ void copyRows(File &from, File &to, const QString &table, bool withRowid)
 
 // What the opening would refuse the file for, judged on the file as it is, so that a file
 // refused keeps every byte: damage SQLite's quick check finds (a row its own rules refuse
-// among it), or a table or field its catalog describes and SQLite does not store (another
-// program dropped it). The schema is read within an engine's bound.
+// among it), a table or field its catalog describes and SQLite does not store (another
+// program dropped it), or rows that break a unique index the opening builds again. The schema
+// is read within an engine's bound.
 void judge(File &from)
 {
     FileAsItIs file;
@@ -195,6 +196,9 @@ void judge(File &from)
     if (!missing.isEmpty())
         throw Failed{QStringLiteral("SQLite lacks what the catalog describes: ") + missing.join(QStringLiteral(", ")),
                      true};
+    const QString broken = asItIs::brokenUniqueIndex(from.db(), file);
+    if (!broken.isEmpty())
+        throw Failed{QStringLiteral("rows break the unique index ") + broken, true};
 }
 
 // The whole content of `from` into the empty `to`: the tables and their rows first, then

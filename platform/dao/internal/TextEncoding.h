@@ -17,8 +17,9 @@ bool needsConversion(const QString &path);
 // the old file or the new one. Writers are held off meanwhile. A file the opening would
 // refuse is judged as it is first, and not converted: one SQLite's quick check finds damaged
 // (a row its own rules refuse among it), whose schema takes longer to read than an opening
-// allows, or that lacks a table or field its catalog describes, throws DaoError 3049 with the
-// plain description of a damaged file; so does one whose rows the copy refuses. When the
+// allows, that lacks a table or field its catalog describes, or whose rows break a unique
+// index of its catalog in the program's order of texts, throws DaoError 3049 with the plain
+// description of a damaged file; so does one whose rows the copy refuses. When the
 // copy cannot be written or put in place, 3049's description says what the file is and what
 // the conversion needs. Either way the file is left as it was. A writer of the file is
 // waited for up to `busyWaitMs`, as long as the connection that opens the file waits (the
