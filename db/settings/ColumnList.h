@@ -50,14 +50,9 @@ struct PostoColonna
     bool contatore = false;              // a Long the table numbers by itself
     const char *nomeInTabella = nullptr; // the table's spelling, where the record layer's differs
 
-    constexpr PostoColonna testo(int massimo) const { return con(&PostoColonna::lunghezza, massimo); }
-    constexpr PostoColonna def(const char *espressione) const { return con(&PostoColonna::predefinito, espressione); }
-    constexpr PostoColonna req() const { return con(&PostoColonna::richiesto, true); }
-    constexpr PostoColonna conZeroLength() const { return con(&PostoColonna::zeroLength, true); }
-    constexpr PostoColonna numerata() const { return con(&PostoColonna::contatore, true); }
-    constexpr PostoColonna scritta(const char *nome) const { return con(&PostoColonna::nomeInTabella, nome); }
-
 private:
+    // Defined before the members that call it: clang evaluates a constant list's rows with
+    // only the member templates defined above the call, and would stop at the list.
     template <class T, class V>
     constexpr PostoColonna con(T PostoColonna::*membro, V valore) const
     {
@@ -65,6 +60,14 @@ private:
         copia.*membro = valore;
         return copia;
     }
+
+public:
+    constexpr PostoColonna testo(int massimo) const { return con(&PostoColonna::lunghezza, massimo); }
+    constexpr PostoColonna def(const char *espressione) const { return con(&PostoColonna::predefinito, espressione); }
+    constexpr PostoColonna req() const { return con(&PostoColonna::richiesto, true); }
+    constexpr PostoColonna conZeroLength() const { return con(&PostoColonna::zeroLength, true); }
+    constexpr PostoColonna numerata() const { return con(&PostoColonna::contatore, true); }
+    constexpr PostoColonna scritta(const char *nome) const { return con(&PostoColonna::nomeInTabella, nome); }
 };
 
 constexpr PostoColonna posto(int posizione)
