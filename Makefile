@@ -65,17 +65,27 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST) -LE memoria
 
-# The fuzz targets of tests/fuzz with clang's libFuzzer, in a build folder of their own, each
-# run for FUZZ_SECONDS on a corpus kept there and seeded with small league files it makes.
+# The fuzz targets of tests/fuzz with clang's libFuzzer, in a build folder of their own: each
+# reader of a file that comes from outside, run for FUZZ_SECONDS on a corpus kept there and
+# seeded with small files it makes by the program's own code. FUZZ_TARGETS chooses some of them,
+# FUZZ_PARALLEL runs that many at once. A finding is kept beside its target's corpus
+# (crash-*, timeout-*, oom-*), and stops the run.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= prima_riga apertura_lega apertura_archivio voti rose esportazione backup
+FUZZ_PARALLEL ?= 1
 fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
+	@test -n "$$(find "$$(clang++ -print-resource-dir)" -name 'libclang_rt.fuzzer-*.a')" || \
+		{ echo "make fuzz needs clang's fuzzer library (apt-get install libclang-rt-dev)"; exit 1; }
 	@CC=clang CXX=clang++ cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) -B $(FUZZ_DIR) -DQVR_FUZZ=ON -DQVR_PCH=OFF -DQVR_WERROR=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_prima_riga
-	mkdir -p $(FUZZ_DIR)/fuzz/prima_riga
-	QVR_FUZZ_SEMI=$(FUZZ_DIR)/fuzz/semi $(FUZZ_DIR)/bin/fuzz_prima_riga -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-		-rss_limit_mb=4096 $(FUZZ_DIR)/fuzz/prima_riga $(FUZZ_DIR)/fuzz/semi
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@$(MAKE) --no-print-directory -j $(FUZZ_PARALLEL) $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz-%:
+	mkdir -p $(FUZZ_DIR)/fuzz/$*/corpus
+	QVR_FUZZ_SEMI=$(FUZZ_DIR)/fuzz/$*/semi $(FUZZ_DIR)/bin/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+		-rss_limit_mb=4096 -artifact_prefix=$(FUZZ_DIR)/fuzz/$*/ $(FUZZ_DIR)/fuzz/$*/corpus $(FUZZ_DIR)/fuzz/$*/semi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -10,6 +10,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/internal/FirstRowPages.h"
+#include "tests/fuzz/GemelloUtf8.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -84,65 +85,7 @@ void seme(const QString &file, int tabelle, const QString &nome)
         lega.Close();
         db.Close();
     }
-    sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(file).constData(), &db);
-    registerJetFunctions(db);
-    sqlite3_exec(db, "PRAGMA page_size = 512; VACUUM;", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-void esegui(sqlite3 *db, const char *sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::abort();
-    }
-}
-
-// The file `da` written again in UTF-8 into `a`, at 512-byte pages, as the shell's dump
-// reloads it: its tables with their rows, then its indexes and triggers.
-void gemelloUtf8(const QString &da, const QString &a)
-{
-    sqlite3 *sorgente = nullptr;
-    sqlite3 *copia = nullptr;
-    sqlite3_open(QFile::encodeName(da).constData(), &sorgente);
-    sqlite3_open(QFile::encodeName(a).constData(), &copia);
-    registerJetFunctions(sorgente);
-    registerJetFunctions(copia);
-    esegui(copia, "PRAGMA encoding = 'UTF-8'; PRAGMA page_size = 512; BEGIN");
-    sqlite3_stmt *schema = nullptr;
-    sqlite3_prepare_v2(sorgente,
-                       "SELECT type, name, sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite%'"
-                       " ORDER BY type <> 'table', rowid",
-                       -1, &schema, nullptr);
-    while (sqlite3_step(schema) == SQLITE_ROW) {
-        esegui(copia, reinterpret_cast<const char *>(sqlite3_column_text(schema, 2)));
-        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(schema, 0)), "table") != 0)
-            continue;
-        const QByteArray tabella =
-            QByteArray("\"") + reinterpret_cast<const char *>(sqlite3_column_text(schema, 1)) + '"';
-        sqlite3_stmt *righe = nullptr;
-        sqlite3_prepare_v2(sorgente, QByteArray("SELECT * FROM " + tabella).constData(), -1, &righe, nullptr);
-        QByteArray segni;
-        for (int c = 0; c < sqlite3_column_count(righe); ++c)
-            segni += c == 0 ? "?" : ",?";
-        sqlite3_stmt *scrivi = nullptr;
-        const QByteArray inserisci = "INSERT INTO " + tabella + " VALUES (" + segni + ")";
-        sqlite3_prepare_v2(copia, inserisci.constData(), -1, &scrivi, nullptr);
-        while (sqlite3_step(righe) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(righe); ++c)
-                sqlite3_bind_value(scrivi, c + 1, sqlite3_column_value(righe, c));
-            if (sqlite3_step(scrivi) != SQLITE_DONE)
-                std::abort();
-            sqlite3_reset(scrivi);
-        }
-        sqlite3_finalize(righe);
-        sqlite3_finalize(scrivi);
-    }
-    sqlite3_finalize(schema);
-    esegui(copia, "COMMIT");
-    sqlite3_close(sorgente);
-    sqlite3_close(copia);
+    qvr::fuzz::PagineDa512(file);
 }
 
 } // namespace
@@ -162,13 +105,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         seme(g_cartella->filePath(nomi[0]), 0, QStringLiteral("Amici"));
         seme(g_cartella->filePath(nomi[1]), 12, QStringLiteral("Lega con più tabelle"));
         seme(g_cartella->filePath(nomi[2]), 30, QString(40, QChar(u'\u00e8')));
-        gemelloUtf8(g_cartella->filePath(nomi[1]), g_cartella->filePath(nomi[3]));
-        gemelloUtf8(g_cartella->filePath(nomi[0]), g_cartella->filePath(nomi[4]));
+        qvr::fuzz::GemelloUtf8(g_cartella->filePath(nomi[1]), g_cartella->filePath(nomi[3]));
+        qvr::fuzz::GemelloUtf8(g_cartella->filePath(nomi[0]), g_cartella->filePath(nomi[4]));
         // Bytes that UTF-8 decoders replace each in a way of their own.
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(g_cartella->filePath(nomi[4])).constData(), &db);
         registerJetFunctions(db);
-        esegui(db, "UPDATE Lega SET Nome = CAST(x'41C080E080AF2080BF20F490808020F09F98' AS TEXT)");
+        qvr::fuzz::EseguiSql(db, "UPDATE Lega SET Nome = CAST(x'41C080E080AF2080BF20F490808020F09F98' AS TEXT)");
         sqlite3_close(db);
         for (const QString &nome : nomi)
             QFile::copy(g_cartella->filePath(nome), QDir(semi).filePath(nome));

@@ -1,0 +1,109 @@
+#include "tests/fuzz/ContestoFuzz.h"
+
+#include "db/opening/upgrade/SchemaUpgrade.h"
+#include "db/records/cFantasquadra.h"
+#include "db/records/cLega.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qvr::fuzz {
+
+ContestoFuzz::ContestoFuzz()
+    : cartella(QDir::tempPath() + QStringLiteral("/qvr-fuzz-XXXXXX"))
+    , cartellaDati(cartella.path())
+    , db(engine, cartellaDati, opzioni, ui)
+{
+    if (!cartella.isValid())
+        std::abort();
+    db.servizi().CaricaCompetizionePredefinita = [this] { competizioni.CaricaCompetizionePredefinita(); };
+    CollegaAggiornamentiSchema(db);
+}
+
+void ContestoFuzz::creaLega()
+{
+    cLega l;
+    l.Nome = QStringLiteral("Fuzz");
+    l.Stagione = 1;
+    l.AnnoArchivio = 2006;
+    l.nomearchivio = QStringLiteral("Standard");
+    l.Versione = 8;
+    l.GiocatoriInRosaP = 3;
+    l.GiocatoriInRosaD = 8;
+    l.GiocatoriInRosaC = 8;
+    l.GiocatoriInRosaA = 6;
+    l.NumeroSquadre = 4;
+    l.MaxExtracomunitari = -1;
+    l.CostoPrestitoP = 3;
+    l.CostoPrestitoD = 3;
+    l.CostoPrestitoC = 5;
+    l.CostoPrestitoA = 10;
+    l.PercentualeRecupero = 50;
+    l.PercentualeRecuperoTutti = 50;
+    l.PercentualeRecuperoEstero = 50;
+    l.PercentualeRecuperoEliminata = 50;
+    l.CreditiIniziali = 250;
+    l.CreditiTotali = 250;
+    l.UnitaMinimaCrediti = 1;
+    l.VincoloData = QDate(1900, 1, 1);
+    QList<cFantasquadra> squadre;
+    for (const char *nome : {"Aquile", "Briganti", "Corsari", "Delfini"}) {
+        cFantasquadra s;
+        s.Nome = QString::fromLatin1(nome);
+        s.Presidente = QStringLiteral("Presidente ") + s.Nome;
+        squadre << s;
+    }
+    if (!db.CreaNuovaLega(kFileLega, kFileArchivio, l, squadre)) {
+        std::fprintf(stderr, "The league was not made: %s\n", qPrintable(ui.texts().join(u'\n')));
+        std::abort();
+    }
+}
+
+void ContestoFuzz::apriLega()
+{
+    db.CaricaElencoLeghe();
+    db.ApriLegaPerNome(QStringLiteral("data\\") + kFileLega);
+    if (!db.legaAperta()) {
+        std::fprintf(stderr, "The league did not open: %s\n", qPrintable(ui.texts().join(u'\n')));
+        std::abort();
+    }
+}
+
+QString ContestoFuzz::fileData(const QString &nome) const
+{
+    return cartellaDati.file(QStringLiteral("DATA/") + nome);
+}
+
+void ScriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dati) != dati.size())
+        std::abort();
+}
+
+QByteArray LeggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Ingresso(const uint8_t *dati, size_t dimensione)
+{
+    return QByteArray(reinterpret_cast<const char *>(dati), qsizetype(dimensione));
+}
+
+QString CartellaSemiDaFare()
+{
+    const QString semi = qEnvironmentVariable("QVR_FUZZ_SEMI");
+    if (semi.isEmpty() || !QDir(semi).isEmpty())
+        return {};
+    QDir().mkpath(semi);
+    return semi;
+}
+
+} // namespace qvr::fuzz
