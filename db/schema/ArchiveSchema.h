@@ -15,6 +15,13 @@ class DBEngine;
 
 namespace qvr {
 
+namespace schema {
+struct TableLayout;
+
+// The layouts of the tables that the opening mends in stored archives, as a new archive has them.
+const TableLayout &LayoutStatisticheTesserato();
+} // namespace schema
+
 // Archive header, grade-source labels, Serie A teams, players, memberships, matchdays,
 // matches and grade records.
 bool CreaTabellaArchivio(dao::Database &database, QString &errorText);

@@ -15,8 +15,8 @@ bool CreaTabellaStatistiche(dao::Database &database, QString &errorText)
                                                               schema::byteField("Ruolo").def("0"),
                                                               schema::byteField("CostoDudud").def("0"),
                                                               schema::boolean("Extracom").def("No"),
-                                                              schema::text("Nome", 60),
-                                                              schema::text("Squadra", 40),
+                                                              schema::text("Nome", 60).copyOf("GiocatoreA.Nome"),
+                                                              schema::text("Squadra", 40).copyOf("SquadraDiA.Nome"),
                                                               schema::boolean("MarkTesserato"),
                                                               schema::dbl("MVC"),
                                                               schema::dbl("MVF"),
@@ -72,45 +72,52 @@ bool CreaTabellaStatisticheInfo(dao::Database &database, QString &errorText)
     return schema::CreaTabella(database, spec, errorText);
 }
 
+const schema::TableLayout &schema::LayoutStatisticheTesserato()
+{
+    // The owners' names are the teams' own, as wide as a team's name.
+    static const TableLayout spec = schema::table("StatisticheTesserato",
+                                                  {
+                                                      schema::longField("IDGiocatore").def("0"),
+                                                      schema::longField("IDFantasquadra").def("0"),
+                                                      schema::text("Fantasquadra", 250).copyOf("Fantasquadra.Nome"),
+                                                  },
+                                                  {
+                                                      schema::index("IDFantasquadra", {"IDFantasquadra"}),
+                                                      schema::index("IDGiocatore", {"IDGiocatore"}),
+                                                      schema::primaryKey({"IDGiocatore", "IDFantasquadra"}),
+                                                  });
+    return spec;
+}
+
 bool CreaTabellaStatisticheTesserato(dao::Database &database, QString &errorText)
 {
-    static const schema::TableLayout spec = schema::table("StatisticheTesserato",
-                                                          {
-                                                              schema::longField("IDGiocatore").def("0"),
-                                                              schema::longField("IDFantasquadra").def("0"),
-                                                              schema::text("Fantasquadra", 60),
-                                                          },
-                                                          {
-                                                              schema::index("IDFantasquadra", {"IDFantasquadra"}),
-                                                              schema::index("IDGiocatore", {"IDGiocatore"}),
-                                                              schema::primaryKey({"IDGiocatore", "IDFantasquadra"}),
-                                                          });
-    return schema::CreaTabella(database, spec, errorText);
+    return schema::CreaTabella(database, schema::LayoutStatisticheTesserato(), errorText);
 }
 
 bool CreaTabellaStatisticheTopFlop(dao::Database &database, QString &errorText)
 {
     // The fields of Statistiche of the same names, each one ordinal position lower than there,
     // so the positions start at 0 and leave gaps.
-    static const schema::TableLayout spec = schema::table("StatisticheTopFlop",
-                                                          {
-                                                              schema::longField("ID").def("0").at(0),
-                                                              schema::longField("CodiceDudud").def("0").at(1),
-                                                              schema::byteField("Ruolo").def("0").at(2),
-                                                              schema::text("Nome", 60).at(5),
-                                                              schema::text("Squadra", 40).at(6),
-                                                              schema::boolean("MarkTesserato").at(7),
-                                                              schema::dbl("MVT").at(10),
-                                                              schema::dbl("FMT").at(16),
-                                                              schema::byteField("Presenze").at(20),
-                                                              schema::byteField("Affidabilita").at(21),
-                                                              schema::memo("Fantasquadre").zeroLength().at(34),
-                                                          },
-                                                          {
-                                                              schema::index("CodiceDudud", {"CodiceDudud"}),
-                                                              schema::uniqueIndex("ID", {"ID"}),
-                                                              schema::primaryKey({"ID"}),
-                                                          });
+    static const schema::TableLayout spec =
+        schema::table("StatisticheTopFlop",
+                      {
+                          schema::longField("ID").def("0").at(0),
+                          schema::longField("CodiceDudud").def("0").at(1),
+                          schema::byteField("Ruolo").def("0").at(2),
+                          schema::text("Nome", 60).copyOf("GiocatoreA.Nome").at(5),
+                          schema::text("Squadra", 40).copyOf("SquadraDiA.Nome").at(6),
+                          schema::boolean("MarkTesserato").at(7),
+                          schema::dbl("MVT").at(10),
+                          schema::dbl("FMT").at(16),
+                          schema::byteField("Presenze").at(20),
+                          schema::byteField("Affidabilita").at(21),
+                          schema::memo("Fantasquadre").zeroLength().at(34),
+                      },
+                      {
+                          schema::index("CodiceDudud", {"CodiceDudud"}),
+                          schema::uniqueIndex("ID", {"ID"}),
+                          schema::primaryKey({"ID"}),
+                      });
     return schema::CreaTabella(database, spec, errorText);
 }
 

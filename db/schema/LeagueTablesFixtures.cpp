@@ -49,14 +49,15 @@ bool CreaTabellaAccoppiamento(dao::Database &database, QString &errorText)
 namespace {
 namespace THIS_FILE {
 
-// AlboCompetizione and AlboFantasquadra have the same shape.
-schema::TableLayout alboEntry(const char *name)
+// AlboCompetizione and AlboFantasquadra have the same shape; a new entry takes the name of
+// the competition or the team of the league it comes from.
+schema::TableLayout alboEntry(const char *name, const char *nameCopiedFrom)
 {
     return schema::table(name,
                          {
                              schema::counter("ID"),
                              schema::longField("IDAttuale").def("0"),
-                             schema::text("Nome", 254).zeroLength(),
+                             schema::text("Nome", 254).zeroLength().copyOf(nameCopiedFrom),
                              schema::integer("IniziataNel").def("0"),
                          },
                          {
@@ -71,13 +72,13 @@ schema::TableLayout alboEntry(const char *name)
 
 bool CreaTabellaAlboCompetizione(dao::Database &database, QString &errorText)
 {
-    static const schema::TableLayout spec = THIS_FILE::alboEntry("AlboCompetizione");
+    static const schema::TableLayout spec = THIS_FILE::alboEntry("AlboCompetizione", "Competizione.Nome");
     return schema::CreaTabella(database, spec, errorText);
 }
 
 bool CreaTabellaAlboFantasquadra(dao::Database &database, QString &errorText)
 {
-    static const schema::TableLayout spec = THIS_FILE::alboEntry("AlboFantasquadra");
+    static const schema::TableLayout spec = THIS_FILE::alboEntry("AlboFantasquadra", "Fantasquadra.Nome");
     return schema::CreaTabella(database, spec, errorText);
 }
 
@@ -110,9 +111,9 @@ const schema::TableLayout &schema::LayoutCacheFantasquadra()
                                                   QList<FieldLayout>{
                                                       schema::longField("IDLega").def("0"),
                                                       schema::longField("IDSquadra").def("0"),
-                                                      schema::text("Nome", 250),
-                                                      schema::text("Presidente", 250),
-                                                      schema::text("EMail", 250),
+                                                      schema::text("Nome", 250).copyOf("Fantasquadra.Nome"),
+                                                      schema::text("Presidente", 250).copyOf("Fantasquadra.Presidente"),
+                                                      schema::text("EMail", 250).copyOf("Fantasquadra.EMail"),
                                                   } + THIS_FILE::teamKit(),
                                                   {
                                                       schema::index("IDLega", {"IDLega"}),
@@ -132,7 +133,7 @@ bool CreaTabellaCacheNomelega(dao::Database &database, QString &errorText)
     static const schema::TableLayout spec = schema::table("CacheNomelega",
                                                           {
                                                               schema::longField("IDLega").def("0"),
-                                                              schema::text("Nome", 40),
+                                                              schema::text("Nome", 40).copyOf("Lega.Nome"),
                                                               schema::text("Filename", 250).zeroLength(),
                                                           },
                                                           {

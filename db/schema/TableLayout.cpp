@@ -72,6 +72,12 @@ FieldLayout &&FieldLayout::at(int position) &&
     return std::move(*this);
 }
 
+FieldLayout &&FieldLayout::copyOf(const char *source) &&
+{
+    copiedFrom = QString::fromLatin1(source);
+    return std::move(*this);
+}
+
 FieldLayout boolean(const char *name) { return THIS_FILE::field(name, dao::dbBoolean, 1, dao::dbFixedField); }
 FieldLayout byteField(const char *name) { return THIS_FILE::field(name, dao::dbByte, 1, dao::dbFixedField); }
 FieldLayout integer(const char *name) { return THIS_FILE::field(name, dao::dbInteger, 2, dao::dbFixedField); }

@@ -30,6 +30,10 @@ struct FieldLayout
     int ordinalPosition = -1;   // -1: the next after the field before (1 for the first)
     bool required = false;
     bool allowZeroLength = false; // set on every Text and Memo field, on no other
+    // "Table.Field" of the league file or the archive whose values the program copies into
+    // this field (a stored query's copy needs no mention: it is read from its text). A copy
+    // must hold every value its source holds.
+    QString copiedFrom;
 
     bool isText() const;
 
@@ -38,6 +42,7 @@ struct FieldLayout
     FieldLayout &&req() &&;
     FieldLayout &&zeroLength() &&;     // AllowZeroLength True
     FieldLayout &&at(int position) &&; // an ordinal position that is not the next one
+    FieldLayout &&copyOf(const char *source) &&;
 };
 
 FieldLayout boolean(const char *name);

@@ -167,6 +167,44 @@ TEST_F(UpgradeFiles, RepairsMendWhatTheFilesNeedAtEveryLoad)
     expectSecondOpeningChangesNothing();
 }
 
+// Every archive stored so far kept the owners' names of the statistics in 60 characters, less
+// than a team's name: the opening widens them, whatever the archive's version, rows kept.
+TEST_F(UpgradeFiles, OwnersNamesOfAStoredArchiveTakeAsMuchAsATeamsName)
+{
+    const QString fantasquadra = QStringLiteral("Fantasquadra");
+    for (const char *versione : {"3", "8"}) {
+        SCOPED_TRACE(versione);
+        LeagueFactory g;
+        g.createLeague();
+        {
+            FileForEdits file(g.dataFile(TestLeague().fileArchivio()));
+            file.db.TableDefs()[QStringLiteral("StatisticheTesserato")].Fields()[fantasquadra].SetSize(60);
+            addRow(file.db, QStringLiteral("StatisticheTesserato"),
+                   {{QStringLiteral("IDGiocatore"), 7},
+                    {QStringLiteral("IDFantasquadra"), 2},
+                    {fantasquadra, QString(60, u'N')}});
+            file.db.Execute(QStringLiteral("UPDATE Archivio SET Versione=%1;").arg(QLatin1String(versione)));
+        }
+        g.openLeague();
+        dao::Database &archivio = g.db.archiveHandle();
+        EXPECT_TRUE(g.ui.boxes().isEmpty()) << g.ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(fieldPicture(archivio, QStringLiteral("StatisticheTesserato"), fantasquadra),
+                  QStringLiteral("10 250 2 '' 3 0 0"));
+        // The version-5 step makes the table anew, empty; a later archive keeps its rows.
+        const QStringList righe = qstrcmp(versione, "8") == 0 ? QStringList{QStringLiteral("7 60")} : QStringList{};
+        EXPECT_EQ(
+            column(archivio, QStringLiteral("SELECT IDGiocatore & ' ' & Len(Fantasquadra) FROM StatisticheTesserato;")),
+            righe);
+        // The longest name a team takes, through the league file's link as the marking writes it.
+        EXPECT_EQ(tryAddRow(g.db.leagueHandle(), QStringLiteral("StatisticheTesserato"),
+                            {{QStringLiteral("IDGiocatore"), 8},
+                             {QStringLiteral("IDFantasquadra"), 2},
+                             {fantasquadra, QString(250, u'L')}}),
+                  0);
+        test::expectSecondOpeningChangesNothing(g);
+    }
+}
+
 TEST_F(UpgradeFiles, DivCompWithAKeyOfAnyLetterCaseIsLeftAsItIs)
 {
     editLeague([](dao::Database &db) {

@@ -10,13 +10,16 @@
 #include "league/gui/frmEntryInBilancio.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/support/LeagueFileTestSupport.h"
 #include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/CampoUndici.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
+#include "views/gui/frmDatiSquadra.h"
 #include "views/gui/frmSquadra.h"
 #include "views/team/UndiciSquadra.h"
 #include "views/topflop/OpzioniTop11.h"
 #include "views/topflop/StatisticheTopFlop.h"
+#include "views/topflop/UndiciTopFlop.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,6 +413,76 @@ TEST_F(FinestraSquadra, DataDialogRefreshesTheDataAndTheLedger)
     EXPECT_EQ(f.cmbI->itemText(0), QStringLiteral("Nuovi Corsari "));
     EXPECT_EQ(f.lblResidui->text().toLongLong(), prima + 10);
     EXPECT_FALSE(stagione.f.ui.busy());
+}
+
+// Each opening of the window copies the owners' names for the statistics: a team's name longer
+// than 60 characters, typed in the data dialog or stored before, is copied whole, with no box.
+class NomeLungo : public FinestraSquadra
+{
+protected:
+    const QString lungo = QStringLiteral("Associazione Sportiva Dilettantistica Amici del Pallone Ovale X");
+
+    void expectOpensWithNoBoxTwice()
+    {
+        ASSERT_EQ(lungo.size(), 63);
+        for (int apertura = 1; apertura <= 2; ++apertura) {
+            SCOPED_TRACE(apertura);
+            stagione.f.ui.clear();
+            frmSquadra &f = apri(true, true);
+            EXPECT_TRUE(stagione.f.ui.boxes().isEmpty()) << stagione.f.ui.texts().join(u'\n').toStdString();
+            EXPECT_EQ(f.txtNome->text(), lungo);
+            EXPECT_EQ(f.cmbI->testo(0), lungo);
+        }
+        // The owners of one of its players, as the Top & Flop shows them, name it whole.
+        QList<RigaRosa> rosa;
+        CaricaRosa(stagione.db(), squadra(0), rosa);
+        ASSERT_GT(rosa.size(), 1);
+        cStatisticheTopFlop giocatore;
+        giocatore.ID = rosa[1].IDGiocatore;
+        ASSERT_TRUE(LeggiStatisticheTopFlop(stagione.db(), giocatore));
+        EXPECT_TRUE(TestoFantasquadre(giocatore.Fantasquadre).split(QStringLiteral(", ")).contains(lungo))
+            << giocatore.Fantasquadre.toStdString();
+    }
+};
+
+TEST_F(NomeLungo, TypedInTheDataDialog)
+{
+    nelDialogoDati = [&](qint32 id) {
+        const AmbienteDatiSquadra dati{stagione.db(), posizioni, QString(), [&](QDialog &d) {
+                                           auto *nome = d.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+                                           ASSERT_NE(nome, nullptr);
+                                           nome->selectAll();
+                                           QTest::keyClicks(nome, lungo);
+                                           QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")),
+                                                             Qt::LeftButton);
+                                       }};
+        ApriDatiSquadra(dati, id);
+    };
+    QTest::mouseClick(apri(true, true).btnDati, Qt::LeftButton);
+    expectOpensWithNoBoxTwice();
+}
+
+// Written by another tool into a league whose archive an earlier version made, then opened.
+TEST_F(NomeLungo, StoredBeforeInAnArchiveOfAnEarlierVersion)
+{
+    LeagueDb &db = stagione.db();
+    db.ChiudiLegaCorrente();
+    {
+        FileForEdits archivio(stagione.f.dataFile(Season::lega().fileArchivio()));
+        archivio.db.TableDefs()[QStringLiteral("StatisticheTesserato")]
+            .Fields()[QStringLiteral("Fantasquadra")]
+            .SetSize(60);
+        FileForEdits lega(stagione.f.dataFile(Season::lega().fileLega()));
+        dao::QueryDef rinomina = lega.db.CreateQueryDef(
+            {}, QStringLiteral(
+                    "PARAMETERS [pNome] Text, [pID] Long; UPDATE Fantasquadra SET Nome=[pNome] WHERE ID=[pID];"));
+        rinomina.SetParameter(QStringLiteral("pNome"), lungo);
+        rinomina.SetParameter(QStringLiteral("pID"), int(squadra(0)));
+        rinomina.Execute();
+        rinomina.Close();
+    }
+    ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+    expectOpensWithNoBoxTwice();
 }
 
 TEST_F(FinestraSquadra, StaleStatisticsAskAtSevenDaysNotSix)

@@ -5,6 +5,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
+#include "db/schema/ArchiveSchema.h"
 #include "db/settings/LeagueSettingByIndex.h"
 
 #include <QPair>
@@ -49,6 +50,18 @@ void chiaveDivComp(dao::Database &db)
                                     QStringLiteral("INSERT INTO DivComp (IDCompetizione,IDDivisione) VALUES (%1,%2);")
                                         .arg(competizione)
                                         .arg(divisione));
+}
+
+// A text field narrower than a new file's gets that width, its rows kept; a table or a field
+// that is not there is left to the steps that make them.
+void allargaComeNuovo(dao::Database &db, const schema::TableLayout &layout, const QString &campo)
+{
+    if (!aggiornamento::esisteTabella(db, layout.name) || !db.TableDefs()[layout.name].Fields().Contains(campo))
+        return;
+    dao::Field stored = db.TableDefs()[layout.name].Fields()[campo];
+    const int larghezza = aggiornamento::campoDi(layout, campo).dimensione.value_or(0);
+    if (stored.Size() < larghezza)
+        stored.SetSize(larghezza);
 }
 
 } // namespace THIS_FILE
@@ -106,6 +119,12 @@ void AggiornamentoAllApertura::riparazioni()
                 aggiornamento::conZeroLength(
                     aggiornamento::campoCompleto("FantasquadreTxt", dao::dbText, 254, dao::dbVariableField, "", 36),
                     true));
+    });
+
+    // The owners' names of the statistics are copies of the teams' names, which older archives
+    // held in 60 characters: a longer name stopped every marking of the owners.
+    passo(QStringLiteral("dei nomi delle fantasquadre nelle statistiche"), [&] {
+        THIS_FILE::allargaComeNuovo(archivio, schema::LayoutStatisticheTesserato(), QStringLiteral("Fantasquadra"));
     });
 
     passo(QStringLiteral("delle divisioni delle competizioni"), [&] { THIS_FILE::chiaveDivComp(lega); });
