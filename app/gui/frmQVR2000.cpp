@@ -274,19 +274,22 @@ void frmQVR2000::creaBarra()
 void frmQVR2000::caricaLayout()
 {
     const QString file = m_contesto.cartellaDati.file(QStringLiteral("qvr.lay"));
-    if (!QFile::exists(file))
-        return;
-    QFile layout(file);
-    bool ok = layout.open(QIODevice::ReadOnly) && restoreState(layout.readAll());
-    layout.close();
-    if (ok) {
-        if (const std::optional<OpzioniToolbar> opzioni = CaricaOpzioniToolbar(m_contesto.archivio))
-            m_opzioniToolbar = *opzioni;
-        else
-            ok = false;
+    if (QFile::exists(file)) {
+        QFile layout(file);
+        bool ok = layout.open(QIODevice::ReadOnly) && restoreState(layout.readAll());
+        layout.close();
+        if (ok) {
+            if (const std::optional<OpzioniToolbar> opzioni = CaricaOpzioniToolbar(m_contesto.archivio))
+                m_opzioniToolbar = *opzioni;
+            else
+                ok = false;
+        }
+        if (!ok)
+            QFile::remove(file);
     }
-    if (!ok)
-        QFile::remove(file);
+    // With a saved layout or without one: left at the style's size, the icons made a first
+    // start's toolbar rows taller than those of every later start, and views left filling its
+    // work area came back with a band of background under them.
     const int lato = m_opzioniToolbar.TLBLargeIcons ? 32 : 16;
     for (QToolBar *barra : findChildren<QToolBar *>())
         barra->setIconSize(QSize(lato, lato));

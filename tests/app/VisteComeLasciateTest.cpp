@@ -1,7 +1,8 @@
 // Views left open when the league closes come back at the next start, and at the one after,
 // as they were left: the side bar with its caption and gradient, what their grids and lists
-// show, and their entries in the main window's list of windows. A register never built comes
-// back empty.
+// show, their entries in the main window's list of windows, and their frames under toolbar
+// rows that stand where they stood. A register never built comes back empty.
+#include "app/gui/SfondoPrincipale.h"
 #include "common/gui/VistaFinestra.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridView.h"
@@ -11,6 +12,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,59 @@ TEST_F(VisteComeLasciate, EachViewComesBackWithTheSideBarAndTheContentsItWasLeft
     }
 }
 
+// Where the toolbars stand in the main window and where the views' frames stand in its work
+// area, as a person sees them.
+QStringList Disposizione(QMainWindow &finestra, QMdiArea &area)
+{
+    QStringList righe;
+    for (QToolBar *barra : finestra.findChildren<QToolBar *>())
+        if (barra->isVisible())
+            righe << QStringLiteral("%1 %2,%3 %4x%5")
+                         .arg(barra->objectName())
+                         .arg(barra->x())
+                         .arg(barra->y())
+                         .arg(barra->width())
+                         .arg(barra->height());
+    righe.sort();
+    righe << QStringLiteral("work area %1x%2 at %3")
+                 .arg(area.viewport()->width())
+                 .arg(area.viewport()->height())
+                 .arg(area.viewport()->mapTo(&finestra, QPoint()).y());
+    int fondo = 0;
+    for (QMdiSubWindow *cornice : area.subWindowList(QMdiArea::CreationOrder)) {
+        const QRect g = cornice->geometry();
+        righe << QStringLiteral("%1 %2,%3 %4x%5")
+                     .arg(cornice->widget()->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height());
+        fondo = std::max(fondo, g.y() + g.height());
+    }
+    righe << QStringLiteral("background under the views: %1 px").arg(area.viewport()->height() - fondo);
+    return righe;
+}
+
 } // namespace
+
+// A view tiled over the whole work area at the first start: at the next start, and at the one
+// after, the toolbar rows stand where they stood and the view fills the area as it did, with no
+// band of background under it.
+TEST_F(VisteComeLasciate, ATiledViewComesBackFillingTheWorkAreaUnderTheSameToolbarRows)
+{
+    apri();
+    for (const char *comando : {"id_ClassificaTestuale", "id_Affiancainorizzontale"})
+        ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando))) << comando;
+    QApplication::processEvents();
+    const QStringList lasciata = Disposizione(*finestra, *finestra->areaMdi());
+    ASSERT_EQ(finestra->areaMdi()->subWindowList().size(), 1);
+    ASSERT_EQ(lasciata.last().toStdString(), "background under the views: 0 px");
+
+    for (const char *quando : {"the next start", "the start after"}) {
+        SCOPED_TRACE(quando);
+        esci();
+        apri();
+        EXPECT_EQ(Disposizione(*finestra, *finestra->areaMdi()).join(u'\n').toStdString(),
+                  lasciata.join(u'\n').toStdString());
+    }
+}
