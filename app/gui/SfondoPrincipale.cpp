@@ -172,6 +172,9 @@ AreaSfondo::AreaSfondo(const Opzioni &opzioni, QWidget *parent)
     , m_opzioni(opzioni)
     , m_sfondo(opzioni)
 {
+    // A view that reaches past the area (tiled at its minimum, or moved there) stays reachable.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     InizializzaSfumatura();
 }
 

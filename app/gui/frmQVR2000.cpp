@@ -5,6 +5,7 @@
 #include "app/AggiornamentoUscita.h"
 
 #include "app/CatalogoComandi.h"
+#include "app/FinestreAffiancate.h"
 #include "app/ConsoleSQL.h"
 #include "app/IndirizziWeb.h"
 #include "common/MouseInAttesa.h"
@@ -61,7 +62,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -353,23 +356,23 @@ void frmQVR2000::registraComandi()
 void frmQVR2000::affianca(Qt::Orientation direzione)
 {
     QList<QMdiSubWindow *> cornici;
+    QList<QSize> minimi;
     for (QMdiSubWindow *cornice : m_area->subWindowList())
-        if (cornice->isVisible() && !cornice->isMinimized())
+        if (cornice->isVisible() && !cornice->isMinimized()) {
+            cornice->showNormal();
             cornici.append(cornice);
+            minimi.append(cornice->minimumSizeHint().expandedTo(cornice->minimumSize()));
+        }
     if (cornici.isEmpty())
         return;
-    const QRect area = m_area->viewport()->rect();
-    const int n = int(cornici.size());
-    for (int i = 0; i < n; ++i) {
-        cornici[i]->showNormal();
-        if (direzione == Qt::Horizontal) {
-            const int larghezza = area.width() / n;
-            cornici[i]->setGeometry(i * larghezza, 0, larghezza, area.height());
-        } else {
-            const int altezza = area.height() / n;
-            cornici[i]->setGeometry(0, i * altezza, area.width(), altezza);
-        }
-    }
+    // The whole area, as it is without the scroll bars an earlier tiling may have left.
+    const QSize area = m_area->contentsRect().size();
+    const QList<QRect> posti = AffiancaFinestre(
+        minimi, area, direzione, m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area));
+    m_area->horizontalScrollBar()->setValue(0);
+    m_area->verticalScrollBar()->setValue(0);
+    for (qsizetype i = 0; i < cornici.size(); ++i)
+        cornici[i]->setGeometry(posti[i]);
 }
 
 bool frmQVR2000::EseguiComando(const QString &id)
