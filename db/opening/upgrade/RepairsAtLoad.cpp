@@ -58,10 +58,10 @@ void allargaComeNuovo(dao::Database &db, const schema::TableLayout &layout, cons
 {
     if (!aggiornamento::esisteTabella(db, layout.name) || !db.TableDefs()[layout.name].Fields().Contains(campo))
         return;
-    dao::Field stored = db.TableDefs()[layout.name].Fields()[campo];
+    dao::Field salvato = db.TableDefs()[layout.name].Fields()[campo];
     const int larghezza = aggiornamento::campoDi(layout, campo).dimensione.value_or(0);
-    if (stored.Size() < larghezza)
-        stored.SetSize(larghezza);
+    if (salvato.Size() < larghezza)
+        salvato.SetSize(larghezza);
 }
 
 } // namespace THIS_FILE
