@@ -2,8 +2,9 @@
 // A backup and a restore of the season (its league file and player archive), with 7z (code
 // 21, the default) and zlib (code 11), each file compressed anew and each expanded and swapped
 // in, and a backup of the unchanged season, which copies both files from the previous backup
-// where that backup's own record names them and each copy, expanded, gives its file back.
-// Every backup also reads each file whole with SQLite's quick check. What the flushes that
+// where that backup's own record names them and each copy is the archive that record knows to
+// give its file back. A backup checks with SQLite's full check each file whose bytes the
+// previous one did not find whole: with one level, every file. What the flushes that
 // make them survive a power cut cost: compare a build without them, pinned to one CPU and
 // alternated. They write the season's files (about 12 MB) to the disk once more than the page
 // cache would on its own; goal: each job at most 100 ms slower than that build.

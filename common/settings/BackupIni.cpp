@@ -16,15 +16,21 @@ ini::IniFile fileBackup(const QString &cartella)
     return ini::IniFile(fs::resolvePath(cartella, nomi::FileBackup));
 }
 
+// A value as far as a NUL, trimmed.
+QString pulito(QString testo)
+{
+    if (const qsizetype nul = testo.indexOf(QChar(0)); nul >= 0)
+        testo.truncate(nul);
+    return testo.trimmed();
+}
+
 } // namespace THIS_FILE
 } // namespace
 
 ValoreOpzione LeggiValoreBackupIni(const QString &cartella, const QString &chiave)
 {
-    QString testo = THIS_FILE::fileBackup(cartella).readString(THIS_FILE::kSezione, chiave.trimmed());
-    if (const qsizetype nul = testo.indexOf(QChar(0)); nul >= 0)
-        testo.truncate(nul);
-    testo = testo.trimmed();
+    const QString testo =
+        THIS_FILE::pulito(THIS_FILE::fileBackup(cartella).readString(THIS_FILE::kSezione, chiave.trimmed()));
     if (testo.isEmpty())
         return ValoreOpzione::intero(0);
     return ValoreOpzione::testo(testo);
@@ -37,10 +43,27 @@ bool ScriviValoreBackupIni(const QString &cartella, const QString &chiave, const
 
 bool ScriviValoriBackupIni(const QString &cartella, const QList<std::pair<QString, ValoreOpzione>> &valori)
 {
+    SezioneBackupIni sezione{THIS_FILE::kSezione, {}};
+    for (const auto &[chiave, valore] : valori)
+        sezione.valori.append({chiave, valore.comeTesto()});
+    return ScriviSezioniBackupIni(cartella, {sezione});
+}
+
+QList<std::pair<QString, QString>> LeggiSezioneBackupIni(const QString &cartella, const QString &sezione)
+{
+    QList<std::pair<QString, QString>> valori;
+    for (const auto &[chiave, valore] : THIS_FILE::fileBackup(cartella).entries(sezione))
+        valori.append({chiave, THIS_FILE::pulito(valore)});
+    return valori;
+}
+
+bool ScriviSezioniBackupIni(const QString &cartella, const QList<SezioneBackupIni> &sezioni)
+{
     ini::IniFile file = THIS_FILE::fileBackup(cartella);
     ini::IniHold tenuto(file);
-    for (const auto &[chiave, valore] : valori)
-        file.writeString(THIS_FILE::kSezione, chiave.trimmed(), valore.comeTesto().trimmed());
+    for (const SezioneBackupIni &sezione : sezioni)
+        for (const auto &[chiave, valore] : sezione.valori)
+            file.writeString(sezione.nome, chiave.trimmed(), valore.trimmed());
     return tenuto.release();
 }
 

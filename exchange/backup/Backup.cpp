@@ -9,7 +9,9 @@
 #include "db/core/LeagueDb.h"
 #include "common/SostituzioneFile.h"
 #include "exchange/backup/ContenutoBackup.h"
+#include "exchange/backup/RegistroCartella.h"
 #include "platform/dao/FileCheck.h"
+#include "platform/dao/FileStamp.h"
 #include "platform/fs/Md5File.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
@@ -96,33 +98,43 @@ bool rimuoviECopia(const QString &da, const QString &a)
     return QFile::copy(da, a);
 }
 
+// An archive taken over from the previous dated folder, and its own digest.
+struct Ripresa
+{
+    QString archivio;
+    QString digest;
+};
+
 // The archive of the file `nome` taken over from the previous dated folder into the work
-// folder, when the previous folder's own record names the file's `digest` for it (a folder of
-// an older version, without a record, is never copied from) and the copy, expanded as a restore
-// expands it, gives the file back: a record can name other bytes, and a disk can change a
-// byte of an archive. Its name, or empty, with no copy left, when the file is to be compressed
-// anew.
-QString ripreso(const Compressione &compressione, const QString &precedente, const QString &lavoro, const QString &nome,
-                const QString &digest)
+// folder, when the previous folder's record names the file's `digest` for it (a folder of an
+// older version, without a record, is never copied from) and the copy gives the file back: a
+// record can name other bytes, and a disk can change a byte of an archive. The copy's own
+// digest tells whether it is the very archive the record knows to give the file back; any
+// other is expanded as a restore expands it. Nothing, with no copy left, when the file is to
+// be compressed anew.
+std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &precedente,
+                               const RegistroCartella &registro, const QString &lavoro, const QString &nome,
+                               const QString &digest)
 {
     if (precedente.isEmpty())
-        return {};
+        return std::nullopt;
     for (const QString &suffisso : {kSuffisso7z, kSuffissoZlib}) {
         const QString archivio = nome + suffisso;
         const QString copia = QDir(precedente).filePath(archivio);
-        if (!QFileInfo::exists(copia)
-            || LeggiValoreBackupIni(precedente, archivio).comeTesto().compare(digest, Qt::CaseInsensitive) != 0)
+        if (!registro.contiene(archivio, digest) || !QFileInfo::exists(copia))
             continue;
         const QString arrivo = QDir(lavoro).filePath(archivio);
         const int linea = suffisso == kSuffisso7z ? 150 : 180;
         if (!rimuoviECopia(copia, arrivo))
             fallisce(linea);
-        if (RestituisceIlFile(compressione, arrivo, nome, digest, lavoro))
-            return archivio;
+        const QString proprio = fs::Md5File(arrivo);
+        if (registro.provato(archivio, proprio, digest)
+            || RestituisceIlFile(compressione, arrivo, nome, digest, lavoro))
+            return Ripresa{archivio, proprio};
         if (!QFile::remove(arrivo))
             fallisce(linea + 10);
     }
-    return {};
+    return std::nullopt;
 }
 
 // A dated folder that goes (an older level, or one of the same minute made anew) first takes
@@ -286,55 +298,72 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         const QStringList files = THIS_FILE::fileDaSalvare(cartellaData);
         esportazione::segnala(avanzamento, QStringLiteral("max"), int(files.size()));
         esportazione::segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
-        // The digests of the files compressed anew, for Backup.INI, and the new folder's own
-        // record: the digest of the file each of its archives holds.
+        // What the previous folder proved of its files and archives, and the new folder's own
+        // record; the digests of the files compressed anew, for Backup.INI.
+        const RegistroCartella provati =
+            precedente.isEmpty() ? RegistroCartella() : RegistroCartella::leggi(precedente);
+        RegistroCartella registro;
         QList<std::pair<QString, ValoreOpzione>> digestNuovi;
-        QList<std::pair<QString, ValoreOpzione>> registro;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &nome = files[i];
             const QString sorgente = QDir(cartellaData).filePath(nome);
             linea = 125;
+            const QByteArray stato = dao::FileStamp(sorgente);
             const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
                 THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
-            // A damage the opening does not read (a page a record of a clean close spares it) is
-            // found here and said at once, while the earlier backups may still hold the file whole.
-            // A file with a journal beside it is read by SQLite only through the journal: its next
-            // opening rolls the journal back and checks the file in full.
-            if (!QFileInfo::exists(sorgente + QStringLiteral("-journal"))
-                && !dao::QuickCheckAsItIs(sorgente).isEmpty()) {
-                dao::MarkDamagedAsItIs(sorgente);
-                if (sospesa)
-                    sospesa->danneggiati << QFileInfo(sorgente).canonicalFilePath();
-                m_db.ui().message({QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così "
-                                                  "com'è: per riavere i dati integri si può recuperare un backup "
-                                                  "precedente (Restore), prima che i nuovi backup lo eliminino.")
-                                       .arg(nome),
-                                   QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+            // A damage the opening does not read (a page a record of a clean close spares it, an
+            // index entry that no longer matches its row) is found here and said at once, while
+            // the earlier backups may still hold the file whole. Bytes the previous backup found
+            // whole are whole. A file with a journal beside it is read by SQLite only through the
+            // journal: its next opening rolls the journal back and checks the file in full.
+            bool integro = provati.verificato(nome, digest);
+            if (!integro && !QFileInfo::exists(sorgente + QStringLiteral("-journal"))) {
+                integro = dao::FullCheckAsItIs(sorgente).isEmpty();
+                if (!integro) {
+                    dao::MarkDamagedAsItIs(sorgente);
+                    if (sospesa)
+                        sospesa->danneggiati << QFileInfo(sorgente).canonicalFilePath();
+                    m_db.ui().message({QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia "
+                                                      "così com'è: per riavere i dati integri si può recuperare un "
+                                                      "backup precedente (Restore), prima che i nuovi backup lo "
+                                                      "eliminino.")
+                                           .arg(nome),
+                                       QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+                }
             }
-            const QString ripreso = THIS_FILE::ripreso(m_compressione, precedente, lavoro, nome, digest);
-            if (!ripreso.isEmpty()) {
-                registro.append({ripreso, ValoreOpzione::testo(digest)});
+            if (const auto ripresa = THIS_FILE::ripreso(m_compressione, precedente, provati, lavoro, nome, digest)) {
+                registro.aggiungiArchivio(ripresa->archivio, digest, ripresa->digest);
             } else {
+                QString archivio;
                 if (setteZip) {
                     linea = 220;
                     QDir::setCurrent(lavoro);
-                    const QString archivio = m_compressione.ComprimiBackup(sorgente);
+                    const QString compresso = m_compressione.ComprimiBackup(sorgente);
                     linea = 230;
-                    QFile::remove(nome + THIS_FILE::kSuffisso7z);
-                    if (!QFile::rename(archivio, nome + THIS_FILE::kSuffisso7z))
+                    archivio = nome + THIS_FILE::kSuffisso7z;
+                    QFile::remove(archivio);
+                    if (!QFile::rename(compresso, archivio))
                         THIS_FILE::fallisce(linea);
-                    registro.append({nome + THIS_FILE::kSuffisso7z, ValoreOpzione::testo(digest)});
                 } else {
                     linea = 240;
                     const int livello = codice >= 10 && codice <= 19 ? codice - 10 : -1;
-                    compressFileZlib(sorgente, QDir(lavoro).filePath(nome + THIS_FILE::kSuffissoZlib), livello);
-                    registro.append({nome + THIS_FILE::kSuffissoZlib, ValoreOpzione::testo(digest)});
+                    archivio = nome + THIS_FILE::kSuffissoZlib;
+                    compressFileZlib(sorgente, QDir(lavoro).filePath(archivio), livello);
                 }
+                // The archive gives back the bytes of the digest when the file is in the state it
+                // had before its digest was taken: a file that changed meanwhile leaves the
+                // archive to be proved by the next backup, and the check to be made again.
+                const bool fermo = !stato.isEmpty() && dao::FileStamp(sorgente) == stato;
+                integro = integro && fermo;
+                registro.aggiungiArchivio(archivio, digest,
+                                          fermo ? fs::Md5File(QDir(lavoro).filePath(archivio)) : QString());
                 ++compressi;
                 digestNuovi.append({nome, ValoreOpzione::testo(digest)});
                 esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
+            if (integro)
+                registro.aggiungiVerificato(nome, digest);
             esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
         }
@@ -343,7 +372,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         // it takes its dated name and that name reaches the disk. A folder named as a backup
         // thus always carries the record of what it holds, whatever happens to Backup.INI.
         linea = 280;
-        if (!ScriviValoriBackupIni(lavoro, registro) || !fs::syncTree(lavoro))
+        if (!registro.scrivi(lavoro) || !fs::syncTree(lavoro))
             THIS_FILE::fallisce(linea);
         const QString finale = QDir(cartella).filePath(nuova);
         if (QFileInfo::exists(finale)) {

@@ -2,18 +2,21 @@
 // Backups of every league file (".qvr") and player archive (".qva") of DATA into a dated
 // folder "QVRBKP<yyyyMMddhhmm>" of the backup folder, each file compressed on its own
 // ("<name>-[l].bkp" a 7z archive, "<name>-[z].bkp" a zlib file). Each dated folder keeps its
-// own "Backup.INI", whose keys are its archives' names and whose values the MD5 digests of
-// the files they hold: a file whose digest is the one the newest earlier backup's record
-// gives for its archive is copied from there instead of being compressed again, once the copy,
-// expanded as the restore expands it, proves to give the file back (else it is compressed
-// anew: a record may name other bytes, a disk may change a byte of an archive). A folder
-// without a record (made by an older version) is restored as any other, and never copied
-// from. The backup folder's "Backup.INI" gets, as before, the digest of each file compressed
-// anew. The backup folder keeps `BackupLivelli` dated folders.
+// own record, "Backup.INI" (RegistroCartella.h), of the file each of its archives holds and of
+// what it proved: a file whose digest is the one the newest earlier backup's record gives for
+// its archive is copied from there instead of being compressed again, once the copy proves to
+// give the file back: the very archive the record knows to give it back (by its own digest),
+// or, expanded as the restore expands it, the file itself (else it is compressed anew: a
+// record may name other bytes, a disk may change a byte of an archive). A folder without a
+// record (made by an older version) is restored as any other, and never copied from. The
+// backup folder's "Backup.INI" gets, as before, the digest of each file compressed anew. The
+// backup folder keeps `BackupLivelli` dated folders.
 //
-// Each file is also checked by SQLite's quick check, which reads every page: a damage that
-// an opening trusting a clean close does not read is said to the user at once, and the file
-// loses that trust, so its next opening checks it in full. The file is backed up as it is.
+// Each file whose bytes are not those the previous backup found whole is checked by SQLite's
+// full check, which reads every page and compares every index entry with its row: a damage
+// that an opening trusting a clean close does not read is said to the user at once, and the
+// file loses that trust, so its next opening checks it in full. The file is backed up as it
+// is, and checked again by every backup until its bytes are whole.
 //
 // A backup is made in "~QVRBKP<...>", its record beside its files, and takes its dated name
 // only once all of them are on the disk: a backup stopped at any moment (even killed, or cut

@@ -19,7 +19,8 @@ QStringList Espandi7z(const Compressione &compressione, const QString &archivio,
 
 // Whether the backed-up file `archivio` gives back, as a restore expands it, the file `nome`
 // with the MD5 digest `digest` and no other league file or archive: the proof a backup asks
-// before it takes an archive over instead of compressing the file anew. A 7z archive is
+// before it takes over, instead of compressing the file anew, an archive its record does not
+// know to give the file back (RegistroCartella.h). A 7z archive is
 // expanded in a folder made in `cartellaLavoro` and removed afterwards; a zlib file is read
 // without writing anything.
 bool RestituisceIlFile(const Compressione &compressione, const QString &archivio, const QString &nome,

@@ -25,7 +25,7 @@ struct FileConnection
 
 // The file judged on a connection of its own (its schema read within the engine's bound), its
 // lists only when `withSchema`.
-FileAsItIs judged(const QString &path, bool withSchema)
+FileAsItIs judged(const QString &path, bool withSchema, internal::asItIs::Check check = internal::asItIs::Check::Quick)
 {
     FileAsItIs file;
     FileConnection c;
@@ -40,7 +40,7 @@ FileAsItIs judged(const QString &path, bool withSchema)
         return file;
     }
     sqlite3_busy_timeout(c.db, internal::kBusyWaitMs);
-    file.damage = internal::asItIs::damage(c.db);
+    file.damage = internal::asItIs::damage(c.db, check);
     if (file.damage.isEmpty() && withSchema)
         internal::asItIs::readSchema(c.db, file, file.damage);
     if (file.damage.isEmpty() && withSchema)
@@ -54,6 +54,11 @@ FileAsItIs judged(const QString &path, bool withSchema)
 QString QuickCheckAsItIs(const QString &path)
 {
     return THIS_FILE::judged(path, false).damage;
+}
+
+QString FullCheckAsItIs(const QString &path)
+{
+    return THIS_FILE::judged(path, false, internal::asItIs::Check::Full).damage;
 }
 
 bool InOtherTextEncoding(const QString &path)

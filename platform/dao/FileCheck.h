@@ -16,6 +16,10 @@ namespace qvr::dao {
 // encoding and SQLite's quick check finds nothing wrong with it; else what is wrong. The file
 // is only read: a file that a commit cut short left to roll back is refused.
 QString QuickCheckAsItIs(const QString &path);
+// The same with SQLite's full check, which also compares every index entry with its row: an
+// entry a flipped byte changed is found here only. It reads every index through, so it takes
+// several times as long.
+QString FullCheckAsItIs(const QString &path);
 
 // A file a reader found damaged without opening it on an engine: no record of a clean close
 // vouches for it any longer, so its next opening checks it in full.

@@ -7,6 +7,7 @@
 #include "common/Compression.h"
 #include "common/ZlibFile.h"
 #include "common/settings/BackupIni.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/fs/Md5File.h"
 #include "tests/support/FileAlterati.h"
 #include "tests/support/LeagueFactory.h"
@@ -348,6 +349,46 @@ TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFile
                                                              "stata aperta e il file è stato lasciato com'era. Si puo' "
                                                              "provare a recuperare un backup.")
                                                   .arg(lega.fileLega())});
+    }
+}
+
+// A byte flipped in an index entry, under a record of a clean close that still vouches for
+// the file: every page reads well and the opening trusts the league, but its index no longer
+// finds the row. The next backup says it, with the league open as after a matchday or
+// closed, and so does every backup after it while the file keeps those bytes.
+TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByTheNextBackup)
+{
+    test::Season s;
+    const test::TestLeague lega = test::Season::lega();
+    const QString file = s.f.dataFile(lega.fileLega());
+    s.f.opzioni.CompBackup = 11;
+    Compressione compressione(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
+    const auto esegui = [&](int minuto) {
+        Backup b(s.db(), compressione);
+        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+        s.f.ui.clear();
+        return b.EseguiBackup();
+    };
+    ASSERT_TRUE(esegui(1));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    s.db().ChiudiLegaCorrente();
+    test::CambiaVoceIndice(file, "Fantasquadra$FantasquadraNome", lega.squadre.first());
+    ASSERT_TRUE(dao::QuickCheckAsItIs(file).isEmpty()) << "the quick check already finds the damage";
+    s.f.ui.clear();
+    ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+
+    const QString detto =
+        QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è: per "
+                       "riavere i dati integri si può recuperare un backup precedente (Restore), "
+                       "prima che i nuovi backup lo eliminino.")
+            .arg(lega.fileLega());
+    for (const int minuto : {2, 3, 4}) {
+        SCOPED_TRACE(minuto);
+        if (minuto == 4)
+            s.db().ChiudiLegaCorrente();
+        ASSERT_TRUE(esegui(minuto));
+        EXPECT_EQ(s.f.ui.texts(), QStringList{detto});
     }
 }
 

@@ -16,4 +16,11 @@ void SovrascriviPagina(const QString &file, quint32 pagina);
 // of a clean close still vouches for it.
 void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantieniOrari, char riempimento = '\xff');
 
+// One byte of the text `testo` (UTF-16, as the engine stores it) flipped in the entry of the
+// index `indice` (its name as SQLite knows it, "Fantasquadra$FantasquadraNome"), whose root
+// page must be its only one: every page still reads well and the row keeps its text, but the
+// index no longer finds the row by it. The file's times are kept, so that a record of a clean
+// close still vouches for it.
+void CambiaVoceIndice(const QString &file, const char *indice, const QString &testo);
+
 } // namespace qvr::test

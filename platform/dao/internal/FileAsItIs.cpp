@@ -55,7 +55,7 @@ std::optional<QList<QStringList>> rows(sqlite3 *db, const char *sql, QString &er
 } // namespace THIS_FILE
 } // namespace
 
-QString damage(sqlite3 *db)
+QString damage(sqlite3 *db, Check check)
 {
     QString error;
     std::optional<QList<QStringList>> catalog;
@@ -72,10 +72,11 @@ QString damage(sqlite3 *db)
         return error;
     if (catalog->value(0).value(0).toInt() == 0)
         return QStringLiteral("no catalog of this program");
-    const auto check = THIS_FILE::rows(db, "PRAGMA quick_check(1)", error);
-    if (!check)
+    const auto findings =
+        THIS_FILE::rows(db, check == Check::Full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", error);
+    if (!findings)
         return error;
-    const QString finding = check->value(0).value(0);
+    const QString finding = findings->value(0).value(0);
     return finding == QLatin1String("ok") ? QString() : finding;
 }
 

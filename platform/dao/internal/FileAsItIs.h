@@ -8,12 +8,16 @@ struct sqlite3;
 
 namespace qvr::dao::internal::asItIs {
 
+// How far a file is checked: SQLite's quick check reads every page and every row against its
+// table's rules; its full check also compares every index entry with its row.
+enum class Check { Quick, Full };
+
 // What is wrong with the file of `db`'s main database as a database of this program: a
 // schema that takes longer to read than an engine's opening allows (SchemaReadBound.h), no
-// catalog, SQLite's quick check's first finding, or SQLite's words when it cannot be read;
-// empty when nothing is. It must be the connection's first reading of the file, so that it
-// reads the schema within the bound.
-QString damage(sqlite3 *db);
+// catalog, SQLite's check's first finding, or SQLite's words when it cannot be read; empty
+// when nothing is. It must be the connection's first reading of the file, so that it reads
+// the schema within the bound.
+QString damage(sqlite3 *db, Check check = Check::Quick);
 
 // The file's catalog tables and what SQLite stores of them (FileAsItIs's lists); SQLite's
 // words in `error` when they cannot be read. Only once damage() found nothing: a catalog
