@@ -20,7 +20,7 @@ CONFIGURE = cmake -S . $(CMAKE_FLAGS) $(CCACHE_FLAGS) $(if $(filter true,$(CI)),
 TEST_TIMEOUT ?= 600
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench sanitize clang fuzz clean
 
 all: build
 
@@ -65,6 +65,14 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST) -LE memoria
 
+# Everything, the tests and benchmarks with the program, built with clang in a build folder of
+# its own, warnings errors as in `make build`: CI builds it too, so that code only one of the two
+# compilers takes stops where the change lands, and `make fuzz` (clang) keeps reaching every reader.
+CLANG_DIR ?= build-clang
+clang: deps
+	@CC=clang CXX=clang++ $(CONFIGURE) $(CLANG_DIR) -DQVR_TESTS=ON -DQVR_WERROR=ON >/dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS)
+
 # The fuzz targets of tests/fuzz with clang's libFuzzer, in a build folder of their own: each
 # reader of a file that comes from outside, run for FUZZ_SECONDS on a corpus kept there and
 # seeded with small files it makes by the program's own code. FUZZ_TARGETS chooses some of them,
@@ -88,4 +96,4 @@ fuzz-%:
 		-rss_limit_mb=4096 -artifact_prefix=$(FUZZ_DIR)/fuzz/$*/ $(FUZZ_DIR)/fuzz/$*/corpus $(FUZZ_DIR)/fuzz/$*/semi
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(FUZZ_DIR)

@@ -49,7 +49,7 @@ struct Cartella
 {
     QTemporaryDir folder;
     const qvr::CartellaDati cartella{folder.path()};
-    const qvr::Opzioni opzioni;
+    const qvr::Opzioni opzioni{};
     qvr::ui::ScriptedUi ui;
     qvr::dao::DBEngine engine;
     qvr::LeagueDb db{engine, cartella, opzioni, ui};

@@ -50,6 +50,9 @@ endif()
 option(QVR_PCH "Precompile the common outside headers" ON)
 set(QVR_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
 if(QVR_PCH)
+    # Clang stamps a precompiled header with the time it was made, and ccache then compiles every
+    # file that uses it again: without the stamp a clang build is cached as GCC's is.
+    target_compile_options(qvr_options INTERFACE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
     add_library(qvr_pch_core STATIC ${QVR_PCH_SOURCE})
     target_link_libraries(qvr_pch_core PRIVATE qvr_options Qt6::Core)
     target_precompile_headers(qvr_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/core.h)

@@ -190,7 +190,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
     progresso(75);
 
     // Each of these steps may fail on its own; the window loads all the same.
-    const auto passo = [this](const std::function<void()> &lavoro) {
+    const auto passo = [](const std::function<void()> &lavoro) {
         try {
             lavoro();
         } catch (const std::exception &) {

@@ -70,9 +70,7 @@ private:
 EsitoImportaRose ImportazioneRose::esegui()
 {
     MouseInAttesa attesa(m_db.ui());
-    const auto fine = [this](EsitoImportaRose esito) {
-        return esito;
-    };
+    const auto fine = [](EsitoImportaRose esito) { return esito; };
     try {
         cPunteggio vuoto = punteggioVuoto();
         cPunteggio senzaVoto = punteggioSenzaVoto();

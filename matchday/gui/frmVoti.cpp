@@ -408,7 +408,7 @@ void frmVoti::FormattaRighe(int n)
         });
     for (auto [c, testo] : {std::pair{int(ColVotoMeno), "-"}, std::pair{int(ColVotoPiu), "+"},
                             std::pair{int(ColEventoMeno), "-"}, std::pair{int(ColEventoPiu), "+"}})
-        colonna(c, [testo](grid::Grid &b) {
+        colonna(c, [testo = testo](grid::Grid &b) {
             b.setCellType(grid::CellType::Button);
             b.setTypeButtonText(QString::fromLatin1(testo));
             b.setTypeButtonColor(THIS_FILE::kGrigioVoti);

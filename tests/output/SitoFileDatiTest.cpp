@@ -273,7 +273,8 @@ TEST_F(SitoStagione, SheetFilesHoldEverySideAsTheOneSheetReaderReadsIt)
         // Of each side: its keys, its players, their roles and the team's total (the values
         // before the Serie A teams of the players, the one after, and the last but the goals).
         QStringList attese;
-        ogniLato(giornata, [&](const cIncontro &inc, qint32 squadra, qint32 lega) {
+        ogniLato(giornata, [&, danneggiata = danneggiata, fuori = fuori](const cIncontro &inc, qint32 squadra,
+                                                                         qint32 lega) {
             cTabellino t = TabellinoSegnaposto(inc.ID, squadra, lega);
             if (inc.ID != danneggiata || squadra != fuori)
                 conTabellino += LeggiTabellino(db, t);

@@ -477,7 +477,7 @@ TEST_F(FinestraAlbo, ExportsAndMailsFiles)
     TempDir cartella;
     opzioni.EsportazioniFormato = 1;
     frmAlbodoro &f = apri();
-    const auto esporta = [this](int destinazione) {
+    const auto esporta = [](int destinazione) {
         return [destinazione](QDialog &d) {
             auto &s = static_cast<frmStampa &>(d);
             s.cmbSel->setCurrentIndex(destinazione);

@@ -276,7 +276,7 @@ TEST_F(FinestraDatiSquadra, ABlankNameAndCreditsThatAreNoWholeNumberAreRefused)
     for (const auto &[testo, valore] : {std::pair{QStringLiteral(""), 0},
                                         std::pair{QStringLiteral("-2147483648"), std::numeric_limits<qint32>::min()},
                                         std::pair{QStringLiteral("2147483647"), std::numeric_limits<qint32>::max()}}) {
-        apri(squadra1, [&](frmDatiSquadra &d) {
+        apri(squadra1, [&, testo = testo](frmDatiSquadra &d) {
             d.txtCred->setText(testo);
             clic(d, "btnOk");
         });

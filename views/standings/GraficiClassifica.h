@@ -56,6 +56,8 @@ struct SerieGrafico
 {
     QString etichetta;
     QList<std::optional<double>> punti; // one per row
+
+    bool operator==(const SerieGrafico &) const = default;
 };
 
 struct DatiGrafico

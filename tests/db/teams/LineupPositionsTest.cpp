@@ -77,7 +77,7 @@ TEST(LineupPositions, RegistrationsAndMissingGrades)
     // the one left out (Pos -1).
     QList<QPair<qint32, int>> ruoli;
     for (const PosizioneFormazione &p : lette[c.andata])
-        ruoli << QPair(p.IDGiocatore, int(p.Ruolo));
+        ruoli << std::pair(p.IDGiocatore, int(p.Ruolo));
     EXPECT_EQ(ruoli, (QList<QPair<qint32, int>>{
                          {c.gk, 1}, {c.doppio, 2}, {c.cambio, 2}, {c.doppio, 3}, {c.finiti, 4}, {c.primaSola, 4}}));
     EXPECT_EQ(lette[c.ritorno].size(), 5);   // no grade record on the second matchday

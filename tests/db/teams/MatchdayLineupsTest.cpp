@@ -264,7 +264,7 @@ TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
     // Another league's side is left to the one-side loader, which reads that league's file.
     QList<QPair<qint32, qint32>> lati;
     for (const FormazioniConPunteggio::Lato &l : giornata.lati())
-        lati << QPair(l.idIncontro, l.idSquadra);
+        lati << std::pair(l.idIncontro, l.idSquadra);
     EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}, {partita, due}, {altraLega, tre}}));
     for (const auto &[incontro, squadra] : lati)
         EXPECT_EQ(descrivi(giornata.formazione(incontro, squadra)), descrivi(unLato(t.db(), incontro, squadra)));
@@ -287,7 +287,7 @@ TEST(MatchdayLineups, RegistrationsOtherLeaguesAndEmptySides)
     const FormazioniConPunteggio elencate = CaricaFormazioniIncontriConPunteggio(t.db(), elenco);
     lati.clear();
     for (const FormazioniConPunteggio::Lato &l : elencate.lati())
-        lati << QPair(l.idIncontro, l.idSquadra);
+        lati << std::pair(l.idIncontro, l.idSquadra);
     EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}, {partita, due}, {altraLega, tre}, {seconda, uno}}));
     EXPECT_EQ(descrivi(elencate.formazione(seconda, uno)), descrivi(unLato(t.db(), seconda, uno)));
     EXPECT_EQ(CaricaFormazioniIncontriConPunteggio(t.db(), {}).lati().size(), 0);
@@ -393,7 +393,7 @@ TEST(MatchdayLineups, RowsWithoutAGradeRecordOnlyInTheLineUpWithoutGrades)
           CaricaFormazioniIncontriConPunteggio(t.db(), QList<qint32>{partita} + quattroSenzaFormazioni(t, 1))}) {
         QList<QPair<qint32, qint32>> lati;
         for (const FormazioniConPunteggio::Lato &l : caricate.lati())
-            lati << QPair(l.idIncontro, l.idSquadra);
+            lati << std::pair(l.idIncontro, l.idSquadra);
         EXPECT_EQ(lati, (QList<QPair<qint32, qint32>>{{partita, uno}}));
         for (qint32 squadra : {uno, due}) {
             EXPECT_EQ(descrivi(caricate.formazione(partita, squadra)), descrivi(unLato(t.db(), partita, squadra)));

@@ -254,7 +254,7 @@ TEST(ControlloFormazioniStagione, EachSideWithItsCompetitionsLimitsAndItsMatchsD
                 bool incompleta = false, inferiorita = false, corta = false;
                 LeggiRegolePanchina(db, girone.IDCompetizione, i.ID, squadra, righe, incompleta, inferiorita, corta);
                 if (incompleta)
-                    erratiAttesi << QPair(i.ID, squadra);
+                    erratiAttesi << std::pair(i.ID, squadra);
                 erroriAttesi += incompleta + inferiorita;
                 avvisiAttesi += corta;
                 avvisiCoppa += corta && girone.IDCompetizione == comp.coppa;
@@ -267,17 +267,17 @@ TEST(ControlloFormazioniStagione, EachSideWithItsCompetitionsLimitsAndItsMatchsD
         ControllaFormazioni(db, finestra, giornata, errate, silenzioso);
         QList<QPair<qint32, qint32>> errati;
         for (const FormazioneErrata &e : errate)
-            errati << QPair(e.IDIncontro, e.IDSquadra);
+            errati << std::pair(e.IDIncontro, e.IDSquadra);
         EXPECT_EQ(errati, erratiAttesi);
-        EXPECT_EQ(errati.contains(QPair(corto.ID, corto.IDCasa)), giornata == 5);
-        EXPECT_EQ(errati.contains(QPair(incompleto, ospite)), giornata == 9);
+        EXPECT_EQ(errati.contains(std::pair(corto.ID, corto.IDCasa)), giornata == 5);
+        EXPECT_EQ(errati.contains(std::pair(incompleto, ospite)), giornata == 9);
         // The same with the matchday's line-ups read beforehand, as the recalculation hands them.
         const FormazioniConPunteggio lette = CaricaFormazioniGiornataConPunteggio(db, giornata);
         silenzioso.formazioni = &lette;
         ControllaFormazioni(db, finestra, giornata, errate, silenzioso);
         errati.clear();
         for (const FormazioneErrata &e : errate)
-            errati << QPair(e.IDIncontro, e.IDSquadra);
+            errati << std::pair(e.IDIncontro, e.IDSquadra);
         EXPECT_EQ(errati, erratiAttesi);
         // Shown, the window lists them all.
         ControllaFormazioni(db, finestra, giornata, errate);
