@@ -90,10 +90,12 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@$(MAKE) --no-print-directory -j $(FUZZ_PARALLEL) $(addprefix fuzz-,$(FUZZ_TARGETS))
 
+# The paths are absolute: the opening of a league moves the current folder to the data folder.
+fuzz-%: FUZZ_CARTELLA = $(abspath $(FUZZ_DIR))/fuzz/$*
 fuzz-%:
-	mkdir -p $(FUZZ_DIR)/fuzz/$*/corpus
-	QVR_FUZZ_SEMI=$(FUZZ_DIR)/fuzz/$*/semi $(FUZZ_DIR)/bin/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
-		-rss_limit_mb=4096 -artifact_prefix=$(FUZZ_DIR)/fuzz/$*/ $(FUZZ_DIR)/fuzz/$*/corpus $(FUZZ_DIR)/fuzz/$*/semi
+	mkdir -p $(FUZZ_CARTELLA)/corpus
+	QVR_FUZZ_SEMI=$(FUZZ_CARTELLA)/semi $(abspath $(FUZZ_DIR))/bin/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=20 \
+		-rss_limit_mb=4096 -artifact_prefix=$(FUZZ_CARTELLA)/ $(FUZZ_CARTELLA)/corpus $(FUZZ_CARTELLA)/semi
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(FUZZ_DIR)
