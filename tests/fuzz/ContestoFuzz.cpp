@@ -3,6 +3,7 @@
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
+#include "league/DefaultRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,30 +27,14 @@ ContestoFuzz::ContestoFuzz()
 
 void ContestoFuzz::creaLega()
 {
+    // The settings a new league gets from the league window, on the archive of 2006.
     cLega l;
+    CreaLegaDefault(l, QDate(2006, 9, 1));
     l.Nome = QStringLiteral("Fuzz");
     l.Stagione = 1;
     l.AnnoArchivio = 2006;
     l.nomearchivio = QStringLiteral("Standard");
-    l.Versione = 8;
-    l.GiocatoriInRosaP = 3;
-    l.GiocatoriInRosaD = 8;
-    l.GiocatoriInRosaC = 8;
-    l.GiocatoriInRosaA = 6;
     l.NumeroSquadre = 4;
-    l.MaxExtracomunitari = -1;
-    l.CostoPrestitoP = 3;
-    l.CostoPrestitoD = 3;
-    l.CostoPrestitoC = 5;
-    l.CostoPrestitoA = 10;
-    l.PercentualeRecupero = 50;
-    l.PercentualeRecuperoTutti = 50;
-    l.PercentualeRecuperoEstero = 50;
-    l.PercentualeRecuperoEliminata = 50;
-    l.CreditiIniziali = 250;
-    l.CreditiTotali = 250;
-    l.UnitaMinimaCrediti = 1;
-    l.VincoloData = QDate(1900, 1, 1);
     QList<cFantasquadra> squadre;
     for (const char *nome : {"Aquile", "Briganti", "Corsari", "Delfini"}) {
         cFantasquadra s;
