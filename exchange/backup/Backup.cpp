@@ -92,12 +92,6 @@ QStringList fileDaSalvare(const QString &cartellaData)
     return archivi + leghe;
 }
 
-bool rimuoviECopia(const QString &da, const QString &a)
-{
-    QFile::remove(a);
-    return QFile::copy(da, a);
-}
-
 // An archive taken over from the previous dated folder, and its own digest.
 struct Ripresa
 {
@@ -125,9 +119,9 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
             continue;
         const QString arrivo = QDir(lavoro).filePath(archivio);
         const int linea = suffisso == kSuffisso7z ? 150 : 180;
-        if (!rimuoviECopia(copia, arrivo))
+        const QString proprio = fs::CopiaConMd5(copia, arrivo);
+        if (proprio.isEmpty())
             fallisce(linea);
-        const QString proprio = fs::Md5File(arrivo);
         if (registro.provato(archivio, proprio, digest)
             || RestituisceIlFile(compressione, arrivo, nome, digest, lavoro))
             return Ripresa{archivio, proprio};

@@ -300,41 +300,56 @@ TEST_F(BackupTest, AnArchiveThatDoesNotGiveBackItsFileIsCompressedAnew)
     }
 }
 
-// A backup reads every page of each file: a page damaged where an opening that trusts the
-// file's clean close does not read is said at once, the file is backed up as it is, and its
-// next opening checks it in full and refuses it. The league closed, or open as after a
+// The season, backed up with zlib at 12:mm of 24/12/2006, the boxes of each run alone.
+struct StagioneConBackup
+{
+    StagioneConBackup() { s.f.opzioni.CompBackup = 11; }
+
+    // The dated folder made, empty when the backup failed.
+    QString backup(int minuto)
+    {
+        Backup b(s.db(), compressione);
+        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
+        s.f.ui.clear();
+        return b.EseguiBackup() ? b.cartellaFatta : QString();
+    }
+
+    // What a backup says of the damaged file `nome`.
+    static QString danneggiato(const QString &nome)
+    {
+        return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è: per "
+                              "riavere i dati integri si può recuperare un backup precedente (Restore), prima "
+                              "che i nuovi backup lo eliminino.")
+            .arg(nome);
+    }
+
+    test::Season s;
+    Compressione compressione{s.f.cartellaDati.percorso(), QString(), s.f.opzioni};
+};
+
+// A backup reads every page of each file it has not found whole: a page damaged where an
+// opening that trusts the file's clean close does not read is said at once, the file is backed
+// up as it is, and its next opening checks it in full and refuses it. The league closed, or open as after a
 // matchday computed (the backup closes it meanwhile and opens it again).
 TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFileInFull)
 {
     for (const bool aperta : {false, true}) {
         SCOPED_TRACE(aperta ? "the league open" : "the league closed");
-        test::Season s;
+        StagioneConBackup stagione;
+        test::Season &s = stagione.s;
         const test::TestLeague lega = test::Season::lega();
         const QString file = s.f.dataFile(lega.fileLega());
-        s.f.opzioni.CompBackup = 11;
-        Compressione compressione(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
-        const auto esegui = [&](int minuto) {
-            Backup b(s.db(), compressione);
-            b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
-            s.f.ui.clear();
-            return b.EseguiBackup() ? b.cartellaFatta : QString();
-        };
-        ASSERT_FALSE(esegui(1).isEmpty());
+        ASSERT_FALSE(stagione.backup(1).isEmpty());
         EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
         if (!aperta)
             s.db().ChiudiLegaCorrente();
 
         test::DanneggiaUltimaFoglia(file, "Formazione", true);
         const QByteArray danneggiato = leggi(file);
-        const QString fatta = esegui(2);
+        const QString fatta = stagione.backup(2);
         ASSERT_FALSE(fatta.isEmpty());
         EXPECT_EQ(s.f.ui.boxes().size(), 1);
-        EXPECT_EQ(s.f.ui.boxes().value(0).text,
-                  QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia "
-                                 "così com'è: per riavere i dati integri si può recuperare un "
-                                 "backup precedente (Restore), prima che i nuovi backup lo "
-                                 "eliminino.")
-                      .arg(lega.fileLega()));
+        EXPECT_EQ(s.f.ui.boxes().value(0).text, stagione.danneggiato(lega.fileLega()));
         EXPECT_EQ(s.f.ui.boxes().value(0).title, QStringLiteral("Backup"));
         QTemporaryDir fuori;
         expandFileZlib(QDir(fatta).filePath(lega.fileLega() + QStringLiteral("-[z].bkp")),
@@ -358,18 +373,11 @@ TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFile
 // closed, and so does every backup after it while the file keeps those bytes.
 TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByTheNextBackup)
 {
-    test::Season s;
+    StagioneConBackup stagione;
+    test::Season &s = stagione.s;
     const test::TestLeague lega = test::Season::lega();
     const QString file = s.f.dataFile(lega.fileLega());
-    s.f.opzioni.CompBackup = 11;
-    Compressione compressione(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
-    const auto esegui = [&](int minuto) {
-        Backup b(s.db(), compressione);
-        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
-        s.f.ui.clear();
-        return b.EseguiBackup();
-    };
-    ASSERT_TRUE(esegui(1));
+    ASSERT_FALSE(stagione.backup(1).isEmpty());
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     s.db().ChiudiLegaCorrente();
     test::CambiaVoceIndice(file, "Fantasquadra$FantasquadraNome", lega.squadre.first());
@@ -378,17 +386,12 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
     ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
 
-    const QString detto =
-        QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è: per "
-                       "riavere i dati integri si può recuperare un backup precedente (Restore), "
-                       "prima che i nuovi backup lo eliminino.")
-            .arg(lega.fileLega());
     for (const int minuto : {2, 3, 4}) {
         SCOPED_TRACE(minuto);
         if (minuto == 4)
             s.db().ChiudiLegaCorrente();
-        ASSERT_TRUE(esegui(minuto));
-        EXPECT_EQ(s.f.ui.texts(), QStringList{detto});
+        ASSERT_FALSE(stagione.backup(minuto).isEmpty());
+        EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(lega.fileLega())});
     }
 }
 
