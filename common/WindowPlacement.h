@@ -5,7 +5,8 @@
 // and grid column widths; the eight view windows keep grid widths on disk and, for the run
 // only, the size last given to a window of their kind. Beside a grid's widths (K.grid) the
 // columns the user sized by hand, when there are, are listed under K.grid.Utente ("1|5"), so
-// that a window fitting a column to its texts knows which widths are the user's choice.
+// that a window fitting a column to its texts knows which widths are the user's choice: it keeps
+// those, and fits the others again to the texts it shows (grid::GridView::setRememberedColumnWidth).
 //
 // The routines see a window through PlacementWindow, so the rules run and are tested without
 // widgets; common/gui/WidgetPlacement adapts a QWidget. Positions and sizes are in twips, the

@@ -28,7 +28,9 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qvr {
 
@@ -165,6 +167,24 @@ void leggiVoci(const Sezione &s, AddItem aggiungi)
     }
 }
 
+// The grid as it was saved. The widths it brings back that the user did not choose were fitted
+// to the texts of that fill, or are the window's own: they show until the window fits its
+// columns again, from the widths it gave them before.
+void caricaGriglia(grid::GridView &vista, const QByteArray &contenuto)
+{
+    grid::Grid &griglia = vista.grid();
+    std::vector<double> primaDelFile;
+    for (int c = 1; c <= griglia.MaxCols(); ++c)
+        primaDelFile.push_back(griglia.ColWidth(c));
+    grid::GridFile::load(griglia, contenuto, nullptr);
+    const int colonne = std::min(int(primaDelFile.size()), griglia.MaxCols());
+    for (int c = 1; c <= colonne; ++c) {
+        const double salvata = griglia.ColWidth(c);
+        griglia.setColWidth(c, primaDelFile[std::size_t(c - 1)]);
+        vista.setRememberedColumnWidth(c, salvata);
+    }
+}
+
 void salvaControllo(QObject *o, const Sezione &s, const QString &cartella, const QStringList &visibili)
 {
     const QString nome = o->objectName();
@@ -247,7 +267,7 @@ void caricaControllo(QObject *o, const Sezione &s, const QString &cartella, cons
     if (auto *g = qobject_cast<grid::GridView *>(o)) {
         QFile file(QDir(cartella).filePath(nome + QStringLiteral(".ss3")));
         if (file.open(QIODevice::ReadOnly))
-            grid::GridFile::load(g->grid(), file.readAll(), nullptr);
+            caricaGriglia(*g, file.readAll());
         grid::Grid &griglia = g->grid();
         for (int c = 1; c <= griglia.MaxCols(); ++c) {
             griglia.setCol(c);

@@ -141,7 +141,7 @@ void WidgetPlacement::setGridColumnWidth(int grid, int column, double width)
 {
     QTableView *view = m_grids[grid];
     if (auto *sheet = qobject_cast<grid::GridView *>(view)) {
-        sheet->grid().setColWidth(column, width);
+        sheet->setRememberedColumnWidth(column, width);
         return;
     }
     if (column == 0)

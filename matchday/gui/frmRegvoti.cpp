@@ -222,8 +222,9 @@ void frmRegvoti::costruisci(bool tabella)
         } else {
             DestinazioneGriglia d(grdDati->grid());
             riuscito = m_registro.Costruisci(d, scelta(), contesto(), passo, &errore);
-            // Headings, names and figures show whole in the columns the user left as they were.
-            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols());
+            // Headings, players and figures show whole in the columns the user left as they were;
+            // an opponent's name takes the width of its match's grades and heading.
+            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols(), {.rows = righeAvversari()});
             grdDati->refresh();
         }
         copiaElenchi();
@@ -239,6 +240,16 @@ void frmRegvoti::costruisci(bool tabella)
     prcLoad->hide();
     picLogo->show();
     rinominaVoce();
+}
+
+QList<int> frmRegvoti::righeAvversari() const
+{
+    const grid::Grid &g = grdDati->grid();
+    QList<int> righe;
+    for (int r = g.MaxRows(); r >= 1 && righe.isEmpty(); --r)
+        if (g.GetText(0, r) == registro::kAvversario)
+            righe << r;
+    return righe;
 }
 
 void frmRegvoti::avanzamento(int valore)

@@ -93,6 +93,8 @@ private:
     SceltaRegistro scelta() const;
     ContestoVoti contesto() const;
     void copiaElenchi();
+    // The summary row of the opponents' names, by its title.
+    QList<int> righeAvversari() const;
 
     ServiziViste &m_servizi;
     AmbienteRegistro m_ambiente;

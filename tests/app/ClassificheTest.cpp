@@ -166,6 +166,84 @@ TEST_F(ClassificheTest, ALongerNameShowsWholeInStandingsOpenedAgainUnlessTheUser
     }
 }
 
+// A width fitted to the names follows the names the standings show now: once a long name is set
+// back to a short one the name column is as narrow again as the short names need, at the
+// refresh, at the next opening, and when the league's views come back at the next start, a view
+// saved with the long name too. A width the user gave the column by dragging its edge stays
+// through all of it.
+TEST_F(ClassificheTest, TheNameColumnNarrowsAgainAfterANameIsShortenedUnlessTheUserDraggedIt)
+{
+    superficie.wm->impostaPosizioni(&posizioni);
+    const auto vista = [](frmClassifica *classifica) {
+        return classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"));
+    };
+    const auto sulloSchermo = [](frmClassifica *classifica) {
+        EXPECT_TRUE(classifica);
+        classifica->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+        QApplication::processEvents();
+        return classifica;
+    };
+    const auto apriClassifica = [&] {
+        return sulloSchermo(qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica()));
+    };
+    const auto riaperta = [&] {
+        test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
+        EXPECT_EQ(superficie.wm->finestre(tipo_vista::Classifica).size(), 1);
+        return sulloSchermo(qobject_cast<frmClassifica *>(superficie.wm->finestre(tipo_vista::Classifica).value(0)));
+    };
+    const auto chiamala = [&](const QString &nome) {
+        stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                                 .arg(nome)
+                                                 .arg(stagione.squadre.squadre[0]));
+    };
+    const QString corto = QStringLiteral("Brontolo FC");
+    const QString lungo = QStringLiteral("Polisportiva Brontolo Valdarno Superiore");
+    chiamala(corto);
+    frmClassifica *classifica = apriClassifica();
+    const int stretta = vista(classifica)->columnWidth(0);
+    const auto rinominataEAggiornata = [&](const QString &nome) {
+        chiamala(nome);
+        superficie.wm->AggiornaTutteLeFinestre();
+        QApplication::processEvents();
+    };
+    for (bool trascinata : {false, true}) {
+        SCOPED_TRACE(trascinata ? "dragged by the user" : "fitted");
+        int attesa = stretta;
+        if (trascinata) {
+            test::TrascinaBordoColonna(vista(classifica), 1, 60);
+            ASSERT_TRUE(vista(classifica)->columnSizedByUser(1));
+            attesa = vista(classifica)->columnWidth(0);
+            ASSERT_GT(attesa, stretta);
+        }
+        rinominataEAggiornata(lungo);
+        if (trascinata) {
+            EXPECT_EQ(vista(classifica)->columnWidth(0), attesa) << "with the long name";
+        } else {
+            ASSERT_GT(vista(classifica)->columnWidth(0), stretta) << "with the long name";
+        }
+
+        rinominataEAggiornata(corto);
+        EXPECT_EQ(vista(classifica)->columnWidth(0), attesa) << "at the refresh";
+
+        rinominataEAggiornata(lungo);
+        chiudiTutte();
+        chiamala(corto);
+        classifica = apriClassifica();
+        EXPECT_EQ(vista(classifica)->columnWidth(0), attesa) << "at the next opening";
+
+        rinominataEAggiornata(lungo);
+        rinominataEAggiornata(corto);
+        classifica = riaperta();
+        EXPECT_EQ(vista(classifica)->columnWidth(0), attesa) << "at the next start";
+
+        rinominataEAggiornata(lungo);
+        classifica = riaperta();
+        rinominataEAggiornata(corto);
+        EXPECT_EQ(vista(classifica)->columnWidth(0), attesa) << "in a view saved with the long name";
+    }
+}
+
 // At their first opening the standings and the Serie A table show every text whole as a person
 // scrolls through them: the bold means ("68,800"), the two-digit negatives ("-12"), the names
 // and the headings, in the widths the windows give their columns.

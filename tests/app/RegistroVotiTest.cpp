@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 #include "common/gui/ImageCombo.h"
 #include "matchday/gui/frmRegvoti.h"
+#include "matchday/register/TestiRegistro.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
@@ -183,6 +184,48 @@ TEST_F(RegistroVotiTest, AtTheFirstOpeningEveryHeadingNameAndFigureReadsWhole)
         superficie.wm->ChiudiTutteLeFinestre();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// An opponent with a name of 63 characters: the columns of its matches stay as wide as their
+// grades and headings need, no wider than those of the other matches, and the name shows as much
+// of itself as its column holds, ending in "…", whole as its tip; every heading and figure reads
+// whole.
+TEST_F(RegistroVotiTest, ALongOpponentsNameIsShortenedInColumnsAsWideAsTheirGrades)
+{
+    const QString avversario = QStringLiteral("Associazione Sportiva Dilettantistica Borgo San Lorenzo Vecchio");
+    ASSERT_EQ(avversario.size(), 63);
+    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                             .arg(avversario)
+                                             .arg(stagione.squadre.squadre[1]));
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiInziaCon = 1;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    ASSERT_TRUE(controllo<QRadioButton>(f, "optL")->isChecked());
+    grid::GridView *vista = f->griglia();
+    const grid::Grid &g = griglia(f);
+    const int riga = g.MaxRows() - 1;
+    ASSERT_EQ(g.GetText(0, riga), QStringLiteral("Avversario"));
+    QList<int> controLui;
+    int altre = 0; // the widest column of the other matches
+    for (int c = 2; c <= g.MaxCols() - registro::kColonneStatisticheTotali; ++c) {
+        // Upper case at home, lower case away.
+        if (g.GetText(c, riga).compare(avversario, Qt::CaseInsensitive) == 0)
+            controLui << c;
+        else
+            altre = std::max(altre, vista->columnWidth(c - 1));
+    }
+    ASSERT_FALSE(controLui.isEmpty());
+    for (int c : controLui)
+        EXPECT_LE(vista->columnWidth(c - 1), altre) << qPrintable(g.GetText(c, 0));
+
+    const QStringList nonLetti = test::TestiNonLetti(vista, test::Accorciati::ConSuggerimento);
+    EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+    const QString letto = test::LeggiCelle(vista).celle.value({controLui.first(), riga});
+    EXPECT_TRUE(letto.endsWith(u'…') && g.GetText(controLui.first(), riga).startsWith(letto.chopped(1)))
+        << qPrintable(letto);
 }
 
 // A fantasy team's totals with their partials ("77,5 (75,5)") in a column the user narrowed:

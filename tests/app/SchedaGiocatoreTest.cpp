@@ -166,32 +166,64 @@ TEST_F(SchedaGiocatoreTest, TheHistoryGridShowsItsSeasonsWholeAtTheFirstSize)
     EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
 }
 
-// A player of a team with a long name, with seasons of averages of three decimals ("5,907")
-// behind him: at the card's first size its grids read whole as a person scrolls them, the
-// figures, the team's name under "Tesserato in" and every heading.
-TEST_F(SchedaGiocatoreTest, TheCardsGridsReadWholeFiguresAndNamesAtTheFirstSize)
+// A player of a team and of a Serie A club with long names, with seasons of averages of three
+// decimals ("5,907", "6,020") behind him: at the card's first size a person scrolling its grids
+// reads every heading and figure whole, and each name whole or, where its grid has no room for
+// it, as its beginning ending in "…" with the whole name as its tip, never cut at the grid's
+// frame. A card made wider shows the names whole.
+TEST_F(SchedaGiocatoreTest, TheCardsGridsReadFiguresWholeAndNamesWholeOrShortenedWithTheirTip)
 {
     const qint32 id = stagione.squadre.rose[0][0];
-    stagione.db().leagueHandle().Execute(
-        QStringLiteral("UPDATE Fantasquadra SET Nome = 'Polisportiva Brontolo Valdarno Superiore' WHERE ID = %1;")
-            .arg(stagione.squadre.squadre[0]));
+    const QString squadra = QStringLiteral("Sporting Piazza del Mercato Vecchio");
+    const QString club = QStringLiteral("Unione Sportiva Calcio Valle del Sangro");
+    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                             .arg(squadra)
+                                             .arg(stagione.squadre.squadre[0]));
+    const qsizetype posto = stagione.archivio.giocatori.indexOf(id);
+    ASSERT_GE(posto, 0);
+    stagione.db().archiveHandle().Execute(
+        QStringLiteral("UPDATE SquadraDiA SET Nome = '%1' WHERE ID = %2;")
+            .arg(club)
+            .arg(stagione.archivio.squadre[posto / test::SeasonArchive::kGiocatoriPerSquadra]));
     for (int anno = 2021; anno <= 2025; ++anno)
         stagione.db().archiveHandle().Execute(
             QStringLiteral(
                 "INSERT INTO Storico (IDGiocatore, Anno, ListaSquadre, MediaVoto1, MediaVoto2, FantaMedia1, "
-                "FantaMedia2, Presenze, ValoreCrediti) VALUES (%1, %2, 'Ascoli', 5.907, 6.125, -0.375, 12.625, "
+                "FantaMedia2, Presenze, ValoreCrediti) VALUES (%1, %2, 'Ascoli', 5.907, 6.02, -0.375, 12.625, "
                 "34, 120);")
                 .arg(id)
                 .arg(anno));
     frmGiocatore *f = apriSullaScheda(id);
     ASSERT_TRUE(f);
     ASSERT_GE(f->grdStorico->grid().MaxRows(), 5);
-    ASSERT_GE(f->grdTesseramenti->grid().MaxRows(), 1);
-    for (grid::GridView *vista : {f->grdSquadre, f->grdTesseramenti, f->grdStorico}) {
-        SCOPED_TRACE(vista->objectName().toStdString());
-        const QStringList nonInteri = test::TestiNonInteri(vista);
-        EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
-    }
+    ASSERT_EQ(f->grdTesseramenti->grid().GetText(1, 1), squadra);
+    const auto rigaDelClub = [&] {
+        for (int r = 1; r <= f->grdSquadre->grid().MaxRows(); ++r)
+            if (f->grdSquadre->grid().GetText(3, r) == club)
+                return r;
+        return 0;
+    };
+    ASSERT_GT(rigaDelClub(), 0);
+    // The names are wider than their grids.
+    const QFontMetrics metrica(f->grdTesseramenti->model()->index(0, 0).data(Qt::FontRole).value<QFont>());
+    ASSERT_GT(metrica.horizontalAdvance(squadra), f->grdTesseramenti->viewport()->width());
+    ASSERT_GT(metrica.horizontalAdvance(club), f->grdSquadre->viewport()->width());
+    const auto leggiTutto = [&](const char *dove) {
+        for (grid::GridView *vista : {f->grdSquadre, f->grdTesseramenti, f->grdStorico}) {
+            SCOPED_TRACE(std::string(dove) + " " + vista->objectName().toStdString());
+            const QStringList nonLetti = test::TestiNonLetti(vista, test::Accorciati::ConSuggerimento);
+            EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+        }
+    };
+    leggiTutto("first size");
+    EXPECT_EQ(test::LeggiCelle(f->grdStorico).celle.value({6, 1}), QStringLiteral("6,020"));
+
+    QWidget *cornice = f->parentWidget();
+    cornice->resize(cornice->size() + QSize(500, 0));
+    QApplication::processEvents();
+    leggiTutto("wider");
+    EXPECT_EQ(test::LeggiCelle(f->grdTesseramenti).celle.value({1, 1}), squadra);
+    EXPECT_EQ(test::LeggiCelle(f->grdSquadre).celle.value({3, rigaDelClub()}), club);
 }
 
 // The row headings of the matchday grid as a person reads them, top to bottom: a heading that

@@ -1,7 +1,9 @@
 #pragma once
 // What a person reads in a grid, cell by cell and heading by heading, scrolling it from end
-// to end: the texts the view draws (TestiDisegnati), a text cut with "…" as it is cut. Each
-// text goes to the cell, or the column heading, under the point where it starts.
+// to end: the part of each text the view draws that shows inside its viewport and its cell
+// (ParteVisibile), a text cut with "…" as it is cut, the most of it that shows at one place
+// of the scroll bars. Each text goes to the cell, or the column heading, under the point where
+// it starts.
 #include "platform/grid/gui/GridView.h"
 #include "tests/support/TestiDisegnati.h"
 
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
+#include <QToolTip>
 
 #include <utility>
 
@@ -24,6 +27,11 @@ struct CelleLette
 inline CelleLette LeggiCelle(grid::GridView *vista)
 {
     CelleLette lette;
+    const auto tieni = [](auto &letti, const auto &chiave, const TestoDisegnato &t) {
+        const QString parte = ParteVisibile(t);
+        if (parte.size() > letti.value(chiave).size())
+            letti.insert(chiave, parte);
+    };
     QScrollBar *orizzontale = vista->horizontalScrollBar();
     QScrollBar *verticale = vista->verticalScrollBar();
     const int primaX = orizzontale->value(), primaY = verticale->value();
@@ -38,12 +46,12 @@ inline CelleLette LeggiCelle(grid::GridView *vista)
         QHeaderView *intestazione = vista->horizontalHeader();
         for (const TestoDisegnato &t : TestiDisegnati(intestazione->viewport()))
             if (const int sezione = intestazione->logicalIndexAt(t.punto.toPoint()); sezione >= 0)
-                lette.intestazioni.insert(sezione + 1, t.testo);
+                tieni(lette.intestazioni, sezione + 1, t);
         for (int y = verticale->minimum();; y = std::min(verticale->maximum(), y + passoY)) {
             verticale->setValue(y);
             for (const TestoDisegnato &t : TestiDisegnati(vista->viewport()))
                 if (const auto [c, r] = vista->cellAt(t.punto.toPoint()); c > 0 && r > 0)
-                    lette.celle.insert({c, r}, t.testo);
+                    tieni(lette.celle, std::pair{c, r}, t);
             if (y >= verticale->maximum())
                 break;
         }
@@ -62,27 +70,46 @@ inline bool TestoDiCifre(const QString &testo)
     return cifre.match(testo.trimmed()).hasMatch();
 }
 
-// The texts of the shown columns of `vista` that a person does not read whole, headings of one
-// line included, each as "cell 20,3: «68,8…» for «68,800»".
-inline QStringList TestiNonInteri(grid::GridView *vista)
+enum class Accorciati {
+    No,             // every text reads whole
+    ConSuggerimento // a text that is no figure may read as its beginning ending in "…", whole as its tip
+};
+
+// The texts of the shown columns of `vista` that a person does not read as `accorciati` says,
+// headings of one line included (always whole), each as "cell 20,3: «68,8…» for «68,800»".
+inline QStringList TestiNonLetti(grid::GridView *vista, Accorciati accorciati)
 {
     const grid::Grid &g = vista->grid();
     const CelleLette lette = LeggiCelle(vista);
+    const auto accorciatoConSuggerimento = [&](int c, int r, const QString &letto, const QString &intero) {
+        if (accorciati != Accorciati::ConSuggerimento || TestoDiCifre(intero) || !letto.endsWith(u'…')
+            || !intero.startsWith(letto.chopped(1)))
+            return false;
+        return vista->showTipAt(c, r, vista->viewport()->mapToGlobal(QPoint(1, 1))) && QToolTip::text() == intero;
+    };
     QStringList difetti;
-    const auto confronta = [&](const QString &dove, const QString &letto, const QString &intero) {
-        if (letto.trimmed() != intero.trimmed())
-            difetti << QStringLiteral("%1: «%2» for «%3»").arg(dove, letto, intero);
+    const auto confronta = [&](int c, int r, const QString &letto, const QString &intero) {
+        if (letto.trimmed() == intero.trimmed() || (r > 0 && accorciatoConSuggerimento(c, r, letto, intero)))
+            return;
+        const QString dove = r == 0 ? QStringLiteral("heading %1").arg(c) : QStringLiteral("cell %1,%2").arg(c).arg(r);
+        difetti << QStringLiteral("%1: «%2» for «%3»").arg(dove, letto, intero);
     };
     for (int c = 1; c <= g.MaxCols(); ++c) {
         if (g.isColHidden(c) || g.ColWidth(c) <= 0)
             continue;
         if (const QString titolo = g.GetText(c, 0); !titolo.trimmed().isEmpty() && !titolo.contains(u'\n'))
-            confronta(QStringLiteral("heading %1").arg(c), lette.intestazioni.value(c), titolo);
+            confronta(c, 0, lette.intestazioni.value(c), titolo);
         for (int r = 1; r <= g.MaxRows(); ++r)
             if (const QString testo = g.shownText(c, r); !g.isRowHidden(r) && !testo.trimmed().isEmpty())
-                confronta(QStringLiteral("cell %1,%2").arg(c).arg(r), lette.celle.value({c, r}), testo);
+                confronta(c, r, lette.celle.value({c, r}), testo);
     }
     return difetti;
+}
+
+// The texts of the shown columns of `vista` that a person does not read whole.
+inline QStringList TestiNonInteri(grid::GridView *vista)
+{
+    return TestiNonLetti(vista, Accorciati::No);
 }
 
 } // namespace qvr::test

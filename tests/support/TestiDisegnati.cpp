@@ -1,7 +1,9 @@
 #include "tests/support/TestiDisegnati.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 #include <QWidget>
@@ -14,8 +16,9 @@ namespace {
 class MotoreTesti : public QPaintEngine
 {
 public:
-    MotoreTesti()
+    explicit MotoreTesti(const QRectF &area)
         : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_area(area)
     {
     }
     bool begin(QPaintDevice *) override { return true; }
@@ -32,13 +35,17 @@ public:
     void drawPath(const QPainterPath &) override {}
     void drawTextItem(const QPointF &punto, const QTextItem &testo) override
     {
-        testi.append({testo.text(), m_trasformazione.map(punto)});
+        QRectF ritaglio = m_area;
+        if (painter() && painter()->hasClipping())
+            ritaglio &= m_trasformazione.mapRect(painter()->clipBoundingRect());
+        testi.append({testo.text(), m_trasformazione.map(punto), testo.font(), ritaglio});
     }
     Type type() const override { return QPaintEngine::User; }
 
     QList<TestoDisegnato> testi;
 
 private:
+    QRectF m_area;
     QTransform m_trasformazione;
 };
 
@@ -48,6 +55,7 @@ class DispositivoTesti : public QPaintDevice
 public:
     explicit DispositivoTesti(const QWidget *w)
         : m_w(w)
+        , m_motore(QRectF(w->rect()))
     {
     }
     QPaintEngine *paintEngine() const override { return &m_motore; }
@@ -98,6 +106,26 @@ QList<TestoDisegnato> TestiDisegnati(QWidget *w)
     DispositivoTesti dispositivo(w);
     w->render(&dispositivo);
     return dispositivo.testi();
+}
+
+QString ParteVisibile(const TestoDisegnato &t)
+{
+    // Half a pixel either way: a glyph that ends on the clip's edge is whole.
+    const double sinistra = t.ritaglio.left() - 0.5, destra = t.ritaglio.right() + 0.5;
+    const QFontMetricsF metrica(t.font);
+    if (t.punto.x() >= sinistra && t.punto.x() + metrica.horizontalAdvance(t.testo) <= destra)
+        return t.testo;
+    QString visibile;
+    double inizio = t.punto.x();
+    for (qsizetype i = 0; i < t.testo.size(); ++i) {
+        const double fine = t.punto.x() + metrica.horizontalAdvance(t.testo.left(i + 1));
+        if (inizio >= sinistra && fine <= destra)
+            visibile += t.testo[i];
+        else if (!visibile.isEmpty())
+            break;
+        inizio = fine;
+    }
+    return visibile;
 }
 
 } // namespace qvr::test

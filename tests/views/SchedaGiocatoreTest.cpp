@@ -209,12 +209,19 @@ TEST(TestiSchedaTest, HistoryRowClubOfAMatchdayAndSources)
     const RigaStorico r = RigaStoricoDa(s, false);
     EXPECT_EQ(r.anno, QStringLiteral("2005"));
     ASSERT_EQ(r.celle.size(), kColonneStorico);
+    // The averages with three decimals, as the standings and the register write them.
     EXPECT_EQ(r.celle[1], QStringLiteral("6,123"));   // MV: the sources that gave one
-    EXPECT_EQ(r.celle[2], QStringLiteral("7,25"));    // FM
+    EXPECT_EQ(r.celle[2], QStringLiteral("7,250"));   // FM
     EXPECT_EQ(r.celle[3], QStringLiteral("Inter"));
     EXPECT_EQ(r.celle[4], QStringLiteral("6,12345")); // MV1 as stored
     EXPECT_EQ(r.celle[5], QStringLiteral("6,123"));   // MV2 rounded
+    EXPECT_EQ(r.celle[6], QStringLiteral("0,000"));   // MV3 none
     EXPECT_EQ(r.celle[21], QStringLiteral("20"));
+    // "MV1" as stored, three decimals at least.
+    for (const auto &[mv1, atteso] : {std::pair{6.02, "6,020"}, std::pair{5.9, "5,900"}, std::pair{6.0, "6,000"}}) {
+        s.riga.MediaVoto1 = mv1;
+        EXPECT_EQ(RigaStoricoDa(s, false).celle[4], QString::fromLatin1(atteso));
+    }
 
     QList<AppartenenzaSquadra> squadre(1);
     squadre.append({1, 20, 7, QStringLiteral("Inter")});

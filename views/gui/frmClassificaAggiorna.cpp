@@ -51,9 +51,10 @@ void frmClassifica::AggiornaClassifica()
             rinominaVoce();
     }
     g.setReDraw(ridisegna);
-    // The names and figures show whole, unless the user sized their columns by hand.
+    // The figures show whole, and the teams' and presidents' names as far as the view has room,
+    // unless the user sized their columns by hand.
     if (riuscita)
-        grdCal->fitColumnsToTexts(1, g.MaxCols());
+        grdCal->fitColumnsToTexts(1, g.MaxCols(), {.columns = {1, 2}});
     g.setVisible(riuscita);
     // Without a selection no group is known: the columns stay as they are.
     if (s)

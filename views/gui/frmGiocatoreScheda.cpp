@@ -180,9 +180,11 @@ void frmGiocatore::CaricaSchedaGiocatore()
             gh.setTypeHAlign(c == 4 ? grid::AlignLeft : grid::AlignCenter);
         }
     }
-    // The clubs, the teams, the seasons' years and their figures show whole.
-    for (grid::GridView *griglia : {grdSquadre, grdTesseramenti, grdStorico})
-        griglia->fitColumnsToTexts(0, griglia->grid().MaxCols());
+    // The seasons' years and the figures show whole, the clubs and the teams as far as their grid
+    // has room.
+    grdSquadre->fitColumnsToTexts(0, gs.MaxCols(), {.columns = {3}});
+    grdTesseramenti->fitColumnsToTexts(0, gt.MaxCols(), {.columns = {1}});
+    grdStorico->fitColumnsToTexts(0, gh.MaxCols(), {.columns = {4}});
 
     avanzamento(15);
     m_stagione = scheda::LeggiStagioneGiocatore(db, g.ID, m_ruolo);

@@ -94,7 +94,14 @@ QList<RigaTesseramento> RigheTesseramenti(const QList<SquadraDelGiocatore> &squa
 RigaStorico RigaStoricoDa(const StagioneStorico &s, bool approssima)
 {
     const cStorico &r = s.riga;
-    const auto tondo = [approssima](double v) { return grid::numberText(Arrotonda3Decimali(v, approssima)); };
+    // Three decimals, as the standings and the register write their averages ("6,020" beside
+    // "5,907"); "MV1", as stored, keeps the decimals it has beyond them.
+    const auto tondo = [approssima](double v) { return grid::numberText(Arrotonda3Decimali(v, approssima), 3); };
+    const auto comeRegistrato = [](double v) {
+        const QString intero = grid::numberText(v);
+        const qsizetype virgola = intero.indexOf(u',');
+        return virgola >= 0 && intero.size() - virgola - 1 > 3 ? intero : grid::numberText(v, 3);
+    };
     const auto n = [](int v) { return QString::number(v); };
     RigaStorico riga;
     riga.anno = QString::number(r.Anno);
@@ -102,7 +109,7 @@ RigaStorico RigaStoricoDa(const StagioneStorico &s, bool approssima)
                   tondo(THIS_FILE::mediaNonNulle({r.MediaVoto1, r.MediaVoto2, r.MediaVoto3})),
                   tondo(THIS_FILE::mediaNonNulle({r.FantaMedia1, r.FantaMedia2, r.FantaMedia3})),
                   r.ListaSquadre,
-                  grid::numberText(r.MediaVoto1),
+                  comeRegistrato(r.MediaVoto1),
                   tondo(r.MediaVoto2),
                   tondo(r.MediaVoto3),
                   tondo(r.FantaMedia1),

@@ -54,8 +54,8 @@ struct RigaTesseramento
 };
 QList<RigaTesseramento> RigheTesseramenti(const QList<SquadraDelGiocatore> &squadre);
 
-// grdStorico: the season in the header column and its 22 cells; "MV1" as stored, the other
-// averages to three decimals.
+// grdStorico: the season in the header column and its 22 cells; the averages written with three
+// decimals, rounded to them but "MV1", which shows as stored, with any decimals beyond.
 inline constexpr int kColonneStorico = 22;
 struct RigaStorico
 {

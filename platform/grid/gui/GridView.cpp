@@ -28,6 +28,13 @@ namespace qvr::grid {
 namespace {
 namespace THIS_FILE {
 
+// The width in characters of a column whose texts need `pixels`: a pixel over, so that the
+// rounding of the width to whole pixels cuts nothing.
+double charactersFor(double pixels)
+{
+    return (std::ceil(pixels) + 1) / GridView::kPixelsPerChar;
+}
+
 // Runs `f` with the view's own follow-up of grid signals switched off, so that a change the
 // view makes in the grid does not come back to it.
 template <typename F> void guarded(bool &flag, F f)
@@ -165,8 +172,10 @@ GridView::GridView(QWidget *parent)
     // The user's widening of a column is the grid's width from now on.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         THIS_FILE::guarded(m_syncing, [&] {
-            if (m_headerPressed)
+            if (m_headerPressed) {
                 m_sizedByUser.insert(section + 1);
+                m_fitted.remove(section + 1);
+            }
             m_grid.setColWidth(section + 1, size / kPixelsPerChar);
         });
     });
@@ -230,6 +239,9 @@ void GridView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     placePicture();
+    // The columns of names take the room the view has now.
+    if (std::any_of(m_fitted.cbegin(), m_fitted.cend(), [](const FittedColumn &f) { return f.measured && f.ofNames; }))
+        applyFittedWidths();
 }
 
 void GridView::moveEvent(QMoveEvent *event)
@@ -248,32 +260,35 @@ void GridView::refresh()
     m_model->refresh();
 }
 
-double GridView::widestText(int col, int firstRow, int lastRow)
+double GridView::textNeed(int col, int row)
 {
     if (!m_textWidths)
         m_textWidths = std::make_unique<TextWidths>(viewport());
-    double widest = 0;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        if (col == 0 || r == 0) {
-            const QString text = m_grid.GetText(col, r);
-            if (text.trimmed().isEmpty())
-                continue;
-            QHeaderView *header = r == 0 ? horizontalHeader() : verticalHeader();
-            double line = 0;
-            for (const QString &part : text.split(u'\n'))
-                line = std::max(line, std::ceil(m_textWidths->width(m_grid, col, r, part)));
-            widest = std::max(widest, line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header));
-            continue;
-        }
-        const CellType type = m_grid.cell(col, r).fmt().type;
-        if (type == CellType::ComboBox) {
-            widest = std::max(widest, double(listCellWidth(m_grid, col, r)));
-        } else if (type != CellType::Picture && type != CellType::CheckBox && type != CellType::Button) {
-            // As textWidth() measures it.
-            if (const QString text = m_grid.shownText(col, r); !text.isEmpty())
-                widest = std::max(widest, m_textWidths->width(m_grid, col, r, text) + 2 * kCellPadding);
-        }
+    if (col == 0 || row == 0) {
+        const QString text = m_grid.GetText(col, row);
+        if (text.trimmed().isEmpty())
+            return 0;
+        QHeaderView *header = row == 0 ? horizontalHeader() : verticalHeader();
+        double line = 0;
+        for (const QString &part : text.split(u'\n'))
+            line = std::max(line, std::ceil(m_textWidths->width(m_grid, col, row, part)));
+        return line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     }
+    const CellType type = m_grid.cell(col, row).fmt().type;
+    if (type == CellType::ComboBox)
+        return listCellWidth(m_grid, col, row);
+    if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
+        return 0;
+    // As textWidth() measures it.
+    const QString text = m_grid.shownText(col, row);
+    return text.isEmpty() ? 0 : m_textWidths->width(m_grid, col, row, text) + 2 * kCellPadding;
+}
+
+double GridView::widestText(int col, int firstRow, int lastRow)
+{
+    double widest = 0;
+    for (int r = firstRow; r <= lastRow; ++r)
+        widest = std::max(widest, textNeed(col, r));
     return widest;
 }
 
@@ -284,17 +299,109 @@ void GridView::widenColumnToFit(int col, int firstRow, int lastRow)
 
 void GridView::widenColumnTo(int col, double widest)
 {
-    // A pixel over, so that the rounding of the width to whole pixels cuts nothing.
-    const double needed = (std::ceil(widest) + 1) / kPixelsPerChar;
+    const double needed = THIS_FILE::charactersFor(widest);
     if (widest > 0 && needed > m_grid.ColWidth(col))
         m_grid.setColWidth(col, needed);
 }
 
-void GridView::fitColumnsToTexts(int firstCol, int lastCol)
+GridView::FittedColumn &GridView::fittedColumn(int col)
 {
-    for (int c = std::max(0, firstCol); c <= std::min(lastCol, m_grid.MaxCols()); ++c)
-        if (!m_sizedByUser.contains(c) && m_grid.ColWidth(c) > 0)
-            widenColumnTo(c, widestText(c, 0, m_grid.MaxRows()));
+    const double now = m_grid.ColWidth(col);
+    auto it = m_fitted.find(col);
+    if (it == m_fitted.end())
+        it = m_fitted.insert(col, FittedColumn{now, now});
+    else if (it->shown != now)
+        *it = FittedColumn{now, now};
+    return *it;
+}
+
+void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &names)
+{
+    const int last = std::min(lastCol, m_grid.MaxCols());
+    for (int c = std::max(0, firstCol); c <= last; ++c) {
+        if (m_sizedByUser.contains(c) || m_grid.ColWidth(c) <= 0) {
+            m_fitted.remove(c);
+            continue;
+        }
+        FittedColumn &f = fittedColumn(c);
+        f.measured = true;
+        f.ofNames = c > 0 && names.columns.contains(c);
+        f.whole = f.names = 0;
+        for (int r = 0; r <= m_grid.MaxRows(); ++r) {
+            const bool body = c > 0 && r > 0;
+            if (body && names.rows.contains(r))
+                continue;
+            double &widest = body && f.ofNames ? f.names : f.whole;
+            widest = std::max(widest, textNeed(c, r));
+        }
+    }
+    applyFittedWidths();
+}
+
+void GridView::applyFittedWidths()
+{
+    const double room = roomForColumns();
+    double left = 0; // the shown columns before the column, in pixels
+    for (int c = 0; c <= m_grid.MaxCols(); ++c) {
+        auto it = m_fitted.find(c);
+        if (it != m_fitted.end() && it->measured) {
+            if (m_grid.ColWidth(c) != it->shown) {
+                // The window gave the column a width of its own since.
+                m_fitted.erase(it);
+            } else {
+                double width = it->whole > 0 ? THIS_FILE::charactersFor(it->whole) : 0;
+                // The names up to the frame, not a pixel over.
+                if (it->ofNames && it->names > 0)
+                    width = std::max(
+                        width, std::min(THIS_FILE::charactersFor(it->names), std::floor(room - left) / kPixelsPerChar));
+                width = std::max(width, it->base);
+                if (width != it->shown) {
+                    m_grid.setColWidth(c, width);
+                    it->shown = m_grid.ColWidth(c);
+                }
+            }
+        }
+        if (c > 0 && !m_grid.isColHidden(c))
+            left += std::lround(m_grid.ColWidth(c) * kPixelsPerChar);
+    }
+}
+
+double GridView::roomForColumns() const
+{
+    const int frame = 2 * frameWidth();
+    double room = width() - frame;
+    if (m_grid.DisplayRowHeaders())
+        room -= std::lround(m_grid.ColWidth(0) * kPixelsPerChar);
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAlwaysOff)
+        return room;
+    const int bar = verticalScrollBar()->sizeHint().width();
+    if (policy == Qt::ScrollBarAlwaysOn)
+        return room - bar;
+    // The rows' height against what the viewport keeps for them, a horizontal bar under them.
+    double free = height() - frame - horizontalScrollBar()->sizeHint().height();
+    if (m_grid.DisplayColHeaders())
+        free -= std::lround(m_grid.RowHeight(0) * pixelsPerPoint());
+    for (int r = 1; r <= m_grid.MaxRows() && free >= 0; ++r)
+        if (!m_grid.isRowHidden(r))
+            free -= std::lround(m_grid.RowHeight(r) * pixelsPerPoint());
+    return free < 0 ? room - bar : room;
+}
+
+void GridView::setRememberedColumnWidth(int col, double width)
+{
+    if (col < 0 || col > m_grid.MaxCols())
+        return;
+    // A width of 0 hides the column: nobody fits it.
+    if (m_sizedByUser.contains(col) || width <= 0) {
+        m_fitted.remove(col);
+        m_grid.setColWidth(col, width);
+        return;
+    }
+    FittedColumn &f = fittedColumn(col);
+    f.measured = false;
+    m_grid.setColWidth(col, width);
+    f.shown = m_grid.ColWidth(col);
 }
 
 void GridView::applyLayout()
@@ -594,6 +701,8 @@ QList<int> GridView::columnsSizedByUser() const
 void GridView::setColumnsSizedByUser(const QList<int> &cols)
 {
     m_sizedByUser = QSet<int>(cols.begin(), cols.end());
+    for (int col : cols)
+        m_fitted.remove(col);
 }
 
 bool GridView::eventFilter(QObject *watched, QEvent *event)

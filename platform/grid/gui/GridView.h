@@ -5,6 +5,7 @@
 // RowHeight points.
 #include "platform/grid/Grid.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -41,6 +42,19 @@ struct CellBlock
 {
     int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
     bool operator==(const CellBlock &) const = default;
+};
+
+// The names among the texts of the columns a window fits (GridView::fitColumnsToTexts): the cells
+// whose text may end in "…", with the whole text as its tip, where the room is short.
+struct NameCells
+{
+    // Columns of names (a team's, a club's): each widens to its names as far as the view
+    // shows it on its first page, the columns left of it taking their part, never past the
+    // frame, where a text could only be cut.
+    QList<int> columns{};
+    // Rows of names beside figures (an opponent under a matchday's grades): their texts take
+    // the width the rest of their column needs, and widen it no further.
+    QList<int> rows{};
 };
 
 class GridView : public QTableView
@@ -90,11 +104,20 @@ public:
     // `lastRow` show whole as this view draws them: a heading with the header's margins, a list
     // cell with its arrow. A column wide enough keeps its width.
     void widenColumnToFit(int col, int firstRow, int lastRow);
+
     // The widths a window gives the columns it fills: each column from `firstCol` to `lastCol`
-    // widens to every text it shows, its heading included, in the font each is drawn in. The
-    // columns the user sized by hand keep their widths, and so do those of no width (a width of
-    // 0 hides a column); a hidden column is fitted for when it shows.
-    void fitColumnsToTexts(int firstCol, int lastCol);
+    // takes the width its texts need now, narrower too, and never less than the window gave it:
+    // its heading and its figures whole, in the font each is drawn in, its names as `names` say.
+    // The columns the user sized by hand keep their widths, and so do those of no width (a width
+    // of 0 hides a column); a hidden column is fitted for when it shows. The columns of names
+    // follow the view's width as it changes.
+    void fitColumnsToTexts(int firstCol, int lastCol, const NameCells &names = {});
+
+    // A width the placement memory or a saved view brings back for column `col`. A width the user
+    // chose (columnSizedByUser) is the column's from now on. Any other one was fitted to the
+    // texts of an earlier fill, or is the window's own: it shows until the window fits the
+    // column again, from the width the column had before.
+    void setRememberedColumnWidth(int col, double width);
 
     // The columns whose width the user set by hand, dragging or double-clicking the edge of
     // their header: a window that fits a column to its texts leaves those as they are. The
@@ -137,9 +160,31 @@ protected:
 
 private:
     void applyLayout();
+    // What the fitting of a column knows of it. Widths in the grid's characters.
+    struct FittedColumn
+    {
+        double base = 0;  // the width the window gave it
+        double shown = 0; // the width fitted or remembered for it, while nobody else sets one
+        // In pixels, from the last fitting (none for a width only remembered): what the heading
+        // and the texts that show whole need, and what its names need in a column of names.
+        bool measured = false;
+        bool ofNames = false;
+        double whole = 0;
+        double names = 0;
+    };
+    // The width in pixels cell (col, row) needs for its text, a heading with the header's margins.
+    double textNeed(int col, int row);
     // The width in pixels column `col` needs for the texts of rows `firstRow` to `lastRow`.
     double widestText(int col, int firstRow, int lastRow);
     void widenColumnTo(int col, double widestText);
+    // The record of a column about to be fitted or given a remembered width: a width set since
+    // by the window becomes the column's base.
+    FittedColumn &fittedColumn(int col);
+    // Gives the measured columns the widths their texts need in the room the view has now.
+    void applyFittedWidths();
+    // The width in pixels the viewport has for the columns at the view's present size, the
+    // vertical scroll bar left out when the rows come near to needing it.
+    double roomForColumns() const;
     void freeze(bool on);
     void placePicture();
     void followActiveCell(int col, int row);
@@ -155,6 +200,7 @@ private:
     bool m_syncing = false;
     bool m_headerPressed = false; // a mouse button down on the column headers
     QSet<int> m_sizedByUser;
+    QHash<int, FittedColumn> m_fitted; // by column
     bool m_wholeGridDrag = false;
     QPoint m_rightPressPos;
     QPersistentModelIndex m_pressedIndex; // the cell the left button went down on
