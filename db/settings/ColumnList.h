@@ -16,6 +16,27 @@
 #include <utility>
 #include <variant>
 
+// QVR_NUMERO_PER_NOME(Numeri, nome, header): `Numeri::nome`, the number by index a row of a list
+// takes by its name in the enum Numeri::Numero. Where the enum lacks the name, the build stops at
+// the row saying where to give it one, rather than at an unknown name and then at the checks of
+// the list below, which the erroneous row would fail as well: the row is given -1, a number no
+// column has, which only the check of the numbers reports after it.
+#define QVR_NUMERO_PER_NOME(Numeri, nome, header)                                                                      \
+    [](auto numeri) constexpr                                                                                          \
+    {                                                                                                                  \
+        using Numero = typename decltype(numeri)::type;                                                                \
+        if constexpr (requires { Numero::nome; }) {                                                                    \
+            return qint32(Numero::nome);                                                                               \
+        } else {                                                                                                       \
+            static_assert(                                                                                             \
+                requires { Numero::nome; },                                                                            \
+                "the column " #nome " has no number by index: name it in " #Numeri " (" header                         \
+                "), after the last as the number after the last; its row takes it by that name");                      \
+            return qint32(-1);                                                                                         \
+        }                                                                                                              \
+    }                                                                                                                  \
+    (std::type_identity<Numeri::Numero>{})
+
 namespace qvr {
 
 // What a reader by index gives for a stored Null: the Null itself, a 16-bit integer, False or
