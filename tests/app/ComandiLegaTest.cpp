@@ -3,6 +3,7 @@
 // and may run the wizard, a new name or season renames the league file (or leaves it and its
 // settings as they were), and a league sent by mail leaves no export folder behind.
 #include "app/CatalogoComandi.h"
+#include "app/Dispatcher.h"
 #include "app/gui/BarraComandi.h"
 #include "app/gui/CollegaProgramma.h"
 #include "app/gui/ComandiLega.h"
@@ -13,6 +14,8 @@
 #include <QMap>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qvr;
 
@@ -231,6 +234,10 @@ TEST_F(ComandiLegaTest, EveryWindowOfTheOpenLeagueWaitsForItsHookAndALeagueAndOp
     aggiungiLega();
     apri();
     ASSERT_FALSE(ComandiLega::FinestreDellaLega().isEmpty());
+    for (const auto &f : ComandiLega::FinestreDellaLega())
+        ASSERT_TRUE(finestra->barraComandi().strumento(QString::fromLatin1(f.id)))
+            << f.id << ", a row of ComandiLega::FinestreDellaLega() (app/gui/ComandiLega.cpp), is no tool of the "
+            << "catalogue: give it its row in its category of app/CatalogoComandi.cpp";
     QMap<QString, QList<bool>> attese;
     const auto scripted = [&](const ComandiLega::FinestraDellaLega &f) {
         comandi().*f.gancio = [&attese, this, id = QString::fromLatin1(f.id)] { attese[id] << ui.busy(); };
@@ -257,19 +264,42 @@ TEST_F(ComandiLegaTest, EveryWindowOfTheOpenLeagueWaitsForItsHookAndALeagueAndOp
 }
 
 // Every command of the open league, on the program as it ties its windows: none is enabled
-// while no league is open, each is once the league is.
+// while no league is open, each is once the league is. One that stays disabled is named with
+// the place of the recipe it lacks: no command registered for it, or a window whose hook no
+// Collega* file sets.
 TEST_F(ComandiLegaTest, EveryCommandOfTheOpenLeagueIsDisabledWhileNoLeagueIsOpen)
 {
     aggiungiLega();
     apri();
     CollegaProgramma(*finestra, *contesto);
-    finestra->barraComandi().aggiornaDisponibilita();
-    for (const QString &id : ComandiSoloLega())
-        EXPECT_FALSE(finestra->barraComandi().strumento(id)->isEnabled()) << qPrintable(id) << ": no league is open";
+    BarraComandi &barra = finestra->barraComandi();
+    barra.aggiornaDisponibilita();
+    for (const QString &id : ComandiSoloLega()) {
+        ASSERT_TRUE(barra.strumento(id)) << qPrintable(id) << ", listed in ComandiSoloLega(), is no tool of the "
+                                         << "catalogue: give it its row in its category of app/CatalogoComandi.cpp";
+        EXPECT_FALSE(barra.strumento(id)->isEnabled()) << qPrintable(id) << ": no league is open";
+    }
     apriPrimaLega();
-    QStringList spenti;
-    for (const QString &id : ComandiSoloLega())
-        if (!finestra->barraComandi().strumento(id)->isEnabled())
-            spenti << id;
-    EXPECT_TRUE(spenti.isEmpty()) << "disabled with the league open: " << qPrintable(spenti.join(QStringLiteral(", ")));
+    for (const QString &id : ComandiSoloLega()) {
+        if (barra.strumento(id)->isEnabled())
+            continue;
+        const auto &finestre = ComandiLega::FinestreDellaLega();
+        const auto riga = std::find_if(finestre.begin(), finestre.end(), [&](const ComandiLega::FinestraDellaLega &f) {
+            return id == QLatin1String(f.id);
+        });
+        if (!finestra->dispatcher().haRamo(id))
+            ADD_FAILURE() << qPrintable(id) << " is disabled with the league open: no command is registered for it. "
+                          << "A command that opens a window of the open league is a row of "
+                          << "ComandiLega::FinestreDellaLega() (app/gui/ComandiLega.cpp), {\"" << qPrintable(id)
+                          << "\", &ComandiLega::<its hook>}, which registers it; another registers itself with "
+                          << "Dispatcher::registra";
+        else if (riga != finestre.end() && !(comandi().*riga->gancio))
+            ADD_FAILURE() << qPrintable(id) << " is disabled with the league open: its hook, the member of ComandiLega "
+                          << "its row of FinestreDellaLega() names, is set by nothing once CollegaProgramma has tied "
+                          << "the program's windows. Set it in an app/gui/Collega*.cpp where the program meets the "
+                          << "window's layer, and call that from CollegaProgramma (app/gui/CollegaProgramma.cpp)";
+        else
+            ADD_FAILURE() << qPrintable(id) << " is disabled with the league open, though a command is registered "
+                          << "for it: what it asks for with Dispatcher::richiede is not there";
+    }
 }
