@@ -1,6 +1,7 @@
 #include "app/CollegamentoDesktop.h"
 
 #include "common/Paths.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
@@ -28,7 +29,7 @@ CollegamentoDesktop CollegamentoQuickLoader(const QString &cartellaAvvio, const 
     c.file = QDir(cartellaAvvio).filePath(c.nome + QStringLiteral(".desktop"));
     c.destinazione = QDir(cartellaProgramma).filePath(QStringLiteral("qvrload"));
     c.cartellaLavoro = TerminaConBackslash(cartellaProgramma);
-    c.icona = QDir(cartellaProgramma).filePath(QString::fromLatin1(kFileIconaProgramma));
+    c.icona = kIconaProgramma.in(cartellaProgramma);
     return c;
 }
 

@@ -13,7 +13,6 @@ namespace marcatori {
 inline const QString Installazione = QStringLiteral("install.exc");
 inline const QString PrimaEsecuzione = QStringLiteral("firstex.exc");
 inline const QString ElencoAggiornamenti = QStringLiteral("newex.ini");
-inline const QString Leggimi = QStringLiteral("leggimi.htm");
 inline const QString ProgettoSviluppo = QStringLiteral("qvr2000.vbp");
 } // namespace marcatori
 

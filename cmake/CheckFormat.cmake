@@ -132,8 +132,9 @@ if(QVR_FORMAT)
         WORKING_DIRECTORY ${QVR_SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(NOTICE "${out}${err}")
     if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "git-clang-format failed (${rc}): stage the change first (git add -A; not git stash, \
-whose list every worktree of the clone shares), then run again")
+        message(FATAL_ERROR "git-clang-format failed (${rc}), saying why above: a file with unstaged changes is \
+staged first (git add -A; not git stash, whose list every worktree of the clone shares); a lock on its index \
+(clang-format-index.lock) is the format check's, running at the same time")
     endif()
     return()
 endif()

@@ -1,5 +1,6 @@
 #include "common/GuidaInLinea.h"
 
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -12,6 +13,8 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileDelProgramma kGuida{"help", "the help pages (CartellaGuida, common/GuidaInLinea.cpp)"};
 
 ui::Ui *g_ui = nullptr;
 std::function<bool(const QString &)> g_apri;
@@ -37,7 +40,7 @@ QString pagina(const QString &cartellaProgramma, const QString &nome)
 
 QString CartellaGuida(const QString &cartellaProgramma)
 {
-    return QDir(cartellaProgramma).filePath(QStringLiteral("help"));
+    return THIS_FILE::kGuida.in(cartellaProgramma);
 }
 
 QString PaginaGuida(const QString &cartellaProgramma, ComandoGuida comando)

@@ -1,6 +1,7 @@
 #include "messaging/Collegamenti.h"
 
 #include "db/core/LeagueList.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
@@ -45,7 +46,7 @@ EsitoCollegamenti CreaCollegamentiLega(const cShellLink &shell, const DatiColleg
     EsitoCollegamenti esito;
     const QString programma = QDir(dati.cartellaProgramma).filePath(QStringLiteral("qvr"));
     const QString argomento = QDir(dati.cartellaDati).filePath(QStringLiteral("data/") + NomeFileNudo(dati.fileLega));
-    const QString icona = QDir(dati.cartellaProgramma).filePath(QString::fromLatin1(kFileIconaProgramma));
+    const QString icona = kIconaProgramma.in(dati.cartellaProgramma);
     for (int i : luoghi) {
         if (i < 0 || i >= LuoghiCollegamento().size())
             continue;

@@ -14,6 +14,7 @@
 #include "common/SostituzioneFile.h"
 #include "messaging/InviaPosta.h"
 #include "common/GuidaInLinea.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -29,6 +30,8 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileDelProgramma kLeggimi{"leggimi.htm", "the first start's readme (kLeggimi, app/gui/Avvio.cpp)"};
 
 // A failure of a step, carrying the number the start-up's report shows.
 struct ErroreAvvio : std::runtime_error
@@ -223,8 +226,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (EsisteIn(c.cartellaDati.percorso(), marcatori::PrimaEsecuzione)) {
             segnala = false;
             THIS_FILE::bestEffort([&] {
-                const QString leggimi = QDir(programma).filePath(marcatori::Leggimi);
-                if (EsisteIn(programma, marcatori::Leggimi) && !shell::openWithDesktop(leggimi))
+                const QString leggimi = THIS_FILE::kLeggimi.in(programma);
+                if (EsisteIn(programma, THIS_FILE::kLeggimi.nome()) && !shell::openWithDesktop(leggimi))
                     c.ui.exclamation(TestoNonAperto(leggimi));
             });
             THIS_FILE::bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });

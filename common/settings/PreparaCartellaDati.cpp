@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "common/Paths.h"
 #include "platform/fs/FileNames.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/ShellLink.h"
 #include "platform/ui/Ui.h"
 
@@ -37,6 +38,20 @@ const CopiaIniziale kCartelleIniziali[] = {
     {"query", O::FileProgramma},   {"dl", O::Installazione},      {"foto", O::Installazione},
     {"siti", O::Installazione},    {"winsave", O::Installazione},
 };
+
+// What the copy takes from the build's files.
+QStringList nomiDelProgramma()
+{
+    QStringList nomi;
+    for (const auto &copie : {FileCopiaIniziale(), CartelleCopiaIniziale()})
+        for (const CopiaIniziale &copia : copie)
+            if (copia.origine == O::FileProgramma)
+                nomi << QString::fromLatin1(copia.nome);
+    return nomi;
+}
+const fs::ElencoFileDelProgramma kCopiaDelProgramma{
+    "the first run's copy (its rows of OrigineCopiaIniziale::FileProgramma, common/settings/PreparaCartellaDati.cpp)",
+    nomiDelProgramma};
 
 const QString kAvvisoPrimaEsecuzione = QStringLiteral(
     "Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "

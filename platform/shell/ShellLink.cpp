@@ -1,5 +1,7 @@
 #include "platform/shell/ShellLink.h"
 
+#include "platform/fs/ProgramFolderReaders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,6 +31,9 @@ QString senzaSeparatoreFinale(QString percorso)
 
 } // namespace THIS_FILE
 } // namespace
+
+const fs::FileDelProgramma kIconaProgramma{kFileIconaProgramma, "the desktop shortcuts' icon (kIconaProgramma, "
+                                                                "platform/shell/ShellLink.cpp)"};
 
 QString ArgomentoExec(const QString &argomento)
 {

@@ -6,6 +6,10 @@
 
 namespace qvr {
 
+namespace fs {
+class FileDelProgramma;
+}
+
 class cShellLink
 {
 public:
@@ -33,8 +37,10 @@ public:
                          qint32 comandoMostra = 5) const;
 };
 
-// The program's icon, shipped beside it: the picture of the shortcuts that start it.
+// The program's icon, shipped beside it: the picture of the shortcuts that start it. The build
+// writes it by its name; the shortcuts take its path from kIconaProgramma.
 inline constexpr char kFileIconaProgramma[] = "qvr.svg";
+extern const fs::FileDelProgramma kIconaProgramma;
 
 // A bare file name made from `nome`: "/" and the characters no file name should hold become
 // "_", leading dots and blanks are dropped; "_" when nothing is left.
