@@ -325,20 +325,22 @@ struct StagioneConBackup
 
     test::Season s;
     Compressione compressione{s.f.cartellaDati.percorso(), QString(), s.f.opzioni};
+    const test::TestLeague lega = test::Season::lega();
+    const QString file = s.f.dataFile(lega.fileLega());
 };
 
 // A backup reads every page of each file it has not found whole: a page damaged where an
 // opening that trusts the file's clean close does not read is said at once, the file is backed
-// up as it is, and its next opening checks it in full and refuses it. The league closed, or open as after a
-// matchday computed (the backup closes it meanwhile and opens it again).
+// up as it is, and its next opening checks it in full and refuses it. The league closed, or
+// open as after a matchday computed (the backup closes it meanwhile and opens it again).
 TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFileInFull)
 {
     for (const bool aperta : {false, true}) {
         SCOPED_TRACE(aperta ? "the league open" : "the league closed");
         StagioneConBackup stagione;
         test::Season &s = stagione.s;
-        const test::TestLeague lega = test::Season::lega();
-        const QString file = s.f.dataFile(lega.fileLega());
+        const test::TestLeague &lega = stagione.lega;
+        const QString &file = stagione.file;
         ASSERT_FALSE(stagione.backup(1).isEmpty());
         EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
         if (!aperta)
@@ -375,13 +377,11 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
 {
     StagioneConBackup stagione;
     test::Season &s = stagione.s;
-    const test::TestLeague lega = test::Season::lega();
-    const QString file = s.f.dataFile(lega.fileLega());
     ASSERT_FALSE(stagione.backup(1).isEmpty());
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     s.db().ChiudiLegaCorrente();
-    test::CambiaVoceIndice(file, "Fantasquadra$FantasquadraNome", lega.squadre.first());
-    ASSERT_TRUE(dao::QuickCheckAsItIs(file).isEmpty()) << "the quick check already finds the damage";
+    test::CambiaVoceIndice(stagione.file, "Fantasquadra$FantasquadraNome", stagione.lega.squadre.first());
+    ASSERT_TRUE(dao::QuickCheckAsItIs(stagione.file).isEmpty()) << "the quick check already finds the damage";
     s.f.ui.clear();
     ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
@@ -391,7 +391,7 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
         if (minuto == 4)
             s.db().ChiudiLegaCorrente();
         ASSERT_FALSE(stagione.backup(minuto).isEmpty());
-        EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(lega.fileLega())});
+        EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(stagione.lega.fileLega())});
     }
 }
 
