@@ -4,6 +4,7 @@
 #include "platform/dao/CleanCloseLeftovers.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/FileCheck.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
@@ -129,12 +130,44 @@ bool affidabile(const QString &percorso, const QString &nome)
     }
 }
 
-// Whether the work folder's "vecchi" holds a file whose name DATA does not hold.
+// Whether the work folder's "vecchi" holds a file whose name DATA does not hold, but for what
+// SQLite kept beside a file set aside: no league is there.
 bool unicaCopiaDaParte(const QString &lavoro, const QString &cartellaData)
 {
     const QDir vecchi(QDir(lavoro).filePath(kVecchi));
     const QStringList nomi = vecchi.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(nomi.cbegin(), nomi.cend(), [&](const QString &nome) { return !esiste(QDir(cartellaData).filePath(nome)); });
+    return std::any_of(nomi.cbegin(), nomi.cend(), [&](const QString &nome) {
+        return !dao::IsSideFileName(nome) && !esiste(QDir(cartellaData).filePath(nome));
+    });
+}
+
+// What SQLite keeps in DATA beside the files named `nomi` (journals, WALs and their indexes), by
+// name; with each super-journal their journals name, when every journal it lists is among
+// them or no longer there: one that a file staying in DATA still needs stays with it.
+QStringList fileAccanto(const QString &cartellaData, const QStringList &nomi)
+{
+    QStringList accanto;
+    QStringList giornali; // by canonical path
+    for (const QString &nome : nomi)
+        for (const QString &file : dao::SideFilesOf(QDir(cartellaData).filePath(nome))) {
+            accanto << QFileInfo(file).fileName();
+            if (file.endsWith(QLatin1String("-journal")))
+                giornali << QFileInfo(file).canonicalFilePath();
+        }
+    const QString data = QFileInfo(cartellaData).canonicalFilePath();
+    for (const QString &giornale : std::as_const(giornali)) {
+        const QFileInfo principale(dao::SuperJournalOf(giornale));
+        if (!principale.isFile() || principale.canonicalPath() != data)
+            continue;
+        const QStringList elencati = dao::JournalsListedBy(principale.filePath());
+        if (std::all_of(elencati.cbegin(), elencati.cend(), [&](const QString &elencato) {
+                const QFileInfo g(elencato);
+                return !g.exists() || giornali.contains(g.canonicalFilePath());
+            }))
+            accanto << principale.fileName();
+    }
+    accanto.removeDuplicates();
+    return accanto;
 }
 
 // The work folders of earlier runs in the data folder, by name.
@@ -207,6 +240,14 @@ bool SostituzioneFile::esegui(QString *fallito)
                 *fallito = a.nome;
             return false;
         }
+    // What SQLite keeps beside the files that go, and beside the names of those that come, goes
+    // aside in the same change: a journal or a WAL left beside a new file would be played back
+    // into it at its first opening.
+    QStringList nomi = m_togli;
+    for (const Arrivo &a : m_porta)
+        nomi << a.nome;
+    for (const QString &accanto : THIS_FILE::fileAccanto(m_cartellaData, nomi))
+        togli(accanto);
 
     // The arriving files, and the folders that name them, reach the disk before the journal
     // says they are there to be moved: a cut must never find the journal beside a prepared
@@ -281,6 +322,15 @@ bool SostituzioneFile::sposta(QString *fallito)
     for (const QString &nome : m_togli)
         if (!passo(dati(nome), vecchio(nome), nome))
             return false;
+    // The old files are aside on the disk before a new one takes a name: a file system that
+    // keeps each folder's names on their own could otherwise keep a new file over an old one
+    // whose move aside it lost, or beside the journal of the file it replaces.
+    if (!fs::syncToDisk(m_cartellaData) || !fs::syncToDisk(QDir(m_lavoro).filePath(THIS_FILE::kVecchi))) {
+        if (fallito)
+            *fallito = THIS_FILE::kVecchi;
+        rimetti(fatti);
+        return false;
+    }
     for (const Arrivo &a : m_porta)
         if (!passo(QDir(m_lavoro).filePath(a.sorgente), dati(a.nome), a.nome))
             return false;

@@ -4,8 +4,11 @@
 // a league, its archive and the leagues it rewrote.
 //
 // Before the first move a journal in the work folder lists what goes aside (into the work
-// folder's "vecchi") and what comes in. Files move by rename, one step each, on the data
-// folder's disk: at any moment each file lies in exactly one place. A move that fails puts
+// folder's "vecchi") and what comes in. What SQLite keeps beside a file that goes or a name that
+// comes (a journal, a WAL and its index, a super-journal no file left in DATA needs) goes aside
+// with it, so that no new file is played back from an old one's. Files move by rename, one step
+// each, on the data folder's disk: at any moment each file lies in exactly one place, and the
+// old files are aside on the disk before the first new one comes in. A move that fails puts
 // everything back. A program killed meanwhile leaves the journal, and the next start finishes
 // the change (or, when a prepared file is gone, undoes it), so DATA holds either the old
 // files or the new ones, never a mix. The work folder of a run goes once its change is

@@ -12,6 +12,7 @@
 #include "exchange/backup/RegistroCartella.h"
 #include "platform/dao/FileCheck.h"
 #include "platform/dao/FileStamp.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/fs/Md5File.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
@@ -32,12 +33,14 @@ const QString kMarcaLavoro = QStringLiteral("~");
 const QString kSuffisso7z = QStringLiteral("-[l].bkp");
 const QString kSuffissoZlib = QStringLiteral("-[z].bkp");
 
-// A failure of the run: the step it happened at and what failed.
+// A failure of the run: the step it happened at and what failed; or, for a failure said in
+// words of its own, the whole text.
 struct Guasto
 {
     int linea;
     int numero;
     QString descrizione;
+    QString testo = {};
 };
 
 [[noreturn]] void fallisce(int linea, int numero = RuntimeError::PathFileAccess, const QString &descrizione = {})
@@ -90,6 +93,31 @@ QStringList fileDaSalvare(const QString &cartellaData)
             leghe << f.fileName();
     }
     return archivi + leghe;
+}
+
+// The file of DATA `sorgente` as at its last commit, which is what the backup digests, checks
+// and compresses. A commit cut short (a hot journal beside it) is rolled back in place, as its
+// next opening would roll it back: the start's league list opens the leagues, never an
+// archive. A file whose last commits lie in another tool's WAL is copied with them into `copia`,
+// a folder of the run's, and DATA's file stays as it is. The path of the file to back up.
+QString allUltimoCommit(const QString &sorgente, const QString &copia)
+{
+    QString file = sorgente;
+    QString perche;
+    if (dao::HasWal(sorgente)) {
+        file = QDir(copia).filePath(QFileInfo(sorgente).fileName());
+        perche = QDir().mkpath(copia) ? dao::CopyAtLastCommit(sorgente, file) : QStringLiteral("no work folder");
+    } else {
+        perche = dao::RollBackCutCommit(sorgente);
+    }
+    if (!perche.isEmpty()) {
+        qWarning("%s not brought to its last commit: %s", qPrintable(sorgente), qPrintable(perche));
+        throw Guasto{125, RuntimeError::PathFileAccess, perche,
+                     QStringLiteral("Non è stato possibile riportare il file %1 al suo ultimo salvataggio completo. Il "
+                                    "backup non è stato completato: i backup precedenti sono rimasti come erano.")
+                         .arg(QFileInfo(sorgente).fileName())};
+    }
+    return file;
 }
 
 // An archive taken over from the previous dated folder, and its own digest.
@@ -298,10 +326,13 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             precedente.isEmpty() ? RegistroCartella() : RegistroCartella::leggi(precedente);
         RegistroCartella registro;
         QList<std::pair<QString, ValoreOpzione>> digestNuovi;
+        // Where a file whose last commits lie in a WAL is copied with them, removed at the end.
+        const QString copie = QDir(lavoro).filePath(QStringLiteral(".ultimo-commit"));
         for (qsizetype i = 0; i < files.size(); ++i) {
             const QString &nome = files[i];
-            const QString sorgente = QDir(cartellaData).filePath(nome);
+            const QString inData = QDir(cartellaData).filePath(nome);
             linea = 125;
+            const QString sorgente = THIS_FILE::allUltimoCommit(inData, copie);
             const QByteArray stato = dao::FileStamp(sorgente);
             const QString digest = fs::Md5File(sorgente);
             if (digest.isEmpty())
@@ -309,15 +340,14 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             // A damage the opening does not read (a page a record of a clean close spares it, an
             // index entry that no longer matches its row) is found here and said at once, while
             // the earlier backups may still hold the file whole. Bytes the previous backup found
-            // whole are whole. A file with a journal beside it is read by SQLite only through the
-            // journal: its next opening rolls the journal back and checks the file in full.
+            // whole are whole.
             bool integro = provati.verificato(nome, digest);
-            if (!integro && !QFileInfo::exists(sorgente + QStringLiteral("-journal"))) {
+            if (!integro) {
                 integro = dao::FullCheckAsItIs(sorgente).isEmpty();
                 if (!integro) {
-                    dao::MarkDamagedAsItIs(sorgente);
+                    dao::MarkDamagedAsItIs(inData);
                     if (sospesa)
-                        sospesa->danneggiati << QFileInfo(sorgente).canonicalFilePath();
+                        sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
                     m_db.ui().message({QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia "
                                                       "così com'è: per riavere i dati integri si può recuperare un "
                                                       "backup precedente (Restore), prima che i nuovi backup lo "
@@ -358,9 +388,13 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             }
             if (integro)
                 registro.aggiungiVerificato(nome, digest);
+            if (sorgente != inData && !QFile::remove(sorgente))
+                THIS_FILE::fallisce(linea);
             esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             esportazione::segnala(avanzamento, QStringLiteral("prcCopia"), int(i + 1));
         }
+        if (QFileInfo::exists(copie) && !QDir(copie).removeRecursively())
+            THIS_FILE::fallisce(linea);
 
         // Complete: its record beside its files, all of them and their names reach the disk,
         // it takes its dated name and that name reaches the disk. A folder named as a backup
@@ -384,11 +418,13 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
     } catch (const THIS_FILE::Guasto &g) {
         if (!lavoro.isEmpty())
             QDir(lavoro).removeRecursively();
-        m_db.ui().message({QStringLiteral("Non è stato possibile completare il processo di backup, probabilmente per "
-                                          "mancanza di spazio su disco. Errore: %1, %2 alla linea %3")
-                               .arg(g.numero)
-                               .arg(g.descrizione)
-                               .arg(g.linea),
+        m_db.ui().message({g.testo.isEmpty() ? QStringLiteral("Non è stato possibile completare il processo di backup, "
+                                                              "probabilmente per mancanza di spazio su disco. Errore: "
+                                                              "%1, %2 alla linea %3")
+                                                   .arg(g.numero)
+                                                   .arg(g.descrizione)
+                                                   .arg(g.linea)
+                                             : g.testo,
                            ui::appTitle(), ui::Buttons::Ok, ui::Icon::Exclamation});
         return false;
     } catch (const RuntimeError &e) {

@@ -12,7 +12,11 @@
 // backup folder's "Backup.INI" gets, as before, the digest of each file compressed anew. The
 // backup folder keeps `BackupLivelli` dated folders.
 //
-// Each file whose bytes are not those the previous backup found whole is checked by SQLite's
+// Each file is backed up as at its last commit: a commit cut short, its journal beside the
+// file, is rolled back first, and the commits another tool left in a WAL beside it are taken
+// into a copy of it (DATA's file and WAL stay as they are); a file that cannot be brought to its
+// last commit is named and the backup stops, the earlier ones kept. Each file whose bytes (as
+// at its last commit) are not those the previous backup found whole is checked by SQLite's
 // full check, which reads every page and compares every index entry with its row: a damage
 // that an opening trusting a clean close does not read is said to the user at once, and the
 // file loses that trust, so its next opening checks it in full. The file is backed up as it

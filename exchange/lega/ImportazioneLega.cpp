@@ -16,6 +16,7 @@
 #include "exchange/lega/LettoreAllData.h"
 #include "exchange/lega/NomeEsportazione.h"
 #include "exchange/lega/TabelleFile.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -227,17 +228,18 @@ bool ImportazioneLega::importa(const QString &percorso, const Avanzamento &avanz
             nomeArchivioFinale = NomeFileArchivio(anno, nuovoNome);
         } else if (*risposta >= 2) {
             // Work copies of what changes: the archive already there and, for "2", the other
-            // leagues that use it.
+            // leagues that use it; each as at its last commit (a commit cut short rolled back
+            // first, another tool's WAL taken in), never the file alone.
             const QString archivioInData = QDir(cartellaData).filePath(fileArchivio);
             const QString copiaA = QDir(lavoro.path()).filePath(QStringLiteral("archivio.qva"));
-            if (!QFile::copy(archivioInData, copiaA))
+            if (!dao::CopyAtLastCommit(archivioInData, copiaA).isEmpty())
                 return avvisa(QStringLiteral("Impossibile copiare l'Archivio Giocatori ") + fileArchivio + u'.');
             QList<std::pair<QString, QString>> copieLeghe;
             if (*risposta == 2) {
                 const QStringList altre = ElencaAltreLegheStessoArchivio(dati, ui, anno, nomeArchivio, fileLega);
                 for (qsizetype i = 1; i < altre.size(); ++i) {
                     const QString copia = QDir(lavoro.path()).filePath(QStringLiteral("lega%1.qvr").arg(i));
-                    if (!QFile::copy(QDir(cartellaData).filePath(altre[i]), copia))
+                    if (!dao::CopyAtLastCommit(QDir(cartellaData).filePath(altre[i]), copia).isEmpty())
                         return avvisa(QStringLiteral("Impossibile copiare la Lega ") + altre[i] + u'.');
                     copieLeghe.append({copia, altre[i]});
                 }

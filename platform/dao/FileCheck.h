@@ -14,7 +14,8 @@ namespace qvr::dao {
 
 // Empty when the file is a database of this program (its catalog is there) in any text
 // encoding and SQLite's quick check finds nothing wrong with it; else what is wrong. The file
-// is only read: a file that a commit cut short left to roll back is refused.
+// is only read: a file that a commit cut short left to roll back is refused, and one with a
+// WAL beside it is judged with the WAL's commits and left as it is, its WAL beside it.
 QString QuickCheckAsItIs(const QString &path);
 // The same with SQLite's full check, which also compares every index entry with its row: an
 // entry a flipped byte changed is found here only. It reads every index through, so it takes

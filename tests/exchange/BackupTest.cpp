@@ -395,9 +395,9 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
     }
 }
 
-// A league a program stopped in the middle of a commit, its journal beside it, is not judged
-// as it is (SQLite reads it only through the journal): the backup says nothing of it, and its
-// next opening rolls the commit back and checks it in full.
+// A league a program stopped in the middle of a commit, its journal beside it, is brought back
+// to its last commit by the backup before it is judged: the backup says nothing of it, and the
+// league opens.
 TEST(BackupFileDanneggiatoTest, ALeagueLeftInTheMiddleOfACommitIsNotSaidDamaged)
 {
     test::Season s;

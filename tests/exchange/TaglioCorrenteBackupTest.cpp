@@ -6,7 +6,9 @@
 // folder that does not give back the files it was made of, or a record that would make the
 // next backup copy an archive that does not hold the file: a restore of the oldest backup
 // followed by a new backup gives back, from the new one, the leagues restored. Nor may a
-// backup take over an archive of the previous folder that a disk damaged. Each runs under the
+// backup take over an archive of the previous folder that a disk damaged, nor a restore over
+// files a kill stopped in the middle of a commit leave their journals beside the restored
+// ones, or the old files without the journals they still need. Each runs under the
 // model of the names the file system promises and under the harsher one, where a change of a
 // name is kept only once its own folder is flushed.
 #include "exchange/backup/Backup.h"
@@ -16,6 +18,9 @@
 #include "common/SostituzioneFile.h"
 #include "common/ZlibFile.h"
 #include "common/settings/BackupIni.h"
+#include "db/core/SeparateFile.h"
+#include "platform/dao/LastCommit.h"
+#include "tests/exchange/CommitUcciso.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/TaglioCorrente.h"
 
@@ -51,6 +56,17 @@ Contenuto leghe(const QString &data)
     Contenuto c;
     for (const QString &n : QDir(data).entryList({QStringLiteral("*.qvr"), QStringLiteral("*.qva")}, QDir::Files))
         c.insert(n, leggi(QDir(data).filePath(n)));
+    return c;
+}
+
+// The same with what SQLite keeps in DATA beside them: journals, WALs and their indexes,
+// super-journals.
+Contenuto conAccanto(const QString &data)
+{
+    Contenuto c = leghe(data);
+    for (const QString &n : QDir(data).entryList(QDir::Files | QDir::Hidden))
+        if (dao::IsSideFileName(n) && !n.endsWith(QLatin1String(".ws-journal")))
+            c.insert(n, leggi(QDir(data).filePath(n)));
     return c;
 }
 
@@ -432,6 +448,66 @@ TEST_P(TaglioCorrenteTest, ABackupThatFindsAnArchiveDamagedCompressesTheFileAnew
                 codice(), nomiPerCartella(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati(),
                 int(dopoAvvio.size()));
     EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
+}
+
+// A restore over a league and its archive killed in the middle of a commit across both, cut at
+// any point: the next start finds DATA with the old files and all SQLite kept beside them (the
+// journals and the super-journal they name), which still roll back to the last commit, or with
+// the restored files and nothing beside them to be played back into them.
+TEST_P(TaglioCorrenteTest, ARestoreOverFilesKilledMidCommitLeavesNothingOfThemBesideTheRestoredOnes)
+{
+    ASSERT_TRUE(backup(1));
+    const Contenuto salvato = leghe(data());
+    f.db.CaricaElencoLeghe();
+    f.db.ApriLegaPerNome(QStringLiteral("data\\") + kLegaA, true);
+    ASSERT_TRUE(f.db.legaAperta());
+    f.db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = 'Di DATA ' & ID;"));
+    f.db.ChiudiLegaCorrente();
+    QString errore;
+    ASSERT_TRUE(test::UccidiNelCommitDellaLega(f.cartellaDati.percorso(), test::kInterruzioni[3], &errore))
+        << errore.toStdString();
+    const Contenuto prima = conAccanto(data());
+    ASSERT_EQ(prima.size(), salvato.size() + 3)
+        << "two journals and their super-journal: " << descrivi(prima).toStdString();
+
+    test::TaglioCorrente taglio(f.cartellaDati.percorso());
+    // The journals name their super-journal by its full path.
+    taglio.ricostruisciAlPosto();
+    modello(taglio);
+    esegui(taglio, QStringLiteral("restore"));
+    ASSERT_EQ(conAccanto(data()), salvato);
+
+    int guasti = 0;
+    QStringList primi;
+    QMap<bool, QString> aperture; // by whether DATA holds the restored files
+    taglio.perOgniStato([&](const QString &copia) {
+        CartellaDati dati(copia + u'/');
+        RecuperaLavori(dati);
+        const Contenuto dopo = conAccanto(dati.file(QStringLiteral("DATA")));
+        QString guasto;
+        if (dopo != prima && dopo != salvato)
+            guasto = QStringLiteral("DATA holds ") + descrivi(dopo);
+        else if (aperture.contains(dopo == salvato))
+            guasto = aperture[dopo == salvato];
+        else {
+            guasto = test::ApriLeghe(copia + u'/');
+            if (guasto.isEmpty() && dopo == prima) {
+                // Rolled back by its opening, the old league holds its last commit.
+                FileSeparato lega(QDir(dati.file(QStringLiteral("DATA"))).filePath(kLegaA));
+                dao::Recordset rs = lega.db().OpenRecordset(
+                    QStringLiteral("SELECT Nome FROM Fantasquadra ORDER BY ID;"), dao::dbOpenForwardOnly);
+                if (!rs[0].Value().toString().startsWith(QLatin1String("Di DATA")))
+                    guasto = QStringLiteral("the old league opens with ") + rs[0].Value().toString();
+            }
+            aperture[dopo == salvato] = guasto;
+        }
+        if (!guasto.isEmpty() && ++guasti <= 3)
+            primi << guasto;
+    });
+    std::printf("restore over a commit killed midway, code %d%s: %d records, %d cut points, %d distinct states\n",
+                codice(), nomiPerCartella(), taglio.registrazioni(), taglio.puntiDiTaglio(), taglio.stati());
+    EXPECT_EQ(guasti, 0) << "of " << taglio.stati() << " states; the first: " << primi.join(u'\n').toStdString();
+    EXPECT_EQ(aperture.size(), 2);
 }
 
 // 7z and zlib backups, under either model of the names.

@@ -3,6 +3,7 @@
 #include "platform/dao/JetFunctions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -31,6 +32,18 @@ void LasciaCommitInterrotto(const QString &file)
     QFile::remove(journal);
     ASSERT_TRUE(QFile::rename(file + QStringLiteral(".torn"), file));
     ASSERT_TRUE(QFile::rename(journal + QStringLiteral(".torn"), journal));
+}
+
+void LasciaNelWal(const QString &file, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    ASSERT_TRUE(dao::registerJetFunctions(db));
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    EXPECT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
 }
 
 void EseguiSenzaRegole(const QString &file, const char *sql)

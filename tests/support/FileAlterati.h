@@ -10,6 +10,11 @@ namespace qvr::test {
 // the pages they replaced kept in the journal. What the file held before stays its content.
 void LasciaCommitInterrotto(const QString &file);
 
+// The file as another tool leaves it that turned it to WAL mode, committed `sql` and ended
+// without writing its WAL into the file: the commit lies in "<file>-wal" beside it, with the
+// WAL's index "<file>-shm".
+void LasciaNelWal(const QString &file, const char *sql);
+
 // Runs `sql` on the file through a plain SQLite connection that has the text collation and
 // the functions, with the checks of the tables turned off: values no field would take.
 void EseguiSenzaRegole(const QString &file, const char *sql);

@@ -10,6 +10,7 @@
 #include "platform/dao/FileStamp.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/LastCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -330,14 +332,11 @@ namespace THIS_FILE {
 // super-journal: SQLite removes it itself once the last of them is rolled back.
 bool superJournalStillNeeded(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isReadable())
         return true;
-    const QList<QByteArray> journals = file.readAll().split('\0');
-    for (const QByteArray &journal : journals)
-        if (!journal.isEmpty() && QFileInfo::exists(QFile::decodeName(journal)))
-            return true;
-    return false;
+    const QStringList journals = JournalsListedBy(path);
+    return std::any_of(journals.cbegin(), journals.cend(),
+                       [](const QString &journal) { return QFileInfo::exists(journal); });
 }
 
 // Scratch files (with their journal and super-journals) that a program which ended without
@@ -626,25 +625,6 @@ bool Connection::holdsFile(const QString &pathIn) const
                        [&](const std::shared_ptr<FileState> &f) { return f->path == absolute && f->handles > 0; });
 }
 
-namespace {
-namespace THIS_FILE {
-
-// A journal SQLite has no use for: empty, or with the first byte of its header zero. SQLite
-// writes a journal's header with a zero magic number and puts the number in only once the
-// journal is on disk, just before the first page of the file is written; a journal whose
-// header still starts with zero was never needed, and SQLite takes it for no hot journal.
-bool journalOfNoUse(const QString &journal)
-{
-    QFile file(journal);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    char first = 0;
-    return file.read(&first, 1) <= 0 || first == 0;
-}
-
-} // namespace THIS_FILE
-} // namespace
-
 // A program killed before a commit wrote the first page of a file (a program killed between
 // creating the journal and filling it, or a transaction killed halfway, up to megabytes of
 // a recalculation's journal) leaves a journal that SQLite reads past and leaves there for
@@ -654,12 +634,12 @@ bool journalOfNoUse(const QString &journal)
 void Connection::removeUnusedJournal(const FileState &file)
 {
     const QString journal = file.path + QStringLiteral("-journal");
-    if (file.readOnly || !QFileInfo::exists(journal) || !THIS_FILE::journalOfNoUse(journal))
+    if (file.readOnly || !QFileInfo::exists(journal) || !JournalOfNoUse(journal))
         return;
     // Never wait: the journal can go at the next opening as well.
     sqlite3_busy_timeout(m_db, 0);
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (THIS_FILE::journalOfNoUse(journal))
+        if (JournalOfNoUse(journal))
             QFile::remove(journal);
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
