@@ -61,7 +61,7 @@ FileAsItIs CheckAsItIs(const QString &path)
 
 void MarkDamagedAsItIs(const QString &path)
 {
-    internal::cleanClose::forget(path);
+    internal::cleanClose::forget(path, true);
 }
 
 } // namespace qvr::dao

@@ -8,9 +8,10 @@
 // followed by a new backup gives back, from the new one, the leagues restored. Nor may a
 // backup take over an archive of the previous folder that a disk damaged, nor a restore over
 // files a kill stopped in the middle of a commit leave their journals beside the restored
-// ones, or the old files without the journals they still need. Each runs under the
-// model of the names the file system promises and under the harsher one, where a change of a
-// name is kept only once its own folder is flushed.
+// ones, or the old files without the journals they still need; nor may a backup that found a
+// league damaged leave, once it is done, a record of a clean close that vouches for it. Each
+// runs under the model of the names the file system promises and under the harsher one, where
+// a change of a name is kept only once its own folder is flushed.
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -19,9 +20,12 @@
 #include "common/ZlibFile.h"
 #include "common/settings/BackupIni.h"
 #include "db/core/SeparateFile.h"
+#include "platform/dao/FileStamp.h"
 #include "platform/dao/LastCommit.h"
 #include "tests/exchange/CommitUcciso.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/PaginaDanneggiata.h"
+#include "tests/support/Season.h"
 #include "tests/support/TaglioCorrente.h"
 
 #include <QCryptographicHash>
@@ -513,6 +517,72 @@ TEST_P(TaglioCorrenteTest, ARestoreOverFilesKilledMidCommitLeavesNothingOfThemBe
 // 7z and zlib backups, under either model of the names.
 INSTANTIATE_TEST_SUITE_P(Codici, TaglioCorrenteTest,
                          ::testing::Values(Caso{21, false}, Caso{11, false}, Caso{21, true}, Caso{11, true}), nomeCaso);
+
+// A backup cut at any point after it found a league damaged where an opening that trusts its
+// record of a clean close does not read: the league loses that record for good, under either
+// model of the names. Kept in memory only, the mark could be lost with DATA's names while the
+// new dated folder reached the disk, and every later opening would trust the damaged league.
+TEST(TaglioCorrenteDannoTest, AFileFoundDamagedLosesItsTrustAtAnyCut)
+{
+    for (const bool perCartella : {false, true}) {
+        SCOPED_TRACE(perCartella ? "names kept by their folder's flush" : "the file system's promises");
+        test::Season s;
+        s.db().ChiudiLegaCorrente();
+        const QString nome = test::Season::lega().fileLega();
+        const QString file = s.f.dataFile(nome);
+        test::DanneggiaUltimaFoglia(file, "Formazione", true);
+        // The record vouches for the league as it is now: its opening would not read the page.
+        const QByteArray fidato = dao::FileStamp(file).toHex() + '\t' + QFile::encodeName(nome) + '\n';
+        const QString registro = s.f.dataFile(QStringLiteral(".qvr-chiusure"));
+        ASSERT_TRUE(leggi(registro).contains(fidato));
+
+        test::TaglioCorrente taglio(s.f.cartellaDati.percorso());
+        if (perCartella)
+            taglio.cambiNomiPerCartella();
+        QString errore;
+        ASSERT_TRUE(taglio.eseguiFiglio(QStringLiteral("TaglioCorrenteFiglio.Lavoro"),
+                                        {{QStringLiteral("QVR_TEST_TAGLIO_CARTELLA"), s.f.cartellaDati.percorso()},
+                                         {QStringLiteral("QVR_TEST_TAGLIO_CODICE"), QStringLiteral("11")},
+                                         {QStringLiteral("QVR_TEST_TAGLIO_LAVORO"), QStringLiteral("backup")}},
+                                        &errore))
+            << errore.toStdString();
+        ASSERT_FALSE(leggi(registro).contains(fidato));
+
+        int guasti = 0;
+        int fatti = 0;
+        QMap<QByteArray, QString> aperture; // by the record of a state that holds the new backup
+        taglio.perOgniStato([&](const QString &copia) {
+            const QString data = copia + QStringLiteral("/DATA");
+            if (!CartelleBackup(copia + QStringLiteral("/AUTOBKP")).contains(QStringLiteral("QVRBKP200612241203")))
+                return;
+            ++fatti;
+            // A state is rebuilt in new files, for which no record vouches: the record is made to
+            // name the state's league where it named the league as it was, the very same file on
+            // the disk.
+            const QString record = QDir(data).filePath(QStringLiteral(".qvr-chiusure"));
+            const QByteArray righe = leggi(record);
+            if (!aperture.contains(righe)) {
+                QByteArray alPosto = righe;
+                const QByteArray perLaCopia =
+                    dao::FileStamp(QDir(data).filePath(nome)).toHex() + '\t' + QFile::encodeName(nome) + '\n';
+                alPosto.replace(fidato, perLaCopia);
+                QFile f(record);
+                if (alPosto != righe && f.open(QIODevice::WriteOnly))
+                    f.write(alPosto);
+                f.close();
+                aperture[righe] = test::ApriLeghe(copia + u'/');
+            }
+            if (!aperture[righe].contains(QStringLiteral("danneggiato")))
+                ++guasti;
+        });
+        std::printf("backup of a damaged league%s: %d records, %d cut points, %d distinct states, %d with the backup "
+                    "done\n",
+                    perCartella ? ", names kept by their folder's flush" : "", taglio.registrazioni(),
+                    taglio.puntiDiTaglio(), taglio.stati(), fatti);
+        EXPECT_GT(fatti, 0);
+        EXPECT_EQ(guasti, 0) << "of " << fatti << " states with the backup done, the damage unsaid";
+    }
+}
 
 } // namespace
 } // namespace qvr::backup

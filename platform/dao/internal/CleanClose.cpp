@@ -1,6 +1,7 @@
 #include "platform/dao/internal/CleanClose.h"
 
 #include "platform/dao/CleanCloseLeftovers.h"
+#include "platform/fs/SyncToDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,27 +46,33 @@ QMap<QString, QByteArray> load(const QString &recordFile)
     return records;
 }
 
-void save(const QString &recordFile, const QMap<QString, QByteArray> &records)
+// Written beside the old one and renamed over it. A new record need not wait for the disk: one
+// that a power failure loses, cuts short or leaves old matches no file's present state, and so
+// only brings the full check back; a record that cannot be written does the same. A record taken
+// back from a file found damaged, though, must outlast a cut (`durable`): the old one would
+// vouch for the file again, and its damage would go unsaid at every opening.
+void save(const QString &recordFile, const QMap<QString, QByteArray> &records, bool durable)
 {
+    const auto removed = [&] { return QFile::remove(recordFile) && (!durable || fs::syncFolderOf(recordFile)); };
     if (records.isEmpty()) {
-        QFile::remove(recordFile);
+        removed();
         return;
     }
     QByteArray text;
     for (auto it = records.cbegin(); it != records.cend(); ++it)
         text += it.value().toHex() + '\t' + QFile::encodeName(it.key()) + '\n';
-    // Written beside the old one and renamed over it, without waiting for the disk: a record
-    // that a power failure loses, cuts short or leaves old matches no file's present state, and
-    // so only brings the full check back. A record that cannot be written does the same.
     QTemporaryFile file(recordFile + kCopySuffix);
     file.setAutoRemove(false);
     bool written = file.open() && file.write(text) == text.size();
     const QString temporary = file.fileName();
     file.close();
-    written = written && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordFile).constData()) == 0;
+    if (written && durable)
+        written = fs::renameDurably(temporary, recordFile);
+    else if (written)
+        written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordFile).constData()) == 0;
     if (!written) {
         QFile::remove(temporary);
-        QFile::remove(recordFile);
+        removed();
     }
 }
 
@@ -87,15 +94,15 @@ void record(const QString &path, const QByteArray &stamp)
     if (records.value(name) == stamp)
         return;
     records.insert(name, stamp);
-    THIS_FILE::save(recordFile, records);
+    THIS_FILE::save(recordFile, records, false);
 }
 
-void forget(const QString &path)
+void forget(const QString &path, bool durably)
 {
     const QString recordFile = THIS_FILE::recordFileOf(path);
     QMap<QString, QByteArray> records = THIS_FILE::load(recordFile);
     if (records.remove(QFileInfo(path).fileName()) > 0)
-        THIS_FILE::save(recordFile, records);
+        THIS_FILE::save(recordFile, records, durably);
 }
 
 } // namespace qvr::dao::internal::cleanClose

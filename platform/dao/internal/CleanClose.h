@@ -17,7 +17,8 @@ namespace qvr::dao::internal::cleanClose {
 QByteArray recorded(const QString &path);
 // Records `stamp` (not empty) for the file, replacing what was recorded.
 void record(const QString &path, const QByteArray &stamp);
-// Takes the file's record back.
-void forget(const QString &path);
+// Takes the file's record back. `durably` for a file found damaged: the record is gone from the
+// disk too, and no power cut brings it back.
+void forget(const QString &path, bool durably = false);
 
 } // namespace qvr::dao::internal::cleanClose

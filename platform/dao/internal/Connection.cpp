@@ -1088,9 +1088,9 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         file->textIndexesUntrusted = !trusted;
     }
     // Open now, so a program that ends without closing it leaves no record behind; or found
-    // damaged, so no record may vouch for it.
+    // damaged, so no record may vouch for it, not even after a power cut.
     if (!path.isEmpty())
-        cleanClose::forget(path);
+        cleanClose::forget(path, !finding.isEmpty());
     return finding;
 }
 
@@ -1173,7 +1173,7 @@ void Connection::recordCleanClose(FileState &file, const QByteArray &stamp)
 void Connection::distrust(FileState &file)
 {
     file.verified = false;
-    cleanClose::forget(file.path);
+    cleanClose::forget(file.path, true);
 }
 
 // A damaged page read in the middle of some work: the error names the damaged file, found
