@@ -479,7 +479,7 @@ TEST_P(TaglioCorrenteTest, ARestoreOverFilesKilledMidCommitLeavesNothingOfThemBe
     taglio.ricostruisciAlPosto();
     modello(taglio);
     esegui(taglio, QStringLiteral("restore"));
-    ASSERT_EQ(conAccanto(data()), salvato);
+    ASSERT_TRUE(conAccanto(data()) == salvato) << "DATA holds " << descrivi(conAccanto(data())).toStdString();
 
     int guasti = 0;
     QStringList primi;
