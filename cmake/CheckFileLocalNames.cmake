@@ -5,7 +5,8 @@
 # are not indented; members and a function's statics are), and no `using namespace` nor
 # using-declaration (`using campi::leggi;`) stands at namespace scope, where it would change what
 # the names of the files after it in the batch find: a later file would compile in its batch and
-# not alone. An alias (`using L = cLega;`) declares a name of its own, which THIS_FILE holds.
+# not alone. An alias (`using O = OrigineCopiaIniziale;`) declares a name of its own, which
+# THIS_FILE holds.
 # Headers are not read: what a header declares is shared by every file that includes it, in a
 # batch or not.
 #
@@ -97,7 +98,8 @@ ${used}::name where the file uses a name of it")
                 continue()
             endif()
             message(NOTICE "${shown}:${line}: `using ${used}` at namespace scope: remove it and write ${used} \
-where the file uses the name (a short name for a table is an alias in the file's THIS_FILE, `using L = cLega;`)")
+where the file uses the name (a short name for a table is an alias in the file's THIS_FILE, \
+`using O = OrigineCopiaIniziale;`)")
             math(EXPR faults "${faults} + 1")
         endforeach()
     endforeach()

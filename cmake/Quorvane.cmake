@@ -190,7 +190,7 @@ endfunction()
 # the links, and their file-local names (see qvr_unity); the test that the paths and names
 # CONTRIBUTING.md and the README cite are in the tree; the test that the lines a change
 # touches follow .clang-format, and that a row added to a list of the guide's recipes is a line
-# added; the test that a column whose number by index is not named stops the build naming where.
+# added; the test that a column whose field or number by index is missing stops the build naming where.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -233,11 +233,11 @@ of its folder's sub-folders.\n")
     add_test(NAME Formatting.ARowAddedToAListOfTheGuidesRecipesIsALineAdded
         COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/recipe-lists
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/RecipeListsTest.cmake)
-    add_test(NAME ColumnLists.ANumberItsEnumLacksStopsTheBuildNamingTheEnum
+    add_test(NAME ColumnLists.AFieldOrANumberARowLacksStopsTheBuildNamingWhere
         COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-            -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/column-number-names -DQVR_COMPILER=${CMAKE_CXX_COMPILER}
+            -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/column-row-names -DQVR_COMPILER=${CMAKE_CXX_COMPILER}
             "-DQVR_INCLUDES=$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/ColumnNumberNamesTest.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/ColumnRowNamesTest.cmake)
     add_test(NAME GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine
         COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/guide-citations
             -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake

@@ -16,6 +16,26 @@
 #include <utility>
 #include <variant>
 
+// QVR_CAMPO_PER_NOME(Record, nome, header): `&Record::nome`, the field a row of a list fills, by
+// its name. Where the record lacks the field, the build stops at the row saying where to add it,
+// rather than at an unknown member of the file's alias and then at the checks of the list below:
+// the row is given a null field, which only the check of the fields against the rows reports
+// after it.
+#define QVR_CAMPO_PER_NOME(Record, nome, header)                                                                       \
+    [](auto record) constexpr                                                                                          \
+    {                                                                                                                  \
+        using Tipo = typename decltype(record)::type;                                                                  \
+        if constexpr (requires { &Tipo::nome; }) {                                                                     \
+            return &Tipo::nome;                                                                                        \
+        } else {                                                                                                       \
+            static_assert(                                                                                             \
+                requires { &Tipo::nome; }, "the column " #nome " has no field: add it to " #Record " (" header         \
+                                           "), after the last, in the type of its column");                            \
+            return static_cast<bool Tipo::*>(nullptr);                                                                 \
+        }                                                                                                              \
+    }                                                                                                                  \
+    (std::type_identity<Record>{})
+
 // QVR_NUMERO_PER_NOME(Numeri, nome, header): `Numeri::nome`, the number by index a row of a list
 // takes by its name in the enum Numeri::Numero. Where the enum lacks the name, the build stops at
 // the row saying where to give it one, rather than at an unknown name and then at the checks of

@@ -202,8 +202,10 @@ QString differenzeDalCatalogo()
                                 "(Atteso::Finestre when it opens a window; the other kinds are listed at Atteso):\n")
                  + mancanti.join(u'\n') + u'\n';
     if (!superflue.isEmpty())
-        testo += QStringLiteral("rows of kComandi that name no button of the catalogue; remove them:\n")
-                 + superflue.join(u'\n') + u'\n';
+        testo +=
+            QStringLiteral("rows of kComandi that name no button of the catalogue: give each command its tool's row "
+                           "in its category of app/CatalogoComandi.cpp, or remove the row of a command gone:\n")
+            + superflue.join(u'\n') + u'\n';
     return testo;
 }
 

@@ -123,9 +123,14 @@ TEST(CatalogoComandi, EveryToolMenuAndToolbarOfTheBuiltInLayout)
     tutti += BarreCatalogo();
     for (const ContenitoreCatalogo &c : tutti)
         for (const VoceCatalogo &v : c.voci)
-            EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id)) << c.nome.toStdString() << ": " << v.id.toStdString();
+            EXPECT_TRUE(v.separatore() || TrovaStrumento(v.id))
+                << c.nome.toStdString() << " holds " << v.id.toStdString() << ", which is no tool of the catalogue: "
+                << "give it its row in its category of app/CatalogoComandi.cpp, or remove the entry";
     for (const QString &id : ComandiSoloLega() + ComandiCompetizione())
-        EXPECT_TRUE(TrovaStrumento(id)) << id.toStdString();
+        EXPECT_TRUE(TrovaStrumento(id)) << id.toStdString()
+                                        << ", listed in ComandiSoloLega() or ComandiCompetizione(), "
+                                        << "is no tool of the catalogue: give it its row in its category of "
+                                        << "app/CatalogoComandi.cpp, or remove it from the list";
 
     // The counts, all compared before one failure names every row that changed.
     const QHash<QString, int> trovati = conteggiDelCatalogo();

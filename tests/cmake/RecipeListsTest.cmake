@@ -22,7 +22,7 @@ set(cases
     app/gui/CollegaProgramma.cpp "CollegaDocumenti(finestra, contesto)\;" "CollegaProva(finestra, contesto)\;"
     tests/app/RassegnaFinestreTest.cpp "{\"ID_Documenti\", Atteso::Finestre}," "{\"ID_Prova\", Atteso::Finestre},"
     db/settings/LeagueSettingByIndex.h "VincoloData = 44," "Prova = 45,"
-    db/settings/LeagueColumns.cpp "{\"Nome\", &L::Nome, N(Nome)," "{\"Prova\", &L::Prova, N(Prova), posto(46)},"
+    db/settings/LeagueColumns.cpp "{\"Nome\", F(Nome), N(Nome)," "{\"Prova\", F(Prova), N(Prova), posto(46)},"
     tests/db/settings/LeagueSettingByIndexTest.cpp "{0, QVR_CAMPO(Nome)}," "{45, QVR_CAMPO(Prova)},")
 
 set(failed 0)
