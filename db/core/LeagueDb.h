@@ -248,14 +248,13 @@ private:
     // false, after telling the user which file is damaged and what it lacks, when either
     // fails. Then the indexes of text of such files, and the indexes SQLite lacks, are built
     // again. Such files at the version of a new file go into `daConfrontareDopo`.
-    // A file converted from another text encoding at this opening (one of `convertiti`) is
-    // not said to be left as it was.
-    bool fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &convertiti);
-    // The same checks, but for the indexes, on the files in another text encoding as they
-    // are, before their opening converts them: false, after telling the user, when either
-    // fails, and then neither file has changed by a byte. The files their opening will
-    // convert go into `convertiti`.
-    bool fileInAltraCodificaIntegri(QStringList &convertiti);
+    // A file rewritten at this opening (one of `riscritti`) is not said to be left as it was.
+    bool fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti);
+    // The same checks on both files as they are, when the opening of either rewrites it before
+    // any check (dao::RewrittenAtOpening: another text encoding, indexes of text in another
+    // order): false, after telling the user, when either fails, and then neither file has
+    // changed by a byte. The files their opening will rewrite go into `riscritti`.
+    bool fileDaRiscrivereIntegri(QStringList &riscritti);
     // After the upgrade: each of `daConfrontare` has every table, field and index a new file
     // has (the indexes built here). False, after telling the user, when a table or a field is
     // missing, or the rows break an index built again.

@@ -119,8 +119,8 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
         return false;
     }
 
-    QStringList convertiti;
-    if (!fileInAltraCodificaIntegri(convertiti)) {
+    QStringList riscritti;
+    if (!fileDaRiscrivereIntegri(riscritti)) {
         MouseNormale(m_ui);
         return false;
     }
@@ -130,7 +130,7 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     try {
         m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
         m_dbLega = apriSulWorkspace(m_percorsoLega);
-        if (!fileIntegri(daConfrontareDopo, convertiti)) {
+        if (!fileIntegri(daConfrontareDopo, riscritti)) {
             MouseNormale(m_ui);
             ChiudiLega();
             return false;
@@ -265,16 +265,23 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
         THIS_FILE::passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
-bool LeagueDb::fileInAltraCodificaIntegri(QStringList &convertiti)
+bool LeagueDb::fileDaRiscrivereIntegri(QStringList &riscritti)
 {
-    // Judged as they are, both before either is converted: a league refused keeps both files.
+    // Judged as they are, both before either is written: a league refused keeps both files.
+    const auto riscritto = [&](const QString &percorso) {
+        const QString file = m_cartellaDati.file(percorso);
+        return QFileInfo(file).isFile() && dao::RewrittenAtOpening(file);
+    };
+    const bool archivioRiscritto = riscritto(m_percorsoArchivio);
+    const bool legaRiscritta = riscritto(m_percorsoLega);
+    if (!archivioRiscritto && !legaRiscritta)
+        return true;
     for (const QString *percorso : {&m_percorsoArchivio, &m_percorsoLega}) {
         const QString file = m_cartellaDati.file(*percorso);
         // A missing file is said by its opening. A commit cut short is rolled back first by
-        // any opening, which cannot be done on the file as it is: the conversion judges it
-        // once it is rolled back.
-        if (!QFileInfo(file).isFile() || !dao::InOtherTextEncoding(file)
-            || QFileInfo::exists(file + QStringLiteral("-journal")))
+        // any opening, which cannot be done on the file as it is: the engine judges it once it
+        // is rolled back, before it rewrites it.
+        if (!QFileInfo(file).isFile() || QFileInfo::exists(file + QStringLiteral("-journal")))
             continue;
         const bool lega = percorso == &m_percorsoLega;
         const dao::FileAsItIs comEra = dao::CheckAsItIs(file);
@@ -291,19 +298,20 @@ bool LeagueDb::fileInAltraCodificaIntegri(QStringList &convertiti)
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
             return false;
         }
-        // Rows that break a unique index would be found only once the file is converted, when
-        // its indexes are built again.
+        // Rows that break a unique index would be found only once the file is written, when
+        // the opening builds its indexes again.
         if (!comEra.brokenIndex.isEmpty()) {
             qWarning("%s: %s", qPrintable(file), qPrintable(comEra.brokenIndex));
             avvisaFileDanneggiato(*percorso);
             return false;
         }
-        convertiti << *percorso;
+        if (lega ? legaRiscritta : archivioRiscritto)
+            riscritti << *percorso;
     }
     return true;
 }
 
-bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &convertiti)
+bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti)
 {
     const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
     m_fileFidatiAllApertura = true;
@@ -312,7 +320,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
         bool verificaCompleta = false;
         if (!db->OpeningCheck(&verificaCompleta).isEmpty()) {
             m_fileFidatiAllApertura = false;
-            avvisaFileDanneggiato(*percorso, {}, !convertiti.contains(*percorso));
+            avvisaFileDanneggiato(*percorso, {}, !riscritti.contains(*percorso));
             return false;
         }
         if (verificaCompleta)
@@ -333,7 +341,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
             versioneNuova && !ConversioneForzata ? &THIS_FILE::tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
         if (!mancanti.isEmpty()) {
             db->MarkDamaged();
-            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti), !convertiti.contains(*percorso));
+            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti), !riscritti.contains(*percorso));
             return false;
         }
         if (versioneNuova)
@@ -344,7 +352,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
     const QString disordinato = workspace().RebuildUntrustedTextIndexes();
     if (!disordinato.isEmpty()) {
         const QString &percorso = disordinato == m_dbLega.Name() ? m_percorsoLega : m_percorsoArchivio;
-        avvisaFileDanneggiato(percorso, {}, !convertiti.contains(percorso));
+        avvisaFileDanneggiato(percorso, {}, !riscritti.contains(percorso));
         return false;
     }
     for (auto [db, percorso] : file) {

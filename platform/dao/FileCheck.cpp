@@ -1,9 +1,11 @@
 #include "platform/dao/FileCheck.h"
 
+#include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileAsItIs.h"
 #include "platform/dao/internal/PlainConnection.h"
 #include "platform/dao/internal/TextEncoding.h"
+#include "platform/dao/internal/TextOrder.h"
 
 #include <QFile>
 
@@ -52,6 +54,14 @@ QString FullCheckAsItIs(const QString &path)
 bool InOtherTextEncoding(const QString &path)
 {
     return internal::textEncoding::needsConversion(path);
+}
+
+bool RewrittenAtOpening(const QString &path)
+{
+    if (internal::textEncoding::needsConversion(path))
+        return true;
+    const std::optional<int> order = internal::textOrder::recordedVersionAsItIs(path);
+    return order && *order != kTextOrderVersion;
 }
 
 FileAsItIs CheckAsItIs(const QString &path)

@@ -120,34 +120,44 @@ TEST_F(LeagueList, SchemaThatWouldTakeForeverToReadIsReportedAndLeftOut)
     }
 }
 
-// The shell dropped a unique index of a league it wrote again, and two rows break it: the
-// opening would refuse the league when it builds the index again, so the list must not convert
-// it first (a text no UTF-8 holds would be changed for good). The list leaves it out, as it does
-// a damaged file, and the opening asked for it by name refuses it; the file keeps every byte.
-TEST_F(LeagueList, AFileOfAnotherEncodingTheOpeningWouldRefuseIsLeftAsItWas)
+// A league the opening rewrites before its checks (written again by the shell in UTF-8 or
+// UTF-16be, or recording an order of texts other than the program's, as a later version of
+// it would) and would then refuse: the list must not rewrite it first (a text no UTF-8 holds,
+// in its name, would be changed for good). The list leaves it out, as it does a damaged file,
+// and the opening asked for it by name refuses it; the file keeps every byte.
+TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
 {
     struct Caso
     {
         const char *nome;
-        const char *righe;
+        const char *sql;
+        const char *mancanza; // what the opening's message names, when anything
     };
     const Caso casi[] = {
-        {"the same name twice", "('Doppia'), ('Doppia')"},
+        {"the same name twice in an index the shell dropped",
+         "DROP INDEX \"Opzione$PrimaryKey\";\nINSERT INTO Opzione (Nome) VALUES ('Doppia'), ('Doppia');\n", nullptr},
         // Equal in the program's order of texts, not in SQLite's own.
-        {"names that differ in case alone", "('Doppia'), ('DOPPIA')"},
+        {"names that differ in case alone in an index the shell dropped",
+         "DROP INDEX \"Opzione$PrimaryKey\";\nINSERT INTO Opzione (Nome) VALUES ('Doppia'), ('DOPPIA');\n", nullptr},
+        {"a row its table's rule refuses", "PRAGMA ignore_check_constraints = 1;\nUPDATE Lega SET RoseLibere = 7;\n",
+         nullptr},
+        {"a column the shell dropped", "ALTER TABLE Fantasquadra DROP COLUMN Telef3;\n",
+         ": vi manca il campo Telef3 della tabella Fantasquadra"},
     };
     const QString file = f.dataFile(QStringLiteral("doppia.qvr"));
-    for (const QString &codifica : {QStringLiteral("UTF-8"), QStringLiteral("UTF-16be")}) {
+    for (const char *forma : {"UTF-8", "UTF-16be", "another order"}) {
         for (const Caso &c : casi) {
             SCOPED_TRACE(c.nome);
-            SCOPED_TRACE(codifica.toStdString());
+            SCOPED_TRACE(forma);
             QFile::remove(file);
             copy(QStringLiteral("doppia.qvr"), QStringLiteral("Doppia"), 1, 2006, QStringLiteral("Standard"));
-            SostituisciConRicaricato(file, codifica);
-            const RispostaShell shell = ShellSqlite(
-                file, QStringLiteral("DROP INDEX \"Opzione$PrimaryKey\";\nINSERT INTO Opzione (Nome) VALUES %1;\n"
-                                     "UPDATE Lega SET Nome = CAST(x'446F7070C0AF' AS TEXT);\n")
-                          .arg(QString::fromLatin1(c.righe)));
+            QString sql =
+                QString::fromLatin1(c.sql) + QStringLiteral("UPDATE Lega SET Nome = CAST(x'446F7070C0AF' AS TEXT);\n");
+            if (QLatin1String(forma) == QLatin1String("another order"))
+                sql += QStringLiteral("INSERT OR REPLACE INTO qvr_info (key, value) VALUES ('collation', '2');\n");
+            else
+                SostituisciConRicaricato(file, QString::fromLatin1(forma));
+            const RispostaShell shell = ShellSqlite(file, sql);
             ASSERT_TRUE(shell.finito && shell.codice == 0) << shell.errori.toStdString();
             const QByteArray prima = leggiFile(file);
             f.ui.clear();
@@ -163,9 +173,9 @@ TEST_F(LeagueList, AFileOfAnotherEncodingTheOpeningWouldRefuseIsLeftAsItWas)
                                          QStringLiteral("data\\doppia.qvr")));
             ASSERT_EQ(f.ui.boxes().size(), 2);
             EXPECT_EQ(f.ui.boxes()[1].text,
-                      QStringLiteral("Il file doppia.qvr di questa Lega è danneggiato. La Lega non "
-                                     "è stata aperta e il file è stato lasciato com'era. Si puo' "
-                                     "provare a recuperare un backup."));
+                      QStringLiteral("Il file doppia.qvr di questa Lega è danneggiato%1. La Lega non è stata aperta e "
+                                     "il file è stato lasciato com'era. Si puo' provare a recuperare un backup.")
+                          .arg(QString::fromUtf8(c.mancanza ? c.mancanza : "")));
             EXPECT_TRUE(leggiFile(file) == prima);
         }
     }

@@ -143,10 +143,12 @@ void nellaShell(const QString &path, const char *sql)
 // program that also took it out of the file's definitions): the league is refused with the
 // message that names what is missing, before anything is written, and again at the next try.
 // Rows that break a unique index the shell dropped, or the rule of their own table, are the
-// damage they are, and say nothing more. So for files written again by the shell in UTF-8 or
-// UTF-16be too, both judged as they are before the opening converts either: rows that break a
-// unique index too, which the opening finds in a file of its own encoding only when it builds
-// the index again.
+// damage they are, and say nothing more. So for files their opening rewrites before its
+// checks too (written again by the shell in UTF-8 or UTF-16be, or recording another order of
+// texts than the program's, as a later version of it would), both judged as they are before
+// the opening writes either: rows that break a unique index too, which the opening finds in a
+// file of its own only when it builds the index again; and when only the sound file of the
+// two is one of those, which must not be rewritten for a league that does not open.
 TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFilesLeftAsTheyWere)
 {
     struct Case
@@ -185,15 +187,29 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
          {},
          nullptr},
     };
-    // As the program writes them (no encoding named), and as the shell writes them again.
-    std::vector<std::pair<const Case *, QString>> runs;
-    for (const QString &encoding : {QString(), QStringLiteral("UTF-8"), QStringLiteral("UTF-16be")})
+    struct Form
+    {
+        const char *name;
+        const char *encoding; // the shell writes the files again in it, when given
+        bool otherOrder;
+        bool soundFileAlone; // only the file the case leaves sound is so
+    };
+    const Form forms[] = {
+        {"as the program writes them", nullptr, false, false},
+        {"UTF-8", "UTF-8", false, false},
+        {"UTF-16be", "UTF-16be", false, false},
+        {"another order", nullptr, true, false},
+        {"the sound file alone in UTF-8", "UTF-8", false, true},
+        {"the sound file alone of another order", nullptr, true, true},
+    };
+    std::vector<std::pair<const Case *, const Form *>> runs;
+    for (const Form &form : forms)
         for (const Case &c : cases)
-            runs.emplace_back(&c, encoding);
-    for (const auto &[run, codifica] : runs) {
+            runs.emplace_back(&c, &form);
+    for (const auto &[run, form] : runs) {
         const Case &c = *run;
         SCOPED_TRACE(c.name);
-        SCOPED_TRACE(codifica.isEmpty() ? std::string("UTF-16le") : codifica.toStdString());
+        SCOPED_TRACE(form->name);
         LeagueFactory f;
         f.createLeague();
         f.db.CaricaElencoLeghe();
@@ -208,9 +224,14 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
             FileForEdits edits(file);
             c.dao(edits.db);
         }
-        if (!codifica.isEmpty()) {
-            SostituisciConRicaricato(lega, codifica);
-            SostituisciConRicaricato(archivio, codifica);
+        QStringList rewritten{lega, archivio};
+        if (form->soundFileAlone)
+            rewritten = {c.archive ? lega : archivio};
+        for (const QString &path : rewritten) {
+            if (form->encoding)
+                SostituisciConRicaricato(path, QString::fromLatin1(form->encoding));
+            if (form->otherOrder)
+                nellaShell(path, "INSERT OR REPLACE INTO qvr_info (key, value) VALUES ('collation', '2')");
         }
         if (c.shell)
             nellaShell(file, c.shell);

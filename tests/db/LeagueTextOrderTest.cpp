@@ -12,9 +12,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-#include <cstring>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -28,22 +25,8 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program's order, but "Nome" and "NOME" apart.
-int ordineMaiuscole(void *, int aBytes, const void *a, int bBytes, const void *b)
-{
-    const int ordine =
-        dao::compareJetText(static_cast<const char16_t *>(a), aBytes / 2, static_cast<const char16_t *>(b), bBytes / 2);
-    if (ordine != 0)
-        return ordine;
-    const int comune = std::min(aBytes, bBytes);
-    const int byte = std::memcmp(a, b, size_t(comune));
-    return byte != 0 ? byte : aBytes - bBytes;
-}
-
-using Ordine = int (*)(void *, int, const void *, int, const void *);
-
 // Opens `file` with the program's functions and another program's text order.
-sqlite3 *conAltroOrdine(const QString &file, Ordine ordine)
+sqlite3 *conAltroOrdine(const QString &file, OrdineTesti ordine)
 {
     sqlite3 *h = nullptr;
     EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);

@@ -6,11 +6,25 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace qvr::test {
 
 int ordineRovesciato(void *, int aBytes, const void *a, int bBytes, const void *b)
 {
     return dao::compareJetText(static_cast<const char16_t *>(b), bBytes / 2, static_cast<const char16_t *>(a), aBytes / 2);
+}
+
+int ordineMaiuscole(void *, int aBytes, const void *a, int bBytes, const void *b)
+{
+    const int ordine =
+        dao::compareJetText(static_cast<const char16_t *>(a), aBytes / 2, static_cast<const char16_t *>(b), bBytes / 2);
+    if (ordine != 0)
+        return ordine;
+    const int comune = std::min(aBytes, bBytes);
+    const int byte = std::memcmp(a, b, size_t(comune));
+    return byte != 0 ? byte : aBytes - bBytes;
 }
 
 LetturaConOrdine leggiConOrdineDelProgramma(const QString &file, const QString &tabella, const QString &indice,

@@ -6,9 +6,14 @@
 
 namespace qvr::test {
 
-// The program's order turned round: an order another program could have built them in. A
-// collation function of SQLite's, over UTF-16 texts.
+// A collation function of SQLite's, over UTF-16 texts.
+using OrdineTesti = int (*)(void *, int aBytes, const void *a, int bBytes, const void *b);
+
+// The program's order turned round: an order another program could have built them in.
 int ordineRovesciato(void *, int aBytes, const void *a, int bBytes, const void *b);
+// The program's order, but "Nome" and "NOME" apart: an order in which a unique index lets in
+// two keys the program takes for one.
+int ordineMaiuscole(void *, int aBytes, const void *a, int bBytes, const void *b);
 
 // What a connection with the program's functions and order reads of `file`: how many of
 // `nomi`, in capitals, a lookup of `Nome` through the index `indice` of `tabella` finds,

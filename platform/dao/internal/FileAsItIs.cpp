@@ -191,4 +191,16 @@ QString brokenUniqueIndex(sqlite3 *db, const FileAsItIs &file)
     return {};
 }
 
+QString refusal(const FileAsItIs &file)
+{
+    if (!file.damage.isEmpty())
+        return file.damage;
+    const QStringList missing = missingParts(file);
+    if (!missing.isEmpty())
+        return QStringLiteral("SQLite lacks what the catalog describes: ") + missing.join(QStringLiteral(", "));
+    if (!file.brokenIndex.isEmpty())
+        return QStringLiteral("rows break the unique index ") + file.brokenIndex;
+    return {};
+}
+
 } // namespace qvr::dao::internal::asItIs

@@ -36,4 +36,10 @@ QStringList missingParts(const FileAsItIs &file);
 // would refuse asks this first. Only once readSchema() has read the lists.
 QString brokenUniqueIndex(sqlite3 *db, const FileAsItIs &file);
 
+// What the opening would refuse a file judged as it is for, in words for the log: its damage,
+// a table or field its catalog describes and SQLite does not store (another program dropped
+// it), or rows that break a unique index the opening builds again; empty when none. A reader
+// that rewrites a file when it opens it asks this first, so that a file refused keeps every byte.
+QString refusal(const FileAsItIs &file);
+
 } // namespace qvr::dao::internal::asItIs

@@ -179,26 +179,19 @@ void copyRows(File &from, File &to, const QString &table, bool withRowid)
         throw failure;
 }
 
-// What the opening would refuse the file for, judged on the file as it is, so that a file
-// refused keeps every byte: damage SQLite's quick check finds (a row its own rules refuse
-// among it), a table or field its catalog describes and SQLite does not store (another
-// program dropped it), or rows that break a unique index the opening builds again. The schema
-// is read within an engine's bound.
+// What the opening would refuse the file for, judged on the file as it is (asItIs::refusal),
+// so that a file refused keeps every byte. The schema is read within an engine's bound.
 void judge(File &from)
 {
     FileAsItIs file;
     file.damage = asItIs::damage(from.db());
     if (file.damage.isEmpty())
         asItIs::readSchema(from.db(), file, file.damage);
-    if (!file.damage.isEmpty())
-        throw Failed{file.damage, true};
-    const QStringList missing = asItIs::missingParts(file);
-    if (!missing.isEmpty())
-        throw Failed{QStringLiteral("SQLite lacks what the catalog describes: ") + missing.join(QStringLiteral(", ")),
-                     true};
-    const QString broken = asItIs::brokenUniqueIndex(from.db(), file);
-    if (!broken.isEmpty())
-        throw Failed{QStringLiteral("rows break the unique index ") + broken, true};
+    if (file.damage.isEmpty())
+        file.brokenIndex = asItIs::brokenUniqueIndex(from.db(), file);
+    const QString refused = asItIs::refusal(file);
+    if (!refused.isEmpty())
+        throw Failed{refused, true};
 }
 
 // The whole content of `from` into the empty `to`: the tables and their rows first, then

@@ -1,7 +1,16 @@
 #include "platform/dao/internal/TextOrder.h"
 
+#include "platform/dao/FileCheck.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/Connection.h"
+#include "platform/dao/internal/FileAsItIs.h"
+#include "platform/dao/internal/PlainConnection.h"
+#include "platform/dao/internal/SchemaReadBound.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
 
 namespace qvr::dao::internal::textOrder {
 
@@ -53,9 +62,54 @@ void bringUpToDate(Connection &c, const FileState &file)
                  version, kTextOrderVersion);
         return;
     }
-    const QString clash = rebuild(c, file);
-    if (!clash.isEmpty())
-        throw jetError(jet::kDuplicateKey);
+    // A transaction of its own, so that a failure leaves every byte (a savepoint rolled back
+    // and released alone would still commit a new change counter). The version read again
+    // inside it holds the file's read lock until the end: no one writes the file between its
+    // judgement and its reindexing.
+    c.exec(QStringLiteral("BEGIN"));
+    try {
+        if (recordedVersion(c, file.alias) != kTextOrderVersion) {
+            // Judged as it is first, as a file of another encoding is before its conversion:
+            // a file the opening would refuse is not written.
+            const QString refused = asItIs::refusal(CheckAsItIs(file.path));
+            if (!refused.isEmpty()) {
+                qWarning("%s not reindexed: %s", qPrintable(file.path), qPrintable(refused));
+                throw jetError(jet::kCannotOpen, QDir::toNativeSeparators(file.path));
+            }
+            if (!rebuild(c, file).isEmpty())
+                throw jetError(jet::kDuplicateKey);
+        }
+        c.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(c.db()))
+            sqlite3_exec(c.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        c.invalidateCatalogs();
+        throw;
+    }
+}
+
+std::optional<int> recordedVersionAsItIs(const QString &path)
+{
+    // Read only, and never through a journal: rolling it back would write the file.
+    if (QFile::exists(path + QStringLiteral("-journal")))
+        return std::nullopt;
+    PlainConnection plain;
+    if (!plain.open(path, SQLITE_OPEN_READONLY).isEmpty())
+        return std::nullopt;
+    // The first statement reads the schema, within an opening's bound.
+    const SchemaReadBound bound(plain.db());
+    sqlite3_stmt *st = nullptr;
+    std::optional<int> version;
+    if (sqlite3_prepare_v2(plain.db(), "SELECT value FROM qvr_info WHERE key = 'collation'", -1, &st, nullptr)
+        == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            version = int(sqlite3_column_int64(st, 0));
+        else if (rc == SQLITE_DONE)
+            version = 1;
+    }
+    sqlite3_finalize(st);
+    return version;
 }
 
 QString rebuild(Connection &c, const FileState &file)

@@ -39,18 +39,24 @@ void creaFile(DBEngine &engine, const QString &file)
 }
 
 // What another program, of another order, leaves in the file: its indexes of text built in
-// that order (here the program's own, turned round), and its version of the order recorded.
-// An empty version leaves the file without one.
-void scriviConAltroOrdine(const QString &file, const QString &versione)
+// that order (the program's own turned round, unless another is given), the rows `sql` writes
+// in it, and its version of the order recorded. An empty version leaves the file without one.
+void scriviConAltroOrdine(const QString &file, const QString &versione,
+                          qvr::test::OrdineTesti ordine = ordineRovesciato, const char *sql = nullptr)
 {
     sqlite3 *h = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    sqlite3_create_collation(h, "JETTEXT", SQLITE_UTF16_ALIGNED, nullptr, ordineRovesciato);
+    registerJetFunctions(h);
+    sqlite3_create_collation(h, "JETTEXT", SQLITE_UTF16_ALIGNED, nullptr, ordine);
+    sqlite3_create_collation(h, "JETTEXT", SQLITE_UTF8, nullptr, nullptr);
     EXPECT_EQ(sqlite3_exec(h, "REINDEX JETTEXT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-    const QByteArray sql = versione.isEmpty()
-        ? QByteArray("DELETE FROM qvr_info WHERE key = 'collation'")
-        : "UPDATE qvr_info SET value = '" + versione.toLatin1() + "' WHERE key = 'collation'";
-    EXPECT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    if (sql) {
+        EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    }
+    const QByteArray chiave = versione.isEmpty()
+                                  ? QByteArray("DELETE FROM qvr_info WHERE key = 'collation'")
+                                  : "UPDATE qvr_info SET value = '" + versione.toLatin1() + "' WHERE key = 'collation'";
+    EXPECT_EQ(sqlite3_exec(h, chiave.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
     sqlite3_close(h);
 }
 
@@ -118,6 +124,39 @@ TEST_F(TextOrderTest, AFileOfAnotherOrderIsReindexedAtItsOpening)
         EXPECT_EQ(dopo.trovati, kNomi.size());
         EXPECT_EQ(dopo.verifica, QStringLiteral("ok"));
         EXPECT_EQ(dopo.chiave, QString::number(kTextOrderVersion));
+    }
+}
+
+// A file of another order that its opening would refuse is judged before it is reindexed, and
+// refused as a damaged file is, keeping every byte at every try: two names its unique index
+// kept apart only in the other order (one that tells letter case apart), which the program
+// takes for one, or a row its table's rule refuses.
+TEST_F(TextOrderTest, AFileOfAnotherOrderItsOpeningWouldRefuseIsLeftAsItWas)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+    };
+    const Caso casi[] = {
+        {"names equal in the program's order", "INSERT INTO Giocatore (ID, Nome) VALUES (99, 'ERBA')"},
+        {"a name longer than its field",
+         "PRAGMA ignore_check_constraints = 1; "
+         "UPDATE Giocatore SET Nome = replace(hex(zeroblob(41)), '00', 'x') WHERE ID = 1"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString file = path(QStringLiteral("lega.qvr"));
+        QFile::remove(file);
+        creaFile(engine, file);
+        scriviConAltroOrdine(file, QStringLiteral("2"), qvr::test::ordineMaiuscole, c.sql);
+        const QByteArray prima = impronta(file);
+        for (int tentativo = 1; tentativo <= 2; ++tentativo) {
+            SCOPED_TRACE(tentativo);
+            DBEngine programma;
+            EXPECT_EQ(errorOf([&] { programma.OpenDatabase(file); }), jet::kCannotOpen);
+            EXPECT_EQ(impronta(file), prima);
+        }
     }
 }
 
