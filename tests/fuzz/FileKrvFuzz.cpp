@@ -9,6 +9,7 @@
 #include "matchday/archive/ImportaVoti.h"
 #include "platform/codec/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,6 +65,24 @@ QString LegaPerImportazioni::fileVoti() const
 void LegaPerImportazioni::scriviKrv(const QString &percorso, const QString &pezzoChiave, const QByteArray &testo) const
 {
     ScriviFile(percorso, CifraXorByte(pezzoChiave + QFileInfo(percorso).fileName().trimmed().toUpper(), testo));
+}
+
+void LegaPerImportazioni::importa(const QString &percorso, const QString &pezzoChiave, const QByteArray &testo,
+                                  const std::function<void(LeagueDb &)> &importa)
+{
+    scriviKrv(percorso, pezzoChiave, testo);
+    dialoghi.perIngresso(testo);
+    contesto.ui.clear();
+    contesto.db.IniziaTransazione();
+    importa(contesto.db);
+    contesto.db.AnnullaTransazione();
+}
+
+LegaPerImportazioni &AvviaLegaPerImportazioni(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    static LegaPerImportazioni lega;
+    return lega;
 }
 
 QStringList RigheVotiSeme()

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace qvr::fuzz {
 
 struct LegaPerImportazioni
@@ -24,12 +26,21 @@ struct LegaPerImportazioni
     // The grade file of Serie A matchday 1, where the import looks for it.
     QString fileVoti() const;
 
+    // One input: `testo` written at `percorso` as the portal sends it (scriviKrv), the dialogs
+    // answered from it, and `importa` run on the league in a transaction level undone after it.
+    void importa(const QString &percorso, const QString &pezzoChiave, const QByteArray &testo,
+                 const std::function<void(LeagueDb &)> &importa);
+
     ContestoFuzz contesto;
     DialoghiFuzz dialoghi;
     qint32 minore = 0;
     qint32 estera = 0;
     qint32 eliminata = 0;
 };
+
+// The league of a target's run, made at the first call, with the application the import
+// needs, from the arguments of the target's LLVMFuzzerInitialize.
+LegaPerImportazioni &AvviaLegaPerImportazioni(int *argc, char ***argv);
 
 // The two teams, and a player of each role of theirs, as the grade files name them.
 inline const QStringList kSquadreSeme{QStringLiteral("AQUILA"), QStringLiteral("BORGO")};

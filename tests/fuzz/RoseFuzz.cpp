@@ -9,7 +9,6 @@
 #include "platform/codec/Cp1252.h"
 #include "tests/fuzz/FileKrvFuzz.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 using namespace qvr;
@@ -27,9 +26,7 @@ QString fileRose()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static fuzz::LegaPerImportazioni lega;
-    g_lega = &lega;
+    g_lega = &fuzz::AvviaLegaPerImportazioni(argc, argv);
     const QString semi = fuzz::CartellaSemiDaFare();
     if (!semi.isEmpty()) {
         QStringList semplici;
@@ -56,13 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
         return 0;
     const bool esteso = dati[0] % 2 == 1;
     const QByteArray testo = fuzz::Ingresso(dati + 1, dimensione - 1);
-    g_lega->scriviKrv(fileRose(), ChiaviFileKrv::predefinite().rose, testo);
-    g_lega->dialoghi.perIngresso(testo);
-    g_lega->contesto.ui.clear();
-    LeagueDb &db = g_lega->contesto.db;
-    ServiziImportaRose servizi{g_lega->dialoghi, g_lega->dialoghi, g_lega->dialoghi};
-    db.IniziaTransazione();
-    ImportaRose(db, servizi, 1, esteso, g_lega->minore, g_lega->estera, g_lega->eliminata);
-    db.AnnullaTransazione();
+    g_lega->importa(fileRose(), ChiaviFileKrv::predefinite().rose, testo, [esteso](LeagueDb &db) {
+        ServiziImportaRose servizi{g_lega->dialoghi, g_lega->dialoghi, g_lega->dialoghi};
+        ImportaRose(db, servizi, 1, esteso, g_lega->minore, g_lega->estera, g_lega->eliminata);
+    });
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "matchday/archive/ImportaVoti.h"
 #include "tests/fuzz/FileKrvFuzz.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 using namespace qvr;
@@ -22,9 +21,7 @@ fuzz::LegaPerImportazioni *g_lega = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static fuzz::LegaPerImportazioni lega;
-    g_lega = &lega;
+    g_lega = &fuzz::AvviaLegaPerImportazioni(argc, argv);
     const QString semi = fuzz::CartellaSemiDaFare();
     if (!semi.isEmpty()) {
         const QStringList righe = fuzz::RigheVotiSeme();
@@ -44,16 +41,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
 {
     const QByteArray testo = fuzz::Ingresso(dati, dimensione);
-    g_lega->scriviKrv(g_lega->fileVoti(), ChiaviFileKrv::predefinite().voti, testo);
-    g_lega->dialoghi.perIngresso(testo);
-    g_lega->contesto.ui.clear();
-    LeagueDb &db = g_lega->contesto.db;
-    ServiziImportaVoti servizi{g_lega->dialoghi, g_lega->dialoghi, g_lega->dialoghi};
-    bool importati = false;
-    bool incompleto = false;
-    db.IniziaTransazione();
-    ImportaVotiGiornata(db, servizi, 1, g_lega->minore, g_lega->estera, g_lega->eliminata, importati, incompleto,
-                        QStringLiteral("0"));
-    db.AnnullaTransazione();
+    g_lega->importa(g_lega->fileVoti(), ChiaviFileKrv::predefinite().voti, testo, [](LeagueDb &db) {
+        ServiziImportaVoti servizi{g_lega->dialoghi, g_lega->dialoghi, g_lega->dialoghi};
+        bool importati = false;
+        bool incompleto = false;
+        ImportaVotiGiornata(db, servizi, 1, g_lega->minore, g_lega->estera, g_lega->eliminata, importati, incompleto,
+                            QStringLiteral("0"));
+    });
     return 0;
 }
