@@ -1,6 +1,7 @@
 #include "db/teams/FantasyTeams.h"
 
 #include "db/records/cFantasquadra.h"
+#include "db/settings/CampiRecord.h"
 #include "db/settings/RecordLayer.h"
 #include "db/teams/RecordValues.h"
 
@@ -14,14 +15,14 @@ const QString kTabellaFantasquadre = QStringLiteral("Fantasquadra");
 void scriviFantasquadra(dao::Recordset &rs, const cFantasquadra &s)
 {
     rs["NumeroSquadra"].SetValue(int(s.NumeroSquadra));
-    rs["Nome"].SetValue(testoONull(s.Nome));
-    rs["Presidente"].SetValue(testoONull(s.Presidente));
-    rs["Telef1"].SetValue(testoONull(s.Telef1));
-    rs["Telef2"].SetValue(testoONull(s.Telef2));
-    rs["Telef3"].SetValue(testoONull(s.Telef3));
-    rs["Email"].SetValue(testoONull(s.Email));
-    rs["Codice"].SetValue(testoONull(s.Codice));
-    rs["Password"].SetValue(testoONull(s.Password));
+    rs["Nome"].SetValue(campi::testoONull(s.Nome));
+    rs["Presidente"].SetValue(campi::testoONull(s.Presidente));
+    rs["Telef1"].SetValue(campi::testoONull(s.Telef1));
+    rs["Telef2"].SetValue(campi::testoONull(s.Telef2));
+    rs["Telef3"].SetValue(campi::testoONull(s.Telef3));
+    rs["Email"].SetValue(campi::testoONull(s.Email));
+    rs["Codice"].SetValue(campi::testoONull(s.Codice));
+    rs["Password"].SetValue(campi::testoONull(s.Password));
     rs["OperazioniP"].SetValue(int(s.OperazioniP));
     rs["OperazioniDCA"].SetValue(int(s.OperazioniDCA));
     rs["CreditiBonus"].SetValue(s.CreditiBonus);

@@ -2,6 +2,7 @@
 
 #include "db/records/cEntryInBilancio.h"
 #include "db/records/cTesserato.h"
+#include "db/settings/CampiRecord.h"
 #include "db/settings/RecordLayer.h"
 #include "db/teams/RecordValues.h"
 
@@ -24,7 +25,7 @@ void scriviVoceBilancio(dao::Recordset &rs, const cEntryInBilancio &voce, const 
 {
     rs["IDSquadra"].SetValue(voce.IDSquadra);
     rs["Progressivo"].SetValue(voce.Progressivo);
-    rs["Descrizione"].SetValue(testoONull(voce.Descrizione));
+    rs["Descrizione"].SetValue(campi::testoONull(voce.Descrizione));
     rs["Crediti"].SetValue(voce.Crediti);
     rs["IDTesserato"].SetValue(voce.IDTesserato);
     rs["DataTransazione"].SetValue(dao::Variant(data));

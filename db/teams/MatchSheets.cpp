@@ -1,6 +1,7 @@
 #include "db/teams/MatchSheets.h"
 
 #include "db/records/cTabellino.h"
+#include "db/settings/CampiRecord.h"
 #include "db/settings/RecordLayer.h"
 #include "db/teams/MatchSheetTable.h"
 #include "db/teams/RecordValues.h"
@@ -23,15 +24,15 @@ QList<dao::Variant> chiaveTabellino(const cTabellino &t)
 void scriviLista(dao::Recordset &rs, const QString &colonna, const QString &testo)
 {
     const QString t = testo.trimmed();
-    rs[colonna].SetValue(testoONull(t.left(kLarghezzaColonna)));
-    rs[colonna + u'2'].SetValue(testoONull(t.mid(kLarghezzaColonna)));
+    rs[colonna].SetValue(campi::testoONull(t.left(kLarghezzaColonna)));
+    rs[colonna + u'2'].SetValue(campi::testoONull(t.mid(kLarghezzaColonna)));
 }
 
 // The lists without continuation: a text the column cannot hold is refused by the engine
 // (and reported), never cut.
 void scriviTesto(dao::Recordset &rs, const QString &colonna, const QString &testo)
 {
-    rs[colonna].SetValue(testoONull(testo.trimmed()));
+    rs[colonna].SetValue(campi::testoONull(testo.trimmed()));
 }
 
 // The values that come with a presence flag (the column of the same name and "Esiste").

@@ -6,9 +6,9 @@
 #include "db/core/LeagueList.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
+#include "db/settings/CampiRecord.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LeagueFileIdentity.h"
-#include "db/teams/RecordValues.h"
 
 namespace qvr {
 
@@ -119,9 +119,9 @@ void scriviCacheFantasquadra(dao::Recordset &rs, const cCacheFantasquadra &recor
 {
     rs["IDLega"].SetValue(record.IDLega);
     rs["IDSquadra"].SetValue(record.IDSquadra);
-    rs["Nome"].SetValue(testoONull(record.Nome));
-    rs["Presidente"].SetValue(testoONull(record.Presidente));
-    rs["EMail"].SetValue(testoONull(record.Email));
+    rs["Nome"].SetValue(campi::testoONull(record.Nome));
+    rs["Presidente"].SetValue(campi::testoONull(record.Presidente));
+    rs["EMail"].SetValue(campi::testoONull(record.Email));
     rs["TipoMaglia"].SetValue(record.TipoMaglia);
     rs["TipoPantaloncino"].SetValue(record.TipoPantaloncino);
     rs["TipoCalzettone"].SetValue(record.TipoCalzettone);

@@ -1,17 +1,10 @@
 #pragma once
-// Conversions the teams' record procedures share: texts stored as Null when blank, and
-// columns that must not hold Null (a Null there is a damaged row, raised as a conversion
-// error like the engine's).
+// Conversions the teams' record procedures share: columns that must not hold Null (a Null
+// there is a damaged row, raised as a conversion error like the engine's). A text stored as
+// Null when blank is campi::testoONull (db/settings/CampiRecord.h).
 #include "platform/dao/Dao.h"
 
-#include <QString>
-
 namespace qvr {
-
-inline dao::Variant testoONull(const QString &testo)
-{
-    return testo.trimmed().isEmpty() ? dao::Variant() : dao::Variant(testo);
-}
 
 inline const dao::Variant &nonNullo(const dao::Variant &v)
 {
