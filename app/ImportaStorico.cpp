@@ -2,6 +2,7 @@
 
 #include "common/MouseInAttesa.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "platform/ui/Ui.h"
 
 namespace qvr {
@@ -36,7 +37,7 @@ void ImportaDatiStorici(LeagueDb &lega, ui::Ui &ui, const PassiImportaStorico &p
         if (lega.VerificaFileLega(sorgente.FileLega)) {
             lega.ChiudiLegaCorrente();
             ui.setBusy(true);
-            lega.ApriLegaPerNome(sorgente.FileLega, true);
+            ApriLegaPerNome(lega, sorgente.FileLega, true);
             // A league that did not open (its opening told why) gives no history to copy.
             if (lega.legaAperta()) {
                 ui.setBusy(true);
@@ -50,7 +51,7 @@ void ImportaDatiStorici(LeagueDb &lega, ui::Ui &ui, const PassiImportaStorico &p
                                        QString::number(destinazione.AnnoArchivio));
             }
             ui.setBusy(true);
-            if (lega.ApriLegaPerIndice(aperta))
+            if (ApriLegaPerIndice(lega, aperta))
                 passi.LegaRiaperta();
         } else {
             ui.critical(QStringLiteral("Non è stato possibile caricare la Lega da continuare, probabilmente per "

@@ -11,12 +11,14 @@
 // opening of a process that checks a league in full, which alone also gathers the tables its
 // schema is compared with. Goal for the season league: under 15 ms. Goal for the first
 // unchecked opening: under 160 M instructions, counted by callgrind in the opening alone
-// (valgrind --tool=callgrind --toggle-collect='qvr::LeagueDb::ApriLegaPerIndice*', the case
+// (valgrind --tool=callgrind --toggle-collect='qvr::ApriLegaPerIndice*', the case
 // alone as below).
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
+#include "db/opening/NewLeague.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "db/settings/DefaultCompetition.h"
@@ -63,14 +65,14 @@ struct Cartella
             squadre[i].Nome = QStringLiteral("Squadra %1").arg(i + 1);
         for (int n = 1; n <= leghe; ++n) {
             const QString nome = QStringLiteral("Lega del benchmark %1").arg(n);
-            if (!db.CreaNuovaLega(nome + QStringLiteral("-1-2006.qvr"), QStringLiteral("ArchivioA2006Standard.qva"),
-                                  impostazioni(nome), squadre))
+            if (!CreaNuovaLega(db, nome + QStringLiteral("-1-2006.qvr"), QStringLiteral("ArchivioA2006Standard.qva"),
+                               impostazioni(nome), squadre))
                 return false;
         }
         db.CaricaElencoLeghe();
         // The first opening gives a new league its identifier; the measured ones change nothing.
         for (qint16 n = 1; aperte && n <= leghe; ++n) {
-            if (!db.ApriLegaPerIndice(n))
+            if (!ApriLegaPerIndice(db, n))
                 return false;
             db.ChiudiLegaCorrente();
         }
@@ -87,7 +89,7 @@ void apriEChiudi(benchmark::State &state, int leghe)
     }
     qint16 prossima = 0;
     for (auto _ : state) {
-        if (!c.db.ApriLegaPerIndice(qint16(prossima + 1))) {
+        if (!ApriLegaPerIndice(c.db, qint16(prossima + 1))) {
             state.SkipWithError("the league did not open");
             return;
         }
@@ -114,7 +116,7 @@ void BM_FirstUntrustedOpeningOfTheProcess(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        if (!c.db.ApriLegaPerIndice(1)) {
+        if (!ApriLegaPerIndice(c.db, 1)) {
             state.SkipWithError("the league did not open");
             return;
         }
@@ -155,7 +157,7 @@ void BM_OpenAndCloseSeasonLeague(benchmark::State &state)
     db.ChiudiLegaCorrente();
     const qint16 indice = indiceDellaStagione(db);
     for (auto _ : state) {
-        if (!db.ApriLegaPerIndice(indice)) {
+        if (!ApriLegaPerIndice(db, indice)) {
             state.SkipWithError("the season's league did not open");
             return;
         }
@@ -186,7 +188,7 @@ void apriStagioneDaCapo(benchmark::State &state, bool senzaChiusura)
         db->servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
         const qint16 indice = indiceDellaStagione(*db);
         state.ResumeTiming();
-        if (!db->ApriLegaPerIndice(indice)) {
+        if (!ApriLegaPerIndice(*db, indice)) {
             state.SkipWithError("the season's league did not open");
             return;
         }

@@ -12,6 +12,7 @@
 #include "common/WindowPlacement.h"
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/cLega.h"
 #include "league/DefaultRecords.h"
 #include "league/LeagueSetup.h"
@@ -49,7 +50,7 @@ struct Stagione
         altra.competizioni = {QStringLiteral("Torneo")};
         const QString corrente = s.db().FileLegaCorrente();
         s.f.openLeague(altra);
-        s.db().ApriLegaPerNome(corrente);
+        ApriLegaPerNome(s.db(), corrente);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/dao/Dao.h"
@@ -51,7 +52,7 @@ struct Coppia
             QFile::copy(file, folder.filePath(QStringLiteral("DATA/") + QFileInfo(file).fileName()));
         db.CaricaElencoLeghe();
     }
-    bool apri() { return db.ApriLegaPerIndice(1); }
+    bool apri() { return ApriLegaPerIndice(db, 1); }
 };
 
 // The season's files, opened once by the program (so they are current and linked).

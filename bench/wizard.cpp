@@ -10,6 +10,7 @@
 #include "common/WindowPlacement.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/RoundRobinTemplates.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "league/WizardGeneration.h"
 #include "league/gui/frmWizard.h"
 #include "tests/support/LeagueFactory.h"
@@ -58,7 +59,7 @@ struct Lega
         QFile::remove(file);
         QFile::copy(copia, file);
         f.db.CaricaElencoLeghe();
-        f.db.ApriLegaPerNome(QStringLiteral("data\\") + l.fileLega());
+        ApriLegaPerNome(f.db, QStringLiteral("data\\") + l.fileLega());
     }
 };
 

@@ -5,6 +5,8 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueFileNames.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/CurrentLeagueOpening.h"
+#include "db/opening/NewLeague.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "league/LivelloComando.h"
 #include "platform/dao/Variant.h"
@@ -204,13 +206,13 @@ bool CreaFileNuovaLega(LeagueDb &db, const cLega &lega, bool sostituisci)
     const QString fileArchivio = NomeFileArchivio(lega.AnnoArchivio, lega.nomearchivio);
     const QString apertaPrima = db.legaAperta() ? db.FileLegaCorrente() : QString();
     db.ChiudiLegaCorrente();
-    if (db.CreaNuovaLega(fileLega, fileArchivio, lega, SquadreDefault(lega.NumeroSquadre), sostituisci)) {
+    if (CreaNuovaLega(db, fileLega, fileArchivio, lega, SquadreDefault(lega.NumeroSquadre), sostituisci)) {
         db.setFileLegaCorrente(THIS_FILE::kPrefissoData + fileLega);
         return true;
     }
     if (!apertaPrima.isEmpty()) {
         db.CaricaElencoLeghe();
-        db.ApriLegaPerNome(apertaPrima);
+        ApriLegaPerNome(db, apertaPrima);
     }
     return false;
 }

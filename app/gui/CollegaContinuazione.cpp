@@ -6,6 +6,7 @@
 #include "common/OutsidePrograms.h"
 #include "common/gui/MuoviBarra.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "exchange/gui/frmAssociaGiocatori.h"
 #include "exchange/gui/frmCalcolaDatiStorici.h"
 #include "exchange/gui/frmContinuazioneLega.h"
@@ -76,7 +77,7 @@ std::function<bool(const ContinuazioneLega &)> ContinuazioneStagione(frmQVR2000 
         ContestoApplicazione &c = finestra.contesto();
         LeagueDb &db = c.lega;
         db.ChiudiLegaCorrente();
-        db.ApriLegaPerNome(dati.fileLega, true);
+        ApriLegaPerNome(db, dati.fileLega, true);
         // A league that did not open has said why; there is no history to compute.
         if (!db.legaAperta())
             return false;

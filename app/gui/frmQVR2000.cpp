@@ -1,6 +1,7 @@
 #include "app/gui/frmQVR2000.h"
 
 #include "app/gui/frmOpzioni.h"
+#include "db/opening/CurrentLeagueOpening.h"
 
 #include "app/AggiornamentoUscita.h"
 
@@ -470,7 +471,7 @@ void frmQVR2000::selezionaLega(int voce)
     try {
         if (!lega.NomeLegaCorrente().trimmed().isEmpty())
             lega.ChiudiLegaCorrente();
-        aperta = lega.ApriLegaPerIndice(posizione) && lega.legaAperta();
+        aperta = ApriLegaPerIndice(lega, posizione) && lega.legaAperta();
     } catch (const std::exception &e) {
         m_contesto.ui.critical(QString::fromUtf8(e.what()));
     }

@@ -7,6 +7,7 @@
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/core/SeparateFile.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/fixtures/GroupQueries.h"
 #include "db/records/cCompetizione.h"
@@ -161,7 +162,7 @@ private:
         }
         m_crediti = lega.CreditiIniziali;
         m_c.db.CaricaElencoLeghe();
-        m_c.db.ApriLegaPerNome(m_c.db.FileLegaCorrente());
+        ApriLegaPerNome(m_c.db, m_c.db.FileLegaCorrente());
         if (!m_c.db.legaAperta())
             return verifica(false, "league opening");
 

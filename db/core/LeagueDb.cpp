@@ -63,6 +63,20 @@ const InfoLega &LeagueDb::legaCorrente() const
 
 // ---------------------------------------------------------------- handles
 
+void LeagueDb::iniziaApertura(const QString &percorsoArchivio, const QString &percorsoLega)
+{
+    m_percorsoArchivio = percorsoArchivio.trimmed();
+    m_percorsoLega = percorsoLega.trimmed();
+    m_fileFidatiAllApertura = false;
+    annullaTuttiILivelli();
+}
+
+void LeagueDb::apriFileDellApertura()
+{
+    m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
+    m_dbLega = apriSulWorkspace(m_percorsoLega);
+}
+
 dao::Database LeagueDb::apriSulWorkspace(const QString &percorso)
 {
     // The list's paths are relative to the data folder: they are resolved there, whatever

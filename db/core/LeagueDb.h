@@ -12,9 +12,11 @@
 //   - the process-wide flags the opening reads or sets (forced conversion, rounding).
 // Nothing of it is global. Its procedures keep the names the rest of the program calls them
 // by; they are spread over several source files by task (handles and transactions here, the
-// current league in CurrentLeague.cpp, and so on). The opening of a league file, the making of a
-// new one and the refresh of the copies of other leagues call the storage layers above this
-// folder (settings, schema, archive, teams), so their files lie above them too, in db/opening/.
+// current league in CurrentLeague.cpp, and so on). The opening of a league file and its
+// openers of the league list, the making of a new one and the refresh of the copies of other
+// leagues call the storage layers above this folder (settings, schema, archive, teams), so they
+// lie above them too, in db/opening/, as procedures that take this object
+// (db/opening/LeagueOpening.h, CurrentLeagueOpening.h, NewLeague.h, OtherLeagueCaches.h).
 //
 // All of it runs on the one user-interface thread.
 #include "db/core/LeagueList.h"
@@ -30,8 +32,6 @@ namespace qvr {
 
 class CartellaDati;
 struct Opzioni;
-struct cFantasquadra;
-struct cLega;
 
 namespace ui {
 class Ui;
@@ -57,7 +57,7 @@ public:
     ServiziApertura &servizi() { return m_servizi; }
 
     // ---------------------------------------------------------------- the four handles
-    // The query layers' handles: set by CaricaLega, open until the league is closed.
+    // The query layers' handles: set by the opening (CaricaLega), open until the league is closed.
     dao::Database &leagueHandle() { return m_dbLega; }
     dao::Database &archiveHandle() { return m_dbArchivio; }
     // The record layers' own handles on the same two files. A record procedure called while
@@ -122,6 +122,9 @@ public:
     // Rebuilds the list from the league files of DATA; unreadable files are reported and
     // left out.
     void CaricaElencoLeghe();
+    // The last position whose league file equals `fileLega` ("data\" and the name), both
+    // trimmed and ignoring case; 0 (the empty entry) when none does.
+    qint16 posizioneDelFile(const QString &fileLega) const;
 
     // ---------------------------------------------------------------- the current league
     // IndiceLegaCorrente is 0 at start and -1 after a close; below 1 no league is open.
@@ -144,6 +147,12 @@ public:
     void setFileLegaCorrente(const QString &file) { m_fileLegaCorrente = file; }
     // The entry of the current league (the empty entry when none is open).
     const InfoLega &legaCorrente() const;
+    // The openers of the list (db/opening/CurrentLeagueOpening.h) make the entry at `posizione`,
+    // whose files the opening has opened, the current league.
+    void rendiCorrente(qint16 posizione);
+    // Reopens the views saved for the current league (the slot CaricaStatoFinestre), with
+    // RipristinoFinestreInCorso true meanwhile.
+    void ripristinaFinestre();
 
     // Holding Shift+Ctrl+Alt while choosing the league: every versioned upgrade step runs
     // whatever the stored versions, after both files are copied beside themselves.
@@ -151,17 +160,18 @@ public:
     // The league setting Approssima, read by the opening; Arrotonda3Decimali takes it.
     bool ApprossimaLega = false;
 
-    // Opens the entry's player archive and league file, links their tables, opens the
-    // record layers' handles and brings both files to the current schema. True when the
-    // league can be used. It does not make the league current (the openers below do).
-    bool CaricaLega(const QString &percorsoArchivio, const QString &percorsoLega);
+    // ---------------------------------------------------------------- the opening's steps
+    // What the opening (CaricaLega, db/opening/LeagueOpening.h) changes here. It begins by
+    // rolling back every level still open and keeping the two paths it was given, trimmed; the
+    // files are not trusted until it has checked them.
+    void iniziaApertura(const QString &percorsoArchivio, const QString &percorsoLega);
+    // The query layers' handles on the two files of the opening, the archive's first: a league
+    // file that cannot be opened leaves the archive's handle set.
+    void apriFileDellApertura();
+    void setFileFidatiAllApertura(bool fidati) { m_fileFidatiAllApertura = fidati; }
+    // The default workspace, on which the league's files are open.
+    dao::Workspace workspace() const { return m_engine.Workspaces(0); }
 
-    // The openers of the league list: by league file ("data\" and the name, compared
-    // trimmed and ignoring case; the last match wins) or by position. Without `saltaViste`
-    // the by-name opener reopens the views saved for the league when the option asks. A file
-    // the list left out because it cannot be read is reported as damaged and not opened.
-    void ApriLegaPerNome(const QString &fileLega, bool saltaViste = false);
-    bool ApriLegaPerIndice(qint16 indice);
     // True when the league file and the archive of the matching entry are both in DATA.
     bool VerificaFileLega(const QString &fileLega);
     // Makes the download folder of an archive year (CartellaDati::cartellaDownload) when it
@@ -195,28 +205,12 @@ public:
     // from the archive in DATA.
     void RicollegaArchivioLega(const QString &fileLega, const QString &archivioDaLeggere = {});
 
-    // ---------------------------------------------------------------- new league
-    // Creates the league file `fileLega` and, when it does not exist yet, the archive
-    // `fileArchivio` in DATA (bare file names), with their default rows. An existing league
-    // file is replaced only when `sostituisciEsistente` says the user confirmed it, and only
-    // once the new file is complete. False, after the error box, when anything failed;
-    // DATA is then as it was.
-    bool CreaNuovaLega(const QString &fileLega, const QString &fileArchivio, const cLega &lega,
-                       const QList<cFantasquadra> &squadre, bool sostituisciEsistente = false);
-
-    // ---------------------------------------------------------------- caches of other leagues
-    void SincronizzaCacheNomeLega();
-    void SincronizzaCacheFantasquadra();
-
 private:
     struct Livello
     {
         bool fallito = false;
     };
 
-    dao::Workspace workspace() const { return m_engine.Workspaces(0); }
-    // Opens the entry of the list and makes it the current league (CurrentLeague.cpp).
-    bool apriVoce(qint16 posizione, bool ripristinaViste);
     QByteArray statoFile(const InfoLega &voce) const;
     dao::Database apriSulWorkspace(const QString &percorso);
     // Compacts a file of the open league once no handle of the workspace holds it.
@@ -224,44 +218,8 @@ private:
     void annullaLavoroLivelloInterno();
     void annullaTuttiILivelli();
     void eseguiLavoriDopoLeTransazioni();
-
-    // The opening, in db/opening/LeagueOpening.cpp. In the second pass (after the archive gained
-    // tables) every statement's failure is passed over.
-    struct DefinizioneTabella
-    {
-        QString nome;
-        bool collegata = false;
-        QString connect;
-        QString sorgente;
-    };
-    void apriCollegaECaricaImpostazioni(bool secondoPassaggio);
-    static QList<DefinizioneTabella> definizioniTabelle(dao::Database &db);
-    static QList<DefinizioneTabella> collegamentiVoluti(const QList<DefinizioneTabella> &origine,
-                                                        const QString &percorsoOrigine);
-    static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
-    bool copiaDiSicurezzaPrimaDellaConversione();
     // What the workspace says of a file a statement found damaged (dao::Workspace::OnDamagedRead).
     void fileDanneggiatoInLettura(const QString &file);
-    // SQLite's quick check of both files, before the opening writes anything; and of a file no
-    // record of a clean close vouches for, that SQLite holds every table and field its
-    // definitions describe and, at the version of a new file, every table a new file has:
-    // false, after telling the user which file is damaged and what it lacks, when either
-    // fails. Then the indexes of text of such files, and the indexes SQLite lacks, are built
-    // again. Such files at the version of a new file go into `daConfrontareDopo`.
-    // A file rewritten at this opening (one of `riscritti`) is not said to be left as it was.
-    bool fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti);
-    // The same checks on both files as they are, when the opening of either rewrites it before
-    // any check (dao::RewrittenAtOpening: another text encoding, indexes of text in another
-    // order): false, after telling the user, when either fails, and then neither file has
-    // changed by a byte. The files their opening will rewrite go into `riscritti`.
-    bool fileDaRiscrivereIntegri(QStringList &riscritti);
-    // After the upgrade: each of `daConfrontare` has every table, field and index a new file
-    // has (the indexes built here). False, after telling the user, when a table or a field is
-    // missing, or the rows break an index built again.
-    bool schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare);
-    // "Il file ... di questa Lega è danneggiato", with what it lacks when given, and whether the
-    // opening left the file as it was.
-    void avvisaFileDanneggiato(const QString &percorso, const QString &mancanze = {}, bool lasciatoComEra = true);
 
     dao::DBEngine &m_engine;
     const CartellaDati &m_cartellaDati;

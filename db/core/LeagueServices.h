@@ -49,4 +49,11 @@ struct ServiziApertura
     std::function<void()> MostraLegaCorrente;
 };
 
+// Runs the slot when it is set.
+inline void chiamaServizio(const std::function<void()> &servizio)
+{
+    if (servizio)
+        servizio();
+}
+
 } // namespace qvr

@@ -1,13 +1,15 @@
 // Opening a league: the two files, the links between them, the record layers' handles, the
 // league's rounding choice and default competition, then the upgrade steps and the refresh
 // of the caches of other leagues.
-#include "db/core/LeagueDb.h"
+#include "db/opening/LeagueOpening.h"
 
 #include "common/OutsidePrograms.h"
 #include "common/Paths.h"
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
+#include "db/core/LeagueDb.h"
 #include "db/opening/MissingSchema.h"
+#include "db/opening/OtherLeagueCaches.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
@@ -95,10 +97,67 @@ bool righeControIndice(const dao::DaoError &e)
            || e.number() == dao::jet::kNullInIndex;
 }
 
-} // namespace THIS_FILE
-} // namespace
+// The steps of one opening of the league's two files, on what the open league keeps.
+class Apertura
+{
+public:
+    explicit Apertura(LeagueDb &db)
+        : m_db(db)
+    {
+    }
 
-bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percorsoLega)
+    bool carica(const QString &percorsoArchivio, const QString &percorsoLega);
+
+private:
+    struct DefinizioneTabella
+    {
+        QString nome;
+        bool collegata = false;
+        QString connect;
+        QString sorgente;
+    };
+    // In the second pass (after the archive gained tables) every statement's failure is
+    // passed over.
+    void apriCollegaECaricaImpostazioni(bool secondoPassaggio);
+    static QList<DefinizioneTabella> definizioniTabelle(dao::Database &db);
+    static QList<DefinizioneTabella> collegamentiVoluti(const QList<DefinizioneTabella> &origine,
+                                                        const QString &percorsoOrigine);
+    static void aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori);
+    bool copiaDiSicurezzaPrimaDellaConversione();
+    // SQLite's quick check of both files, before the opening writes anything; and of a file no
+    // record of a clean close vouches for, that SQLite holds every table and field its
+    // definitions describe and, at the version of a new file, every table a new file has:
+    // false, after telling the user which file is damaged and what it lacks, when either
+    // fails. Then the indexes of text of such files, and the indexes SQLite lacks, are built
+    // again. Such files at the version of a new file go into `daConfrontareDopo`.
+    // A file rewritten at this opening (one of `riscritti`) is not said to be left as it was.
+    bool fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti);
+    // The same checks on both files as they are, when the opening of either rewrites it before
+    // any check (dao::RewrittenAtOpening: another text encoding, indexes of text in another
+    // order): false, after telling the user, when either fails, and then neither file has
+    // changed by a byte. The files their opening will rewrite go into `riscritti`.
+    bool fileDaRiscrivereIntegri(QStringList &riscritti);
+    // After the upgrade: each of `daConfrontare` has every table, field and index a new file
+    // has (the indexes built here). False, after telling the user, when a table or a field is
+    // missing, or the rows break an index built again.
+    bool schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare);
+    void avvisaFileDanneggiato(const QString &percorso, const QString &mancanze = {}, bool lasciatoComEra = true)
+    {
+        qvr::avvisaFileDanneggiato(m_db.ui(), percorso, mancanze, lasciatoComEra);
+    }
+
+    LeagueDb &m_db;
+    // What of the open league the steps work on.
+    const QString &m_percorsoArchivio = m_db.percorsoArchivioAperto();
+    const QString &m_percorsoLega = m_db.percorsoLegaAperto();
+    dao::Database &m_dbArchivio = m_db.archiveHandle();
+    dao::Database &m_dbLega = m_db.leagueHandle();
+    const CartellaDati &m_cartellaDati = m_db.cartellaDati();
+    ui::Ui &m_ui = m_db.ui();
+    ServiziApertura &m_servizi = m_db.servizi();
+};
+
+bool Apertura::carica(const QString &percorsoArchivio, const QString &percorsoLega)
 {
     // The list's paths are relative to the data folder, and the layers above open files by
     // them too: the data folder becomes the current folder and stays so.
@@ -109,12 +168,9 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
         MouseNormale(m_ui);
         return false;
     }
-    m_percorsoArchivio = percorsoArchivio.trimmed();
-    m_percorsoLega = percorsoLega.trimmed();
-    m_fileFidatiAllApertura = false;
-    annullaTuttiILivelli();
+    m_db.iniziaApertura(percorsoArchivio, percorsoLega);
 
-    if (ConversioneForzata && !copiaDiSicurezzaPrimaDellaConversione()) {
+    if (m_db.ConversioneForzata && !copiaDiSicurezzaPrimaDellaConversione()) {
         MouseNormale(m_ui);
         return false;
     }
@@ -128,16 +184,15 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
     double primaVersioneArchivio = 0;
     QList<dao::Database *> daConfrontareDopo;
     try {
-        m_dbArchivio = apriSulWorkspace(m_percorsoArchivio);
-        m_dbLega = apriSulWorkspace(m_percorsoLega);
+        m_db.apriFileDellApertura();
         if (!fileIntegri(daConfrontareDopo, riscritti)) {
             MouseNormale(m_ui);
-            ChiudiLega();
+            m_db.ChiudiLega();
             return false;
         }
         apriCollegaECaricaImpostazioni(false);
         cArchivioA intestazione;
-        LeggiArchivio(*this, intestazione);
+        LeggiArchivio(m_db, intestazione);
         primaVersioneArchivio = intestazione.Versione;
     } catch (const std::exception &errore) {
         MouseNormale(m_ui);
@@ -153,37 +208,37 @@ bool LeagueDb::CaricaLega(const QString &percorsoArchivio, const QString &percor
                                || erroreDao->number() == dao::jet::kUnrecognizedFormat) && m_dbLega.isNothing())
             avvisaFileDanneggiato(m_dbArchivio.isNothing() ? m_percorsoArchivio : m_percorsoLega);
         // The league stays closed: nothing opened so far is left holding the files.
-        ChiudiLega();
+        m_db.ChiudiLega();
         return false;
     }
 
-    AggiornamentoAllApertura(*this).esegui(primaVersioneArchivio, [this] { apriCollegaECaricaImpostazioni(true); });
+    AggiornamentoAllApertura(m_db).esegui(primaVersioneArchivio, [this] { apriCollegaECaricaImpostazioni(true); });
     if (!schemaDellaVersioneCompleto(daConfrontareDopo)) {
         MouseNormale(m_ui);
-        ChiudiLega();
+        m_db.ChiudiLega();
         return false;
     }
 
     // Each refresh may fail on its own without keeping the other or the opening from ending.
-    dao::onErrorResumeNext([&] { SincronizzaCacheNomeLega(); });
-    dao::onErrorResumeNext([&] { SincronizzaCacheFantasquadra(); });
+    dao::onErrorResumeNext([&] { SincronizzaCacheNomeLega(m_db); });
+    dao::onErrorResumeNext([&] { SincronizzaCacheFantasquadra(m_db); });
     return true;
 }
 
-void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
+void Apertura::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
 {
     const bool salta = secondoPassaggio;
-    THIS_FILE::passo(salta, [&] { ApriDBArchivio(m_percorsoArchivio); });
+    passo(salta, [&] { m_db.ApriDBArchivio(m_percorsoArchivio); });
 
     QList<DefinizioneTabella> archivio;
     QList<DefinizioneTabella> lega;
-    THIS_FILE::passo(salta, [&] {
+    passo(salta, [&] {
         archivio = definizioniTabelle(m_dbArchivio);
         lega = definizioniTabelle(m_dbLega);
     });
     const int massimo = 2 * int(archivio.size() + lega.size()) - 12;
     if (m_servizi.iniziaProgresso)
-        m_servizi.iniziaProgresso(THIS_FILE::kDidascaliaCaricamento, massimo);
+        m_servizi.iniziaProgresso(kDidascaliaCaricamento, massimo);
 
     // Each file links every table of the other: links that name anything else go, missing
     // ones are made, in one transaction, so the files change in one write and a failure
@@ -191,11 +246,11 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
     // links are complete writes nothing.)
     const QList<DefinizioneTabella> vogliaArchivio = collegamentiVoluti(lega, m_percorsoLega);
     const QList<DefinizioneTabella> vogliaLega = collegamentiVoluti(archivio, m_percorsoArchivio);
-    dao::Workspace ws = workspace();
+    dao::Workspace ws = m_db.workspace();
     ws.BeginTrans();
     try {
-        THIS_FILE::passo(salta, [&] { aggiornaCollegamenti(m_dbArchivio, vogliaArchivio, salta); });
-        THIS_FILE::passo(salta, [&] { aggiornaCollegamenti(m_dbLega, vogliaLega, salta); });
+        passo(salta, [&] { aggiornaCollegamenti(m_dbArchivio, vogliaArchivio, salta); });
+        passo(salta, [&] { aggiornaCollegamenti(m_dbLega, vogliaLega, salta); });
         ws.CommitTrans();
     } catch (...) {
         dao::onErrorResumeNext([&] { ws.Rollback(); });
@@ -215,16 +270,16 @@ void LeagueDb::apriCollegaECaricaImpostazioni(bool secondoPassaggio)
             m_servizi.valoreProgresso(contatore);
     }
 
-    THIS_FILE::passo(salta, [&] { ApriDBLega(m_percorsoLega); });
-    THIS_FILE::passo(salta, [&] { ApprossimaLega = GetParametroLega(*this, ParametroLega::Approssima).toBool(); });
+    passo(salta, [&] { m_db.ApriDBLega(m_percorsoLega); });
+    passo(salta, [&] { m_db.ApprossimaLega = GetParametroLega(m_db, ParametroLega::Approssima).toBool(); });
     if (m_servizi.CaricaCompetizionePredefinita)
-        THIS_FILE::passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
+        passo(salta, [&] { m_servizi.CaricaCompetizionePredefinita(); });
 
     if (m_servizi.terminaProgresso)
         m_servizi.terminaProgresso();
 }
 
-QList<LeagueDb::DefinizioneTabella> LeagueDb::definizioniTabelle(dao::Database &db)
+QList<Apertura::DefinizioneTabella> Apertura::definizioniTabelle(dao::Database &db)
 {
     QList<DefinizioneTabella> definizioni;
     for (const dao::TableDef &tabella : db.TableDefs())
@@ -233,8 +288,8 @@ QList<LeagueDb::DefinizioneTabella> LeagueDb::definizioniTabelle(dao::Database &
     return definizioni;
 }
 
-QList<LeagueDb::DefinizioneTabella> LeagueDb::collegamentiVoluti(const QList<DefinizioneTabella> &origine,
-                                                               const QString &percorsoOrigine)
+QList<Apertura::DefinizioneTabella> Apertura::collegamentiVoluti(const QList<DefinizioneTabella> &origine,
+                                                                 const QString &percorsoOrigine)
 {
     // The engine's own tables and the links of the other file are never linked.
     QList<DefinizioneTabella> voluti;
@@ -244,7 +299,7 @@ QList<LeagueDb::DefinizioneTabella> LeagueDb::collegamentiVoluti(const QList<Def
     return voluti;
 }
 
-void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori)
+void Apertura::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTabella> &voluti, bool saltaErrori)
 {
     const auto uguale = [](const DefinizioneTabella &a, const DefinizioneTabella &b) {
         return a.nome.compare(b.nome, Qt::CaseInsensitive) == 0 && a.connect == b.connect && a.sorgente == b.sorgente;
@@ -259,13 +314,13 @@ void LeagueDb::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
         if (it != daFare.end())
             daFare.erase(it); // already there as it should be
         else
-            THIS_FILE::passo(saltaErrori, [&] { tabelle.Delete(d.nome); });
+            passo(saltaErrori, [&] { tabelle.Delete(d.nome); });
     }
     for (const DefinizioneTabella &v : daFare)
-        THIS_FILE::passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
+        passo(saltaErrori, [&] { tabelle.Append(db.CreateTableDef(v.nome, 0, v.sorgente, v.connect)); });
 }
 
-bool LeagueDb::fileDaRiscrivereIntegri(QStringList &riscritti)
+bool Apertura::fileDaRiscrivereIntegri(QStringList &riscritti)
 {
     // Judged as they are, both before either is written: a league refused keeps both files.
     const auto riscritto = [&](const QString &percorso) {
@@ -290,10 +345,10 @@ bool LeagueDb::fileDaRiscrivereIntegri(QStringList &riscritti)
             avvisaFileDanneggiato(*percorso);
             return false;
         }
-        const std::optional<double> versione = THIS_FILE::versioneComEra(file, lega);
-        const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile && !ConversioneForzata;
-        const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
-            comEra.defined, comEra.stored, versioneNuova ? &THIS_FILE::tabelleDiUnFileNuovo(lega) : nullptr);
+        const std::optional<double> versione = versioneComEra(file, lega);
+        const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile && !m_db.ConversioneForzata;
+        const QStringList mancanti =
+            tabelleECampiMancanti(comEra.defined, comEra.stored, versioneNuova ? &tabelleDiUnFileNuovo(lega) : nullptr);
         if (!mancanti.isEmpty()) {
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
             return false;
@@ -311,22 +366,23 @@ bool LeagueDb::fileDaRiscrivereIntegri(QStringList &riscritti)
     return true;
 }
 
-bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti)
+bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStringList &riscritti)
 {
-    const std::pair<dao::Database *, QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio}, {&m_dbLega, &m_percorsoLega}};
-    m_fileFidatiAllApertura = true;
+    const std::pair<dao::Database *, const QString *> file[] = {{&m_dbArchivio, &m_percorsoArchivio},
+                                                                {&m_dbLega, &m_percorsoLega}};
+    m_db.setFileFidatiAllApertura(true);
     QList<dao::Database *> nonFidati;
     for (auto [db, percorso] : file) {
         bool verificaCompleta = false;
         if (!db->OpeningCheck(&verificaCompleta).isEmpty()) {
-            m_fileFidatiAllApertura = false;
+            m_db.setFileFidatiAllApertura(false);
             avvisaFileDanneggiato(*percorso, {}, !riscritti.contains(*percorso));
             return false;
         }
         if (verificaCompleta)
             nonFidati << db;
     }
-    m_fileFidatiAllApertura = nonFidati.isEmpty();
+    m_db.setFileFidatiAllApertura(nonFidati.isEmpty());
     for (auto [db, percorso] : file) {
         if (!nonFidati.contains(db))
             continue;
@@ -336,9 +392,9 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
         // below, with the indexes of text.
         const std::optional<double> versione = THIS_FILE::versione(*db, db == &m_dbLega);
         const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile;
-        const QStringList mancanti = THIS_FILE::tabelleECampiMancanti(
+        const QStringList mancanti = tabelleECampiMancanti(
             db->DefinedSchema(), db->StoredSchema(),
-            versioneNuova && !ConversioneForzata ? &THIS_FILE::tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
+            versioneNuova && !m_db.ConversioneForzata ? &tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
         if (!mancanti.isEmpty()) {
             db->MarkDamaged();
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti), !riscritti.contains(*percorso));
@@ -349,7 +405,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
     }
     // A file the check could not trust may come from another program, with its indexes of
     // text in that program's order: they are built again before anything reads them.
-    const QString disordinato = workspace().RebuildUntrustedTextIndexes();
+    const QString disordinato = m_db.workspace().RebuildUntrustedTextIndexes();
     if (!disordinato.isEmpty()) {
         const QString &percorso = disordinato == m_dbLega.Name() ? m_percorsoLega : m_percorsoArchivio;
         avvisaFileDanneggiato(percorso, {}, !riscritti.contains(percorso));
@@ -367,7 +423,7 @@ bool LeagueDb::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
     return true;
 }
 
-bool LeagueDb::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare)
+bool Apertura::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare)
 {
     // After the upgrade steps and the repairs of every load, a file of the version of a new
     // file holds what a new file holds: what those add when it is missing is there by now.
@@ -385,7 +441,7 @@ bool LeagueDb::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfr
         }
         if (mancante.indici.isEmpty())
             continue;
-        dao::Workspace ws = workspace();
+        dao::Workspace ws = m_db.workspace();
         try {
             ws.BeginTrans();
             for (const auto &[tabella, indice] : mancante.indici)
@@ -393,7 +449,7 @@ bool LeagueDb::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfr
             ws.CommitTrans();
         } catch (const dao::DaoError &e) {
             dao::onErrorResumeNext([&] { ws.Rollback(); });
-            if (THIS_FILE::righeControIndice(e)) {
+            if (righeControIndice(e)) {
                 db->MarkDamaged();
                 avvisaFileDanneggiato(percorso, {}, false);
                 return false;
@@ -406,15 +462,7 @@ bool LeagueDb::schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfr
     return true;
 }
 
-void LeagueDb::avvisaFileDanneggiato(const QString &percorso, const QString &mancanze, bool lasciatoComEra)
-{
-    m_ui.critical(QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
-                                 "provare a recuperare un backup.")
-                      .arg(EstraiNomeFile(percorso), mancanze.isEmpty() ? QString() : QStringLiteral(": ") + mancanze,
-                           lasciatoComEra ? QStringLiteral(" e il file è stato lasciato com'era") : QString()));
-}
-
-bool LeagueDb::copiaDiSicurezzaPrimaDellaConversione()
+bool Apertura::copiaDiSicurezzaPrimaDellaConversione()
 {
     // A forced conversion rewrites settings the user may have changed: each file is first
     // copied beside itself, under a name no list of leagues or archives shows and no earlier
@@ -434,6 +482,22 @@ bool LeagueDb::copiaDiSicurezzaPrimaDellaConversione()
         }
     }
     return true;
+}
+
+} // namespace THIS_FILE
+} // namespace
+
+bool CaricaLega(LeagueDb &db, const QString &percorsoArchivio, const QString &percorsoLega)
+{
+    return THIS_FILE::Apertura(db).carica(percorsoArchivio, percorsoLega);
+}
+
+void avvisaFileDanneggiato(ui::Ui &ui, const QString &percorso, const QString &mancanze, bool lasciatoComEra)
+{
+    ui.critical(QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
+                               "provare a recuperare un backup.")
+                    .arg(EstraiNomeFile(percorso), mancanze.isEmpty() ? QString() : QStringLiteral(": ") + mancanze,
+                         lasciatoComEra ? QStringLiteral(" e il file è stato lasciato com'era") : QString()));
 }
 
 } // namespace qvr

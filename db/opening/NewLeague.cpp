@@ -1,12 +1,10 @@
-// A new league: its league file and, when the archive it names is not there yet, its player
-// archive, each with the rows every such file must hold before it can be opened.
-//
-// Both files are built and filled under temporary names beside their targets and take their
-// names only when complete, so a creation that fails leaves DATA as it was, and an existing
-// league file is replaced only when the caller says the user asked for it.
-#include "db/core/LeagueDb.h"
+// Both files of a new league are built and filled under temporary names beside their targets
+// and take their names only when complete, so a creation that fails leaves DATA as it was, and
+// an existing league file is replaced only when the caller says the user asked for it.
+#include "db/opening/NewLeague.h"
 
 #include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
 #include "db/core/LeagueList.h"
 #include "db/core/SeparateFile.h"
 #include "db/records/cFantasquadra.h"
@@ -218,10 +216,10 @@ QString costruisci(const QString &cartella, const QString &nome, Crea &&crea, Ri
 } // namespace THIS_FILE
 } // namespace
 
-bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivio, const cLega &lega,
-                             const QList<cFantasquadra> &squadre, bool sostituisciEsistente)
+bool CreaNuovaLega(LeagueDb &db, const QString &fileLega, const QString &fileArchivio, const cLega &lega,
+                   const QList<cFantasquadra> &squadre, bool sostituisciEsistente)
 {
-    const QString data = m_cartellaDati.file(nomi::CartellaLeghe);
+    const QString data = db.cartellaDati().file(nomi::CartellaLeghe);
     const QString nomeLega = NomeFileNudo(fileLega);
     const QString nomeArchivio = NomeFileNudo(fileArchivio);
     QString legaTemporanea;
@@ -232,20 +230,20 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
             throw dao::jetError(dao::jet::kFileNotFound, fileLega);
         const std::optional<QString> legaEsistente = fs::findEntry(data, nomeLega);
         if (legaEsistente && !sostituisciEsistente) {
-            m_ui.critical(QStringLiteral("Esiste già una lega nel file ") + *legaEsistente
-                          + QStringLiteral(": la nuova lega non è stata creata."));
+            db.ui().critical(QStringLiteral("Esiste già una lega nel file ") + *legaEsistente
+                             + QStringLiteral(": la nuova lega non è stata creata."));
             return false;
         }
         // The archive is made only when no league uses one of that name yet; an existing
         // one is shared as it is.
         if (!fs::findEntry(data, nomeArchivio)) {
-            archivioTemporaneo = THIS_FILE::costruisci(data, nomeArchivio,
-                                            [&](const QString &p, QString &e) { return CreaArchivioA(m_engine, p, e); },
-                                            [&](dao::Database &db) { THIS_FILE::scriviRigheArchivio(db); });
+            archivioTemporaneo = THIS_FILE::costruisci(
+                data, nomeArchivio, [&](const QString &p, QString &e) { return CreaArchivioA(db.engine(), p, e); },
+                [&](dao::Database &file) { THIS_FILE::scriviRigheArchivio(file); });
         }
-        legaTemporanea = THIS_FILE::costruisci(data, nomeLega,
-                                    [&](const QString &p, QString &e) { return CreaArchivioLega(m_engine, p, e); },
-                                    [&](dao::Database &db) { THIS_FILE::scriviRigheLega(db, lega, squadre); });
+        legaTemporanea = THIS_FILE::costruisci(
+            data, nomeLega, [&](const QString &p, QString &e) { return CreaArchivioLega(db.engine(), p, e); },
+            [&](dao::Database &file) { THIS_FILE::scriviRigheLega(file, lega, squadre); });
 
         if (!archivioTemporaneo.isEmpty()) {
             const QString destinazione = data + u'/' + nomeArchivio;
@@ -262,7 +260,7 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
             : QFile::rename(legaTemporanea, destinazione);
         if (!messa)
             throw dao::jetError(dao::jet::kDatabaseExists);
-        PreparaCartellaDownload(lega.AnnoArchivio);
+        db.PreparaCartellaDownload(lega.AnnoArchivio);
         return true;
     } catch (const std::exception &e) {
         // The box says what a user can mend; the log says what failed, as a column a new
@@ -272,8 +270,8 @@ bool LeagueDb::CreaNuovaLega(const QString &fileLega, const QString &fileArchivi
         for (const QString &resto : {legaTemporanea, archivioTemporaneo, archivioCreato})
             if (!resto.isEmpty())
                 QFile::remove(resto);
-        m_ui.critical(QStringLiteral("Non è stato possibile generare i file della nuova lega, probabilmente per "
-                                     "mancanza di spazio su disco sufficiente."));
+        db.ui().critical(QStringLiteral("Non è stato possibile generare i file della nuova lega, probabilmente per "
+                                        "mancanza di spazio su disco sufficiente."));
         return false;
     }
 }

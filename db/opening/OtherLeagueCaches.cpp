@@ -1,8 +1,9 @@
-// The refresh, at each opening, of the open league's copies of other leagues: rows that
-// nothing refers to any more go, the others are read again from the other league's file.
-#include "db/core/LeagueDb.h"
+// The copies of other leagues are counted against the rows that name them in this league
+// file, and read again from the other league's file through a handle of its own.
+#include "db/opening/OtherLeagueCaches.h"
 
 #include "common/settings/CartellaDati.h"
+#include "db/core/LeagueDb.h"
 #include "db/core/SeparateFile.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
@@ -52,61 +53,62 @@ qint64 riferimentiASquadra(dao::Database &db, qint32 idLega, qint32 idSquadra)
 } // namespace THIS_FILE
 } // namespace
 
-void LeagueDb::SincronizzaCacheNomeLega()
+void SincronizzaCacheNomeLega(LeagueDb &db)
 {
-    dao::Recordset cache = m_dbLega.OpenRecordset(QStringLiteral("CacheNomelega"), dao::dbOpenTable);
+    dao::Recordset cache = db.leagueHandle().OpenRecordset(QStringLiteral("CacheNomelega"), dao::dbOpenTable);
     for (; !cache.Eof(); cache.MoveNext()) {
         cCacheNomelega lega;
         lega.Filename = cache[QStringLiteral("Filename")].Value().toString();
         lega.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         lega.Nome = cache[QStringLiteral("Nome")].Value().toString();
         // A failed write is reported once: the refresh stops there instead of repeating it.
-        if (THIS_FILE::riferimentiALega(m_dbLega, lega.IDLega) == 0) {
-            if (!EliminaCacheNomeLega(*this, lega))
+        if (THIS_FILE::riferimentiALega(db.leagueHandle(), lega.IDLega) == 0) {
+            if (!EliminaCacheNomeLega(db, lega))
                 break;
             continue;
         }
-        const QString file = CercaFileLegaPerID(*this, lega);
+        const QString file = CercaFileLegaPerID(db, lega);
         if (file.isEmpty()) {
-            m_ui.critical(QStringLiteral("Attenzione: questa Lega per funzionare correttamente ha bisogno anche della "
-                                         "Lega \"")
-                          + lega.Nome + QStringLiteral("\" che non è presente! Si sconsiglia di proseguire!"));
+            db.ui().critical(
+                QStringLiteral("Attenzione: questa Lega per funzionare correttamente ha bisogno anche della "
+                               "Lega \"")
+                + lega.Nome + QStringLiteral("\" che non è presente! Si sconsiglia di proseguire!"));
             continue;
         }
-        lega.Nome = LeggiNomeLegaFile(m_cartellaDati, file);
+        lega.Nome = LeggiNomeLegaFile(db.cartellaDati(), file);
         // The cache keeps the bare name of the file found, whatever path it held before.
         lega.Filename = file;
-        if (!AggiornaCacheNomeLega(*this, lega))
+        if (!AggiornaCacheNomeLega(db, lega))
             break;
     }
     cache.Close();
 }
 
-void LeagueDb::SincronizzaCacheFantasquadra()
+void SincronizzaCacheFantasquadra(LeagueDb &db)
 {
-    dao::Recordset cache = m_dbLega.OpenRecordset(QStringLiteral("CacheFantasquadra"), dao::dbOpenTable);
+    dao::Recordset cache = db.leagueHandle().OpenRecordset(QStringLiteral("CacheFantasquadra"), dao::dbOpenTable);
     for (; !cache.Eof(); cache.MoveNext()) {
         cCacheFantasquadra copia;
         copia.IDLega = cache[QStringLiteral("IDLega")].Value().toInt();
         copia.IDSquadra = cache[QStringLiteral("IDSquadra")].Value().toInt();
-        if (THIS_FILE::riferimentiASquadra(m_dbLega, copia.IDLega, copia.IDSquadra) == 0) {
-            if (!EliminaCacheFantasquadra(*this, copia))
+        if (THIS_FILE::riferimentiASquadra(db.leagueHandle(), copia.IDLega, copia.IDSquadra) == 0) {
+            if (!EliminaCacheFantasquadra(db, copia))
                 break;
             continue;
         }
         cCacheNomelega lega;
         lega.IDLega = copia.IDLega;
-        if (!LeggiCacheNomeLega(*this, lega))
+        if (!LeggiCacheNomeLega(db, lega))
             break;
-        const QString file = CercaFileLegaPerID(*this, lega);
+        const QString file = CercaFileLegaPerID(db, lega);
         if (file.isEmpty())
             continue; // the league's file is gone: the copy stays as it is
         cFantasquadra squadra;
         squadra.ID = copia.IDSquadra;
         bool trovata = false;
         {
-            FileSeparato altra(m_cartellaDati.file(nomi::CartellaLeghe + u'/' + file));
-            trovata = CaricaFantasquadraDaDatabase(*this, altra.db(), squadra);
+            FileSeparato altra(db.cartellaDati().file(nomi::CartellaLeghe + u'/' + file));
+            trovata = CaricaFantasquadraDaDatabase(db, altra.db(), squadra);
         }
         // A team its own league no longer holds keeps its old copy, like a missing file.
         if (!trovata)
@@ -125,7 +127,7 @@ void LeagueDb::SincronizzaCacheFantasquadra()
         copia.ColorePantaloncino2 = squadra.ColorePantaloncino2;
         copia.ColoreCalzettone1 = squadra.ColoreCalzettone1;
         copia.ColoreCalzettone2 = squadra.ColoreCalzettone2;
-        if (!AggiornaCacheFantasquadra(*this, copia))
+        if (!AggiornaCacheFantasquadra(db, copia))
             break;
     }
     cache.Close();

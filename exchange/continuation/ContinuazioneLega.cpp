@@ -7,6 +7,7 @@
 #include "db/core/LeagueIdentity.h"
 #include "db/core/LeagueList.h"
 #include "db/core/SeparateFile.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "engine/standings/ClassificheLega.h"
 #include "exchange/continuation/NuovoArchivio.h"
 #include "exchange/continuation/PassiContinuazione.h"
@@ -151,7 +152,7 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
         passi.esegui([&] {
             db.CaricaElencoLeghe();
             if (!db.legaAperta())
-                db.ApriLegaPerNome(THIS_FILE::kPrefissoData + nuovaLega, true);
+                ApriLegaPerNome(db, THIS_FILE::kPrefissoData + nuovaLega, true);
             if (!db.legaAperta())
                 throw RuntimeError(RuntimeError::FileNotFound, QStringLiteral("impossibile aprire la nuova lega"));
         });

@@ -3,6 +3,7 @@
 // settings as they were.
 #include "app/RinominaLega.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ TEST_F(RinominaLegaTest, ANewNameOrSeasonRenamesTheFileInsideData)
 
     // Unchanged settings: the file keeps its name and nothing is reported.
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(esito.fileLega);
+    ApriLegaPerNome(db, esito.fileLega);
     ASSERT_TRUE(db.legaAperta());
     const EsitoRinomina ancora = RinominaFileLega(db, QStringLiteral("../Nuova Lega"), 2);
     EXPECT_TRUE(ancora.riuscita);

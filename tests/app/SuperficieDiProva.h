@@ -6,6 +6,7 @@
 #include "app/gui/WindowManager.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/app/VistaDiProva.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ inline void ChiudiERiapriConViste(LeagueDb &db, Opzioni &opzioni, VisteSalvate &
     };
     const QString file = db.FileLegaCorrente();
     db.ChiudiLegaCorrente();
-    db.ApriLegaPerNome(file);
+    ApriLegaPerNome(db, file);
     servizi = prima;
     opzioni.RecuperaStatoFinestre = recupera;
 }

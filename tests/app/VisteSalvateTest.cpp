@@ -1,6 +1,7 @@
 #include "app/gui/VisteSalvate.h"
 #include "common/IniValori.h"
 #include "db/core/StatoFileViste.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/PaginaDanneggiata.h"
@@ -185,7 +186,7 @@ TEST_F(VisteSalvateTest, AFileFoundDamagedWhileOpenHasTheViewsComputedAgainAtThe
     const QString lega = fabbrica.db.leagueHandle().Name();
     const auto riapri = [&] {
         fabbrica.db.ChiudiLegaCorrente();
-        fabbrica.db.ApriLegaPerNome(fileLega);
+        ApriLegaPerNome(fabbrica.db, fileLega);
         EXPECT_TRUE(fabbrica.db.legaAperta()) << fabbrica.ui.texts().join(u'\n').toStdString();
     };
     const auto eventiDellaVista = [&] {
@@ -214,7 +215,7 @@ TEST_F(VisteSalvateTest, AFileFoundDamagedWhileOpenHasTheViewsComputedAgainAtThe
     fabbrica.db.ChiudiLegaCorrente();
     scriviPagina(lega, pagina, sana);
 
-    fabbrica.db.ApriLegaPerNome(fileLega);
+    ApriLegaPerNome(fabbrica.db, fileLega);
     ASSERT_TRUE(fabbrica.db.legaAperta()) << fabbrica.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE(fabbrica.ui.boxes().isEmpty()) << fabbrica.ui.texts().join(u'\n').toStdString();
     // The standings' refresh, as after any change to the league's data.

@@ -11,6 +11,7 @@
 #include "data/Dimostrativa/StagioneDimostrativa.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/GroupQueries.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/cCompetizione.h"
@@ -194,7 +195,7 @@ TEST_F(PrimaEsecuzione, TheColumnsAndTheLineUpMessageBelongToTheDemonstrationLea
     CollegaAggiornamentiSchema(db);
     const QString file = QDir(cartella.file(nomi::CartellaLeghe)).entryList({QStringLiteral("*.qvr")}).value(0);
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(QStringLiteral("data\\") + file);
+    ApriLegaPerNome(db, QStringLiteral("data\\") + file);
     ASSERT_TRUE(db.legaAperta()) << ui.texts().join(u'\n').toStdString();
 
     // Head-to-head columns for the championship, knock-out ones for the cup's groups.

@@ -9,6 +9,7 @@
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
 #include "db/fixtures/MatchdayState.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "engine/match/LineupCheck.h"
 #include "tests/support/LeagueFactory.h"
 
@@ -59,7 +60,7 @@ protected:
         for (const QString &nome : cartellaSpedita().entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(cartellaSpedita().filePath(nome), f.dataFile(nome)));
         f.db.CaricaElencoLeghe();
-        f.db.ApriLegaPerNome(QStringLiteral("data\\") + file);
+        ApriLegaPerNome(f.db, QStringLiteral("data\\") + file);
         ASSERT_TRUE(f.db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
     }
 

@@ -2,6 +2,7 @@
 // and which archives a season has.
 #include "common/RuntimeError.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/LeagueOpening.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
@@ -169,8 +170,8 @@ TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
                                                            "verrà ignorata e non sarà presente nella lista."));
             EXPECT_TRUE(leggiFile(file) == prima);
 
-            EXPECT_FALSE(f.db.CaricaLega(QStringLiteral("data\\") + TestLeague().fileArchivio(),
-                                         QStringLiteral("data\\doppia.qvr")));
+            EXPECT_FALSE(CaricaLega(f.db, QStringLiteral("data\\") + TestLeague().fileArchivio(),
+                                    QStringLiteral("data\\doppia.qvr")));
             ASSERT_EQ(f.ui.boxes().size(), 2);
             EXPECT_EQ(f.ui.boxes()[1].text,
                       QStringLiteral("Il file doppia.qvr di questa Lega è danneggiato%1. La Lega non è stata aperta e "

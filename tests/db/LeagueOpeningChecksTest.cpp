@@ -3,6 +3,7 @@
 // killed. A damaged file is refused before anything is written to it, with the message that
 // names it, and both files stay as they were.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/Season.h"
 
@@ -59,7 +60,7 @@ struct StagioneChiusa
         const qsizetype prima = s.f.ui.boxes().size();
         const QByteArray legaPrima = bytesOf(file);
         const QByteArray archivioPrima = bytesOf(archivio);
-        EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
         ASSERT_EQ(s.f.ui.boxes().size(), prima + 1);
         EXPECT_EQ(s.f.ui.boxes().last().text, messaggioDanneggiato(lega.fileLega()));
         EXPECT_FALSE(s.db().legaAperta());
@@ -115,7 +116,7 @@ TEST(LeagueOpeningChecks, ChildHoldsTheSeasonLeagueOpen)
     LeagueDb db(engine, dati, opzioni, ui);
     CompetizionePredefinita competizioni{db};
     db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
-    ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+    ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
     QFile segnale(QDir(cartella).filePath(QStringLiteral("aperta")));
     ASSERT_TRUE(segnale.open(QIODevice::WriteOnly));
     segnale.close();
@@ -139,7 +140,7 @@ TEST(LeagueOpeningChecks, ACleanCloseIsRecordedAndAnOpeningTakesTheRecordBack)
         LeagueDb db(engine, s.f.cartellaDati, s.f.opzioni, ui);
         CompetizionePredefinita competizioni{db};
         db.servizi().CaricaCompetizionePredefinita = [&] { competizioni.CaricaCompetizionePredefinita(); };
-        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+        ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
         EXPECT_TRUE(ui.boxes().isEmpty());
         EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8()));
         db.ChiudiLegaCorrente();
@@ -169,7 +170,7 @@ TEST(LeagueOpeningChecks, KilledProgramLeavesTheFullCheckToTheNextOpening)
         EXPECT_FALSE(registrati(s).contains(lega.fileLega().toUtf8())) << "the killed program left no record";
 
         if (!danneggiata) {
-            EXPECT_TRUE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+            EXPECT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
             EXPECT_TRUE(s.f.ui.boxes().isEmpty());
             s.db().ChiudiLegaCorrente();
             EXPECT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
@@ -193,7 +194,7 @@ TEST(LeagueOpeningChecks, DamageAReadMeetsAfterAnUncheckedOpeningIsSaidAtTheNext
     ASSERT_TRUE(registrati(s).contains(lega.fileLega().toUtf8()));
     danneggiaFoglia(c.file, true, '\0');
 
-    ASSERT_TRUE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     try {
         // Every row in storage order: the table's own pages, the last leaf among them.

@@ -6,6 +6,7 @@
 // judged both as they are. The triggers of its relations another program dropped are made
 // again at the opening.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/teams/TeamLists.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/JetFunctions.h"
@@ -78,7 +79,7 @@ TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
         f.createLeague();
         f.db.CaricaElencoLeghe();
         if (c.openedBefore) {
-            ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+            ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
             f.db.ChiudiLegaCorrente();
         }
         const QString lega = f.dataFile(TestLeague().fileLega());
@@ -87,7 +88,7 @@ TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
         const QByteArray legaPrima = bytesOf(lega);
         const QByteArray archivioPrima = bytesOf(archivio);
 
-        EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+        EXPECT_FALSE(ApriLegaPerIndice(f.db, 1));
         ASSERT_EQ(f.ui.boxes().size(), 1);
         const QString nome = c.archive ? TestLeague().fileArchivio() : TestLeague().fileLega();
         EXPECT_EQ(f.ui.boxes()[0].text,
@@ -117,7 +118,7 @@ TEST(LeagueOpeningIntegrity, ALeagueTheListCannotReadIsNamedAsDamaged)
     ASSERT_EQ(f.db.ElencoLeghe().size(), 1);
     const qsizetype boxPrima = f.ui.boxes().size();
 
-    f.db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
+    ApriLegaPerNome(f.db, QStringLiteral("data\\") + TestLeague().fileLega());
     ASSERT_EQ(f.ui.boxes().size(), boxPrima + 1);
     EXPECT_EQ(f.ui.boxes().last().text,
               QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "
@@ -213,7 +214,7 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
         LeagueFactory f;
         f.createLeague();
         f.db.CaricaElencoLeghe();
-        ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+        ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
         f.db.ChiudiLegaCorrente();
         const QString lega = f.dataFile(TestLeague().fileLega());
         const QString archivio = f.dataFile(TestLeague().fileArchivio());
@@ -241,7 +242,7 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
 
         for (int tentativo = 1; tentativo <= 2; ++tentativo) {
             SCOPED_TRACE(tentativo);
-            EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+            EXPECT_FALSE(ApriLegaPerIndice(f.db, 1));
             ASSERT_EQ(f.ui.boxes().size(), tentativo);
             EXPECT_EQ(f.ui.boxes().last().text,
                       QStringLiteral("Il file %1 di questa Lega è danneggiato%2. La Lega non è stata aperta%3. Si puo' "
@@ -325,7 +326,7 @@ TEST(LeagueOpeningIntegrity, TheRelationsTriggersAnotherProgramDroppedAreMadeAga
             drop += "DROP TRIGGER \"" + nome.toUtf8() + "\";";
         nellaShell(lega, drop.constData());
 
-        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+        ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
         EXPECT_TRUE(stagione.f.ui.boxes().isEmpty());
         const qint32 squadra = stagione.squadre.squadre.at(0);
         EliminaFantasquadra(db, squadra);

@@ -2,6 +2,7 @@
 // handles in one transaction, compaction and closing; a missing file; the progress bar; the
 // current league's values and the window services around the opening and the closing.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/cLega.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -76,7 +77,7 @@ TEST(LeagueOpening, NewLeagueIsListedOpenedWrittenInNestedLevelsCompactedAndClos
 
     // Opened by its file, in other letter case and with blanks around it.
     LeagueDb &db = f.db;
-    db.ApriLegaPerNome(QStringLiteral("  DATA\\lega di prova-1-2006.QVR "));
+    ApriLegaPerNome(db, QStringLiteral("  DATA\\lega di prova-1-2006.QVR "));
     ASSERT_TRUE(db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(db.NomeLegaCorrente(), QStringLiteral("Lega di prova"));
@@ -151,7 +152,7 @@ TEST(LeagueOpening, SecondOpeningChangesNeitherFile)
     };
     const QByteArray lega = bytes(TestLeague().fileLega());
     const QByteArray archivio = bytes(TestLeague().fileArchivio());
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     f.db.ChiudiLegaCorrente();
     EXPECT_TRUE(bytes(TestLeague().fileLega()) == lega);
     EXPECT_TRUE(bytes(TestLeague().fileArchivio()) == archivio);
@@ -168,7 +169,7 @@ TEST(LeagueOpening, MissingFileIsReportedAndTheLeagueStaysClosed)
         ASSERT_TRUE(QFile::remove(f.dataFile(manca_archivio ? TestLeague().fileArchivio() : TestLeague().fileLega())));
         f.ui.setBusy(true);
 
-        EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+        EXPECT_FALSE(ApriLegaPerIndice(f.db, 1));
         ASSERT_EQ(f.ui.boxes().size(), 1);
         EXPECT_EQ(f.ui.boxes()[0].text, kArchivioMancante);
         EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Critical);
@@ -192,14 +193,14 @@ TEST(LeagueOpening, OtherFailuresBeforeTheUpgradeEndItWithoutAMessage)
         addTable(archivio.db, QStringLiteral("Divisione"));
     }
     f.db.CaricaElencoLeghe();
-    EXPECT_FALSE(f.db.ApriLegaPerIndice(1));
+    EXPECT_FALSE(ApriLegaPerIndice(f.db, 1));
     EXPECT_TRUE(f.ui.boxes().isEmpty());
 
     LeagueFactory g;
     g.db.servizi().CaricaCompetizionePredefinita = [] { throw dao::jetError(dao::jet::kNoCurrentRecord); };
     g.createLeague();
     g.db.CaricaElencoLeghe();
-    EXPECT_FALSE(g.db.ApriLegaPerIndice(1));
+    EXPECT_FALSE(ApriLegaPerIndice(g.db, 1));
     EXPECT_TRUE(g.ui.boxes().isEmpty());
     EXPECT_FALSE(g.db.legaAperta());
 }
@@ -259,13 +260,13 @@ TEST(CurrentLeague, OpenersAndCloserSetTheCurrentLeagueAndCallTheWindowServices)
     f.db.CaricaElencoLeghe();
 
     // By name without the second argument, and by position, the saved views come back.
-    f.db.ApriLegaPerNome(file);
+    ApriLegaPerNome(f.db, file);
     EXPECT_FALSE(f.db.RipristinoFinestreInCorso());
     f.db.ChiudiLegaCorrente();
-    EXPECT_TRUE(f.db.ApriLegaPerIndice(1)); // a failing focus does not change the result
+    EXPECT_TRUE(ApriLegaPerIndice(f.db, 1)); // a failing focus does not change the result
     f.db.ChiudiLegaCorrente();
     // By name with the second argument they do not.
-    f.db.ApriLegaPerNome(file, true);
+    ApriLegaPerNome(f.db, file, true);
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(chiamate, (QStringList{QStringLiteral("carica in ripristino"), QStringLiteral("salva Lega di prova"),
                                      QStringLiteral("chiudi viste"), QStringLiteral("disabilita"),
@@ -294,9 +295,9 @@ TEST(CurrentLeague, EveryOpeningAndClosingAsksTheStatusBarToShowTheCurrentLeague
     f.db.servizi().MostraLegaCorrente = [&] { mostrate << f.db.NomeLegaCorrente(); };
     const QString file = f.createLeague();
     f.db.CaricaElencoLeghe();
-    f.db.ApriLegaPerNome(file);
+    ApriLegaPerNome(f.db, file);
     f.db.ChiudiLegaCorrente();
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(mostrate, (QStringList{QStringLiteral("Lega di prova"), QString(), QStringLiteral("Lega di prova"), QString()}));
 }
@@ -313,7 +314,7 @@ TEST(CurrentLeague, TheSeasonsDownloadFolderIsMadeByTheCreationAndByTheOpening)
     EXPECT_TRUE(QFileInfo(cartella).isDir()) << qPrintable(cartella);
     ASSERT_TRUE(QDir(f.cartellaDati.file(QStringLiteral("DL"))).removeRecursively());
     f.db.CaricaElencoLeghe();
-    f.db.ApriLegaPerNome(file);
+    ApriLegaPerNome(f.db, file);
     ASSERT_TRUE(f.db.legaAperta());
     EXPECT_TRUE(QFileInfo(cartella).isDir()) << qPrintable(cartella);
     EXPECT_EQ(cartella, f.cartellaDati.percorso() + QStringLiteral("DL/") + QString::number(lega.impostazioni().AnnoArchivio));

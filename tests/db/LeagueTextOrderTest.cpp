@@ -6,6 +6,7 @@
 // a unique index keeps apart only in the other order are the damage they are: the league does
 // not open and both files stay as they were.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "platform/dao/JetFunctions.h"
 #include "tests/support/OrdineTesto.h"
 #include "tests/support/Season.h"
@@ -108,7 +109,7 @@ TEST(LeagueTextOrder, IndexesBuiltInAnotherOrderAreRebuiltAtTheOpening)
         ASSERT_LT(prima.trovati, squadre.nomi.size()) << "the index is in the program's order: the case shows nothing";
         ASSERT_NE(prima.verifica, QStringLiteral("ok"));
 
-        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+        ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
         EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
         for (const Nomi &n : {squadre, giocatori})
             EXPECT_EQ(trovatiDalProgramma(*n.db, n.tabella, n.nomi), n.nomi.size()) << n.tabella.toStdString();
@@ -125,7 +126,7 @@ TEST(LeagueTextOrder, IndexesBuiltInAnotherOrderAreRebuiltAtTheOpening)
         // Closed cleanly, the files are trusted again: the next opening writes nothing.
         const QByteArray legaChiusa = bytesOf(squadre.file);
         const QByteArray archivioChiuso = bytesOf(giocatori.file);
-        ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+        ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
         EXPECT_TRUE(bytesOf(squadre.file) == legaChiusa);
         EXPECT_TRUE(bytesOf(giocatori.file) == archivioChiuso);
     }
@@ -161,7 +162,7 @@ TEST(LeagueTextOrder, KeysEqualOnlyInTheProgramsOrderAreDamage)
         const QByteArray legaPrima = bytesOf(lega);
         const QByteArray archivioPrima = bytesOf(archivio);
 
-        EXPECT_FALSE(s.db().ApriLegaPerIndice(Season::indiceNellElenco(s.db())));
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
         ASSERT_EQ(s.f.ui.boxes().size(), 1);
         EXPECT_EQ(s.f.ui.boxes()[0].text,
                   QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file è stato "

@@ -2,6 +2,7 @@
 // existing league file replaced only when the user asked, and a failure that leaves DATA
 // as it was.
 #include "db/core/LeagueDb.h"
+#include "db/opening/NewLeague.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -68,7 +69,7 @@ TEST(NewLeague, BothFilesHoldTheirDefaultRows)
     squadre[1].Codice = QStringLiteral("BR");
     squadre[1].ColoreMaglia1 = 255;
     squadre[1].CreditiBonus = 10;
-    ASSERT_TRUE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), squadre));
+    ASSERT_TRUE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), squadre));
     EXPECT_TRUE(f.ui.boxes().isEmpty());
     EXPECT_EQ(QDir::currentPath(), cartellaCorrente);
     // Only the two files, no temporary leftovers.
@@ -157,7 +158,7 @@ TEST(NewLeague, AnExistingLeagueFileIsReplacedOnlyWhenTheUserAskedAndOnlyByAComp
     };
 
     // Not confirmed: refused with a message, the old league untouched.
-    EXPECT_FALSE(f.db.CreaNuovaLega(lega.fileLega().toUpper(), lega.fileArchivio(), lega.impostazioni(), {}));
+    EXPECT_FALSE(CreaNuovaLega(f.db, lega.fileLega().toUpper(), lega.fileArchivio(), lega.impostazioni(), {}));
     ASSERT_EQ(f.ui.boxes().size(), 1);
     EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral("Esiste già una lega nel file ")));
     EXPECT_EQ(divisioni(), 1);
@@ -167,7 +168,7 @@ TEST(NewLeague, AnExistingLeagueFileIsReplacedOnlyWhenTheUserAskedAndOnlyByAComp
     cLega senzaNome = lega.impostazioni();
     senzaNome.Nome.clear();
     f.ui.clear();
-    EXPECT_FALSE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), senzaNome, {}, true));
+    EXPECT_FALSE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), senzaNome, {}, true));
     ASSERT_EQ(f.ui.boxes().size(), 1);
     EXPECT_EQ(f.ui.boxes()[0].text, kNonGenerata);
     EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Critical);
@@ -175,7 +176,7 @@ TEST(NewLeague, AnExistingLeagueFileIsReplacedOnlyWhenTheUserAskedAndOnlyByAComp
     EXPECT_EQ(filesInData(f), (QStringList{lega.fileArchivio(), lega.fileLega()}));
 
     // Confirmed: the new league takes the old one's place.
-    EXPECT_TRUE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), {}, true));
+    EXPECT_TRUE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), {}, true));
     EXPECT_EQ(divisioni(), 0);
     EXPECT_EQ(filesInData(f), (QStringList{lega.fileArchivio(), lega.fileLega()}));
 }
@@ -186,7 +187,7 @@ TEST(NewLeague, FailureLeavesNoNewFileBehind)
     TestLeague lega;
     cLega senzaNome = lega.impostazioni();
     senzaNome.Nome.clear();
-    EXPECT_FALSE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), senzaNome, {}));
+    EXPECT_FALSE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), senzaNome, {}));
     EXPECT_EQ(f.ui.texts(), QStringList{kNonGenerata});
     // Neither the league file nor the archive made for it stays.
     EXPECT_EQ(filesInData(f), QStringList());
@@ -198,7 +199,7 @@ TEST(NewLeague, FailureLeavesNoNewFileBehind)
         cLega nomeLungo = lega.impostazioni();
         nomeLungo.Nome = QString(41, u'x');
         f.ui.clear();
-        EXPECT_FALSE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), nomeLungo, {}));
+        EXPECT_FALSE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), nomeLungo, {}));
         EXPECT_EQ(f.ui.texts(), QStringList{kNonGenerata});
         ASSERT_EQ(registro.avvisi().size(), 1);
         EXPECT_TRUE(registro.avvisi().first().contains(QStringLiteral("column Nome: ")))
@@ -207,8 +208,8 @@ TEST(NewLeague, FailureLeavesNoNewFileBehind)
     }
 
     // A name with folders in it still lands in DATA.
-    EXPECT_TRUE(f.db.CreaNuovaLega(QStringLiteral("../fuori/") + lega.fileLega(), lega.fileArchivio(),
-                                   lega.impostazioni(), {}));
+    EXPECT_TRUE(CreaNuovaLega(f.db, QStringLiteral("../fuori/") + lega.fileLega(), lega.fileArchivio(),
+                              lega.impostazioni(), {}));
     EXPECT_TRUE(QFile::exists(f.dataFile(lega.fileLega())));
 }
 

@@ -2,6 +2,7 @@
 // again from the other league's file (found by its identifier when it was renamed), the
 // others go, and a league whose file is missing is reported.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
@@ -81,7 +82,7 @@ TEST(OtherLeagueCaches, ReferredRowsAreRefreshedTheOthersDeleted)
     // Every opening warns again while the league is missing.
     db.ChiudiLegaCorrente();
     f.ui.clear();
-    db.ApriLegaPerNome(QStringLiteral("data\\") + questa.fileLega());
+    ApriLegaPerNome(db, QStringLiteral("data\\") + questa.fileLega());
     EXPECT_EQ(f.ui.boxes().size(), 1);
 }
 

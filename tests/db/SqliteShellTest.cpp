@@ -4,6 +4,7 @@
 // through the files' own rules, which the program then reads back, and recovers a damaged file
 // into one the program opens.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "platform/dao/Dao.h"
 #include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
@@ -314,7 +315,7 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
     EXPECT_TRUE(bytes(archivio) == archivioPrima);
 
     ASSERT_TRUE(occupaLaCopia(archivio));
-    EXPECT_FALSE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+    EXPECT_FALSE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
     ASSERT_EQ(s.f.ui.boxes().size(), 1);
     EXPECT_EQ(s.f.ui.boxes()[0].text, perche(archivio));
     EXPECT_TRUE(bytes(archivio) == archivioPrima);

@@ -2,6 +2,7 @@
 // stay paired with their owners, at most five are open, an error undoes the innermost
 // level's work without ending it, and nothing written after an error is committed.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
@@ -164,7 +165,7 @@ TEST_F(Transactions, ClosingTheLeagueRollsBackEveryOpenLevel)
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
     EXPECT_EQ(livelliMotore(), 0);
 
-    db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
+    ApriLegaPerNome(db, QStringLiteral("data\\") + TestLeague().fileLega());
     ASSERT_TRUE(db.legaAperta());
     EXPECT_TRUE(divisioni().isEmpty());
     // A commit after the close belongs to no level: it does nothing.

@@ -2,6 +2,7 @@
 // version, and the repairs that every opening makes.
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
@@ -112,7 +113,7 @@ TEST_F(UpgradeFiles, ArchiveAtVersion6IsLeftAloneUnlessTheConversionIsForced)
     // gain a row, the archive ends at 8.
     f.db.ChiudiLegaCorrente();
     f.db.ConversioneForzata = true;
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(column(archivio(), QStringLiteral("SELECT TipoMaglia & TipoPantaloncino & TipoCalzettone & ColoreMaglia1 "
                                                 "FROM SquadraDiA WHERE Nome='{ELIMINATA}';")),
@@ -122,7 +123,7 @@ TEST_F(UpgradeFiles, ArchiveAtVersion6IsLeftAloneUnlessTheConversionIsForced)
     EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 8);
     EXPECT_FALSE(hasField(archivio(), QStringLiteral("GiornataDiA"), QStringLiteral("UltimoUpdate")));
     f.db.ChiudiLegaCorrente();
-    f.db.ApriLegaPerIndice(1);
+    ApriLegaPerIndice(f.db, 1);
     EXPECT_EQ(scalar(archivio(), QStringLiteral("SELECT Count(*) FROM SquadraDiA WHERE Nome='{ELIMINATA}';")).toInt(), 1);
 }
 
@@ -249,7 +250,7 @@ TEST(LeagueIdentity, NewIdentifiersAreCheckedAgainstTheOtherLeaguesOfData)
     EXPECT_NE(dato, 0);
     EXPECT_NE(dato, -77);
     f.db.ChiudiLegaCorrente();
-    f.db.ApriLegaPerNome(QStringLiteral("data\\") + seconda.fileLega());
+    ApriLegaPerNome(f.db, QStringLiteral("data\\") + seconda.fileLega());
     EXPECT_EQ(scalar(f.db.leagueHandle(), QStringLiteral("SELECT IDLega FROM Lega;")).toInt(), dato);
 }
 

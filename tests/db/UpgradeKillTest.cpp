@@ -5,6 +5,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/settings/DefaultCompetition.h"
 #include "platform/ui/ScriptedUi.h"
@@ -51,7 +52,7 @@ struct Apertura
     bool apri(const QString &file)
     {
         db.CaricaElencoLeghe();
-        db.ApriLegaPerNome(QStringLiteral("data\\") + file);
+        ApriLegaPerNome(db, QStringLiteral("data\\") + file);
         return db.legaAperta();
     }
 };

@@ -3,6 +3,7 @@
 // rows kept, and a second opening changes nothing; a failure undoes its step and the next
 // opening finishes it.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/schema/LeagueSchema.h"
 #include "tests/support/DbTestSupport.h"
@@ -104,7 +105,7 @@ TEST_F(UpgradeLaterVersions, Version7ReachesANewPairsSchemaWithItsRowsKept)
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(pictureDifference(atteso, schema()), "");
 
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     expectSecondOpeningChangesNothing(f);
 }
 
@@ -120,7 +121,7 @@ TEST_F(UpgradeLaterVersions, Version6ReachesVersion8WithItsRowsKept)
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(pictureDifference(atteso, schema()), "");
 
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     // The ten categories of version 7 in order, then the one of version 8.
     EXPECT_EQ(column(lega(), QStringLiteral("SELECT Categoria FROM DocCategoria ORDER BY ID;")),
               (QStringList{QStringLiteral("[Nessuna]"), QStringLiteral("Rose"), QStringLiteral("Risultati"),
@@ -205,7 +206,7 @@ void expectRefusedAsItWas(LeagueFactory &g, const QString &file, const QString &
 {
     const QByteArray prima = bytesOf(file);
     g.db.CaricaElencoLeghe();
-    EXPECT_FALSE(g.db.ApriLegaPerIndice(1));
+    EXPECT_FALSE(ApriLegaPerIndice(g.db, 1));
     EXPECT_EQ(g.ui.texts(),
               QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato: %2. La Lega non è stata "
                                          "aperta e il file è stato lasciato com'era. Si puo' provare a "
@@ -385,7 +386,7 @@ TEST_F(UpgradeLaterVersions, FailureUndoesItsStepSaysSoAndTheNextOpeningFinishes
                                                    "DocCategoria WHEN NEW.Categoria='Immagini' "
                                                    "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END;");
     f.ui.clear();
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     ASSERT_EQ(f.ui.boxes().size(), 1);
     EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(
         QStringLiteral("Non è stato possibile completare l'aggiornamento della lega alla versione 8")))
@@ -397,7 +398,7 @@ TEST_F(UpgradeLaterVersions, FailureUndoesItsStepSaysSoAndTheNextOpeningFinishes
 
     sqlNativo(f.dataFile(TestLeague().fileLega()), "DROP TRIGGER rifiuta;");
     f.ui.clear();
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(TabelleMancanti(f.db), QStringList());
     EXPECT_EQ(versione().toDouble(), 8);
@@ -429,7 +430,7 @@ TEST_F(UpgradeLaterVersions, FailedWideningKeepsTheNarrowFieldsAndTheirValues)
     valori = valoriSquadre(lega());
     f.db.ChiudiLegaCorrente();
     f.ui.clear();
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(larghezza(lega(), QStringLiteral("Fantasquadra"), QStringLiteral("Nome")), 250);
     EXPECT_EQ(valoriSquadre(lega()), valori);

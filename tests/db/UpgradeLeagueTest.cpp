@@ -2,6 +2,7 @@
 // before the step (what the step adds taken away): the file reaches the step's schema, and a
 // second opening changes nothing.
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/schema/LeagueSchema.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -296,7 +297,7 @@ TEST_F(UpgradeLeague, StepsUnderTheArchiveVersion6TestAddRulesWithTheirValuesOnc
     // A value the user sets afterwards survives later openings: the archive is at 6 now.
     lega().Execute(QStringLiteral("UPDATE Competizione SET VUDifensore=6;"));
     expectSecondOpeningChangesNothing();
-    f.db.ApriLegaPerIndice(1);
+    ApriLegaPerIndice(f.db, 1);
     EXPECT_EQ(scalar(lega(), QStringLiteral("SELECT VUDifensore FROM Competizione;")).toInt(), 6);
 }
 
@@ -365,7 +366,7 @@ TEST_F(UpgradeLeague, ForcedConversionKeepsACopyOfBothFilesAndResetsTheExtraTime
 
     // A second forced conversion keeps the first copies and makes new ones.
     f.db.ChiudiLegaCorrente();
-    f.db.ApriLegaPerIndice(1);
+    ApriLegaPerIndice(f.db, 1);
     EXPECT_TRUE(QFileInfo::exists(lega + QStringLiteral(".bak2")));
     EXPECT_TRUE(QFileInfo::exists(archivio + QStringLiteral(".bak2")));
     // The copies are no leagues of the list.

@@ -5,6 +5,7 @@
 // backup named as done gives back each file as at its last commit, and leaves DATA's file with
 // a WAL as it was; a restore and an import leave nothing of DATA's old files beside the files
 // they bring.
+#include "db/opening/CurrentLeagueOpening.h"
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -91,7 +92,7 @@ struct Lega
     {
         f.ui.clear();
         f.db.CaricaElencoLeghe();
-        f.db.ApriLegaPerNome(QStringLiteral("data\\") + kLega, true);
+        ApriLegaPerNome(f.db, QStringLiteral("data\\") + kLega, true);
         if (!f.db.legaAperta())
             return {QStringLiteral("the league does not open: ") + f.ui.texts().join(u' ')};
         QStringList nomi;
@@ -112,7 +113,7 @@ struct Lega
     void rinomina(const QString &squadre, const QString &giocatori)
     {
         f.db.CaricaElencoLeghe();
-        f.db.ApriLegaPerNome(QStringLiteral("data\\") + kLega, true);
+        ApriLegaPerNome(f.db, QStringLiteral("data\\") + kLega, true);
         ASSERT_TRUE(f.db.legaAperta());
         f.db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1 ' & ID;").arg(squadre));
         f.db.archiveHandle().Execute(QStringLiteral("UPDATE GiocatoreA SET Nome = '%1 ' & ID;").arg(giocatori));
@@ -285,7 +286,7 @@ TEST(BackupAccantoTest, AnImportOverFilesKilledMidCommitBringsTheExportedLeague)
         Lega l;
         l.f.opzioni.CompExp = 25;
         l.f.db.CaricaElencoLeghe();
-        l.f.db.ApriLegaPerNome(QStringLiteral("data\\") + kLega, true);
+        ApriLegaPerNome(l.f.db, QStringLiteral("data\\") + kLega, true);
         ASSERT_TRUE(l.f.db.legaAperta());
         QTemporaryDir fuori;
         const QString esportazione =

@@ -1,6 +1,7 @@
 // Backups and restores on a data folder of plain league and archive files: what is compressed
 // and what is copied from the previous backup, the levels, the digests of Backup.INI, the
 // names a backed-up file restores to, and a restore that gives back the exact bytes.
+#include "db/opening/CurrentLeagueOpening.h"
 #include "exchange/backup/Backup.h"
 #include "common/SostituzioneFile.h"
 
@@ -361,7 +362,7 @@ TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFile
         if (aperta)
             s.db().ChiudiLegaCorrente();
         s.f.ui.clear();
-        EXPECT_FALSE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
         EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è "
                                                              "stata aperta e il file è stato lasciato com'era. Si puo' "
                                                              "provare a recuperare un backup.")
@@ -383,7 +384,7 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
     test::CambiaVoceIndice(stagione.file, "Fantasquadra$FantasquadraNome", stagione.lega.squadre.first());
     ASSERT_TRUE(dao::QuickCheckAsItIs(stagione.file).isEmpty()) << "the quick check already finds the damage";
     s.f.ui.clear();
-    ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
 
     for (const int minuto : {2, 3, 4}) {
@@ -409,7 +410,7 @@ TEST(BackupFileDanneggiatoTest, ALeagueLeftInTheMiddleOfACommitIsNotSaidDamaged)
     EXPECT_TRUE(b.EseguiBackup());
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     s.f.ui.clear();
-    EXPECT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
 }
 

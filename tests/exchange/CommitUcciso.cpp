@@ -3,6 +3,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/CommitInterrotto.h"
@@ -37,7 +38,7 @@ TEST(CommitUccisoTest, Figlio)
     dao::DBEngine engine;
     LeagueDb db(engine, dati, opzioni, ui);
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(QStringLiteral("data\\") + kLega, true);
+    ApriLegaPerNome(db, QStringLiteral("data\\") + kLega, true);
     ASSERT_TRUE(db.legaAperta()) << ui.texts().join(u'\n').toStdString();
     QDir().mkpath(dati.file(QStringLiteral("prima")));
     for (const QString &nome : {kLega, kArchivio})

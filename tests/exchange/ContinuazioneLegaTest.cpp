@@ -4,6 +4,7 @@
 #include "db/archive/ArchiveSql.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/SeparateFile.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "exchange/continuation/ContinuazioneLega.h"
 #include "exchange/continuation/CopiaStorico.h"
@@ -197,7 +198,7 @@ TEST_F(Continuazione, IntoAMissingArchiveMakesItFromTheOldOne)
     EXPECT_EQ(progresso.suffissi.last(), QStringLiteral(" (generazione incontri)"));
 
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(QStringLiteral("data\\") + dati.nuovoFileLega, true);
+    ApriLegaPerNome(db, QStringLiteral("data\\") + dati.nuovoFileLega, true);
     EXPECT_TRUE(db.legaAperta());
 }
 

@@ -12,6 +12,7 @@
 // league damaged leave, once it is done, a record of a clean close that vouches for it. Each
 // runs under the model of the names the file system promises and under the harsher one, where
 // a change of a name is kept only once its own folder is flushed.
+#include "db/opening/CurrentLeagueOpening.h"
 #include "exchange/backup/Backup.h"
 
 #include "common/Compression.h"
@@ -463,7 +464,7 @@ TEST_P(TaglioCorrenteTest, ARestoreOverFilesKilledMidCommitLeavesNothingOfThemBe
     ASSERT_TRUE(backup(1));
     const Contenuto salvato = leghe(data());
     f.db.CaricaElencoLeghe();
-    f.db.ApriLegaPerNome(QStringLiteral("data\\") + kLegaA, true);
+    ApriLegaPerNome(f.db, QStringLiteral("data\\") + kLegaA, true);
     ASSERT_TRUE(f.db.legaAperta());
     f.db.leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = 'Di DATA ' & ID;"));
     f.db.ChiudiLegaCorrente();

@@ -4,6 +4,7 @@
 // holds the older file or the whole new one under the file's name, never a part of it.
 #include "common/Compression.h"
 #include "common/settings/Opzioni.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "exchange/download/Internet.h"
 #include "exchange/lega/EsportazioneLega.h"
 #include "exchange/lega/NomeEsportazione.h"
@@ -85,7 +86,7 @@ TEST(TaglioCorrenteFiglio, Esporta)
     dao::DBEngine engine;
     LeagueDb db(engine, dati, opzioni, ui);
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(qEnvironmentVariable("QVR_TEST_TAGLIO_LEGA"), true);
+    ApriLegaPerNome(db, qEnvironmentVariable("QVR_TEST_TAGLIO_LEGA"), true);
     ASSERT_TRUE(db.legaAperta()) << ui.texts().join(u'\n').toStdString();
     Compressione compressione(dati.percorso(), QString(), opzioni);
     esportazione::EsportazioneLega e(db, compressione);

@@ -5,6 +5,7 @@
 // says its file was left as it was has that file byte for byte as the opening found it.
 // Seeds: the league's file as the program makes it, at 512-byte pages, and its twin in UTF-8
 // as the shell's dump reloads it.
+#include "db/opening/LeagueOpening.h"
 #include "tests/fuzz/ContestoFuzz.h"
 #include "tests/fuzz/GemelloUtf8.h"
 
@@ -84,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     db.CaricaElencoLeghe();
     const QByteArray prima = fuzz::LeggiFile(fileFuzzato());
     const qsizetype boxPrima = g_contesto->ui.boxes().size();
-    const bool aperta = db.CaricaLega(QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileArchivio,
-                                      QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileLega);
+    const bool aperta = CaricaLega(db, QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileArchivio,
+                                   QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileLega);
     if (aperta) {
         db.ChiudiLega();
         return 0;

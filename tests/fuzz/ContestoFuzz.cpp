@@ -1,5 +1,7 @@
 #include "tests/fuzz/ContestoFuzz.h"
 
+#include "db/opening/CurrentLeagueOpening.h"
+#include "db/opening/NewLeague.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
@@ -42,7 +44,7 @@ void ContestoFuzz::creaLega()
         s.Presidente = QStringLiteral("Presidente ") + s.Nome;
         squadre << s;
     }
-    if (!db.CreaNuovaLega(kFileLega, kFileArchivio, l, squadre)) {
+    if (!CreaNuovaLega(db, kFileLega, kFileArchivio, l, squadre)) {
         std::fprintf(stderr, "The league was not made: %s\n", qPrintable(ui.texts().join(u'\n')));
         std::abort();
     }
@@ -51,7 +53,7 @@ void ContestoFuzz::creaLega()
 void ContestoFuzz::apriLega()
 {
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(QStringLiteral("data\\") + kFileLega);
+    ApriLegaPerNome(db, QStringLiteral("data\\") + kFileLega);
     if (!db.legaAperta()) {
         std::fprintf(stderr, "The league did not open: %s\n", qPrintable(ui.texts().join(u'\n')));
         std::abort();

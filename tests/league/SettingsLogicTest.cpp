@@ -3,6 +3,7 @@
 // and the copy of a competition from another league file.
 #include "db/core/LeagueFileNames.h"
 #include "db/core/LeagueList.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRules.h"
 #include "league/CompetitionBands.h"
@@ -248,7 +249,7 @@ TEST_F(CopiaAltraLegaTest, TheTargetTakesTheSourcesRulesAndNameWithNewBands)
     // Opening it once gives it its competitions; then the season's league is open again.
     const QString stagione = db.FileLegaCorrente();
     s.f.openLeague(altra);
-    db.ApriLegaPerNome(stagione);
+    ApriLegaPerNome(db, stagione);
     ASSERT_TRUE(db.legaAperta());
 
     const qint32 coppa = s.competizioni.coppa;

@@ -3,6 +3,7 @@
 // presets, the counters, the rename and the season change.
 #include "common/WindowPlacement.h"
 #include "common/gui/frmNome.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/cLega.h"
 #include "db/settings/LeagueSettings.h"
 #include "league/gui/frmRU.h"
@@ -88,7 +89,7 @@ TEST_F(NuovaLegaTest, InAnEmptyDataFolderOkCreatesTheLeagueWithItsTeamsAndArchiv
     EXPECT_EQ(f.db.ProfonditaTransazioni(), 0);
 
     f.db.CaricaElencoLeghe();
-    f.db.ApriLegaPerNome(QStringLiteral("data\\Amici-2-2010.qvr"));
+    ApriLegaPerNome(f.db, QStringLiteral("data\\Amici-2-2010.qvr"));
     ASSERT_TRUE(f.db.legaAperta());
     EXPECT_EQ(conta(f.db, QStringLiteral("Fantasquadra")), 8);
     EXPECT_EQ(valore(f.db, QStringLiteral("SELECT Nome FROM Fantasquadra WHERE NumeroSquadra=8")).toString(),

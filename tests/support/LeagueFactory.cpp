@@ -1,5 +1,7 @@
 #include "tests/support/LeagueFactory.h"
 
+#include "db/opening/CurrentLeagueOpening.h"
+#include "db/opening/NewLeague.h"
 #include "db/opening/upgrade/SchemaUpgrade.h"
 #include "db/records/cCompetizione.h"
 #include "db/records/cFantasquadra.h"
@@ -105,7 +107,7 @@ QString LeagueFactory::createLeague(const TestLeague &lega)
         s.Presidente = QStringLiteral("Presidente ") + nome;
         squadre << s;
     }
-    EXPECT_TRUE(db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), squadre))
+    EXPECT_TRUE(CreaNuovaLega(db, lega.fileLega(), lega.fileArchivio(), lega.impostazioni(), squadre))
         << ui.texts().join(u'\n').toStdString();
     return QStringLiteral("data\\") + lega.fileLega();
 }
@@ -117,7 +119,7 @@ LeagueDb &LeagueFactory::openLeague(const TestLeague &lega)
     if (nuova)
         createLeague(lega);
     db.CaricaElencoLeghe();
-    db.ApriLegaPerNome(file);
+    ApriLegaPerNome(db, file);
     EXPECT_TRUE(db.legaAperta()) << ui.texts().join(u'\n').toStdString();
     if (nuova && !lega.competizioni.isEmpty()) {
         aggiungiCompetizioni(db, lega.competizioni);

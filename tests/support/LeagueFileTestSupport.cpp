@@ -1,5 +1,6 @@
 #include "tests/support/LeagueFileTestSupport.h"
 
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/LeagueFactory.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ void expectSecondOpeningChangesNothing(LeagueFactory &f)
     };
     f.db.ChiudiLegaCorrente();
     const QStringList before = picture();
-    ASSERT_TRUE(f.db.ApriLegaPerIndice(1));
+    ASSERT_TRUE(ApriLegaPerIndice(f.db, 1));
     f.db.ChiudiLegaCorrente();
     EXPECT_EQ(pictureDifference(before, picture()), "");
     EXPECT_TRUE(f.ui.boxes().isEmpty()) << f.ui.texts().join(u'\n').toStdString();

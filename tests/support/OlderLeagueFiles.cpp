@@ -1,6 +1,7 @@
 #include "tests/support/OlderLeagueFiles.h"
 
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -155,7 +156,7 @@ LeagueDb &apriDopoAggiornamento(LeagueFactory &f, const TestLeague &lega)
         archivioSenzaStatistiche(file.db, "7");
     }
     f.db.CaricaElencoLeghe();
-    f.db.ApriLegaPerNome(QStringLiteral("data\\") + lega.fileLega());
+    ApriLegaPerNome(f.db, QStringLiteral("data\\") + lega.fileLega());
     EXPECT_TRUE(f.db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(scalar(f.db.leagueHandle(), QStringLiteral("SELECT Versione FROM Lega;")).toInt(), 8);
     EXPECT_EQ(scalar(f.db.archiveHandle(), QStringLiteral("SELECT Versione FROM Archivio;")).toInt(), 8);

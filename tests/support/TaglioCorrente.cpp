@@ -3,6 +3,7 @@
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
@@ -631,7 +632,7 @@ QString ApriLeghe(const QString &cartellaDati)
     LeagueDb db(engine, dati, opzioni, ui);
     db.CaricaElencoLeghe();
     for (const QString &lega : QDir(dati.file(QStringLiteral("DATA"))).entryList({QStringLiteral("*.qvr")}, QDir::Files)) {
-        db.ApriLegaPerNome(QStringLiteral("data\\") + lega, true);
+        ApriLegaPerNome(db, QStringLiteral("data\\") + lega, true);
         if (!db.legaAperta())
             return lega + QStringLiteral(" does not open: ") + ui.texts().join(u' ');
         db.ChiudiLegaCorrente();

@@ -2,6 +2,7 @@
 // controls.
 #include "common/gui/ImageCombo.h"
 #include "db/archive/StatisticsTables.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/StatisticsRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cTesserato.h"
@@ -481,7 +482,7 @@ TEST_F(NomeLungo, StoredBeforeInAnArchiveOfAnEarlierVersion)
         rinomina.Execute();
         rinomina.Close();
     }
-    ASSERT_TRUE(db.ApriLegaPerIndice(Season::indiceNellElenco(db)));
+    ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
     expectOpensWithNoBoxTwice();
 }
 

@@ -1,5 +1,6 @@
 // The default competition and the event points kept in memory.
 #include "common/RuntimeError.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "db/records/cCompetizione.h"
 #include "db/settings/CompetitionRuleByIndex.h"
 #include "db/settings/CompetitionRules.h"
@@ -168,7 +169,7 @@ TEST_F(DefaultCompetitionTest, TheLeagueOpeningLoadsTheCacheThroughItsSlot)
     SetParametroLega(db, 29, true);
     db.ChiudiLegaCorrente();
     db.ApprossimaLega = false;
-    db.ApriLegaPerNome(QStringLiteral("data\\") + TestLeague().fileLega());
+    ApriLegaPerNome(db, QStringLiteral("data\\") + TestLeague().fileLega());
     ASSERT_TRUE(db.legaAperta());
     EXPECT_EQ(cache.GetPuntiAzione(12), 10);
     EXPECT_TRUE(db.ApprossimaLega);

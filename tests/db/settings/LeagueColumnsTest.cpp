@@ -5,6 +5,7 @@
 // of a league table").
 #include "common/VersioneProgramma.h"
 #include "db/core/SeparateFile.h"
+#include "db/opening/NewLeague.h"
 #include "db/records/cFantasquadra.h"
 #include "db/records/cLega.h"
 #include "db/settings/LeagueColumns.h"
@@ -102,7 +103,7 @@ TEST(LeagueColumns, ANewLeagueFileHoldsEveryColumnOfTheRecordItIsMadeFrom)
     LeagueFactory f;
     const TestLeague lega;
     const cLega impostazioni = legaCompleta(lega.impostazioni());
-    ASSERT_TRUE(f.db.CreaNuovaLega(lega.fileLega(), lega.fileArchivio(), impostazioni, {}));
+    ASSERT_TRUE(CreaNuovaLega(f.db, lega.fileLega(), lega.fileArchivio(), impostazioni, {}));
 
     FileSeparato file(f.dataFile(lega.fileLega()));
     for (const ColonnaLega &colonna : ColonneLega()) {

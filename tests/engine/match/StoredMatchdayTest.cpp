@@ -1,6 +1,7 @@
 // A whole matchday computed with its line-ups read together gives what computing each match
 // on its own gives, on every matchday of the season fixture (championship, cup and Grand Prix).
 #include "db/fixtures/CalendarLists.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "engine/match/PlayerGrades.h"
 #include "engine/match/StoredMatch.h"
@@ -192,7 +193,7 @@ TEST(GiornataMemorizzata, IndexesAnotherProgramDroppedAreBuiltAgainAndTheMatchda
     togliNellaShell(lega, indiciDi(lega, tabelle));
     ASSERT_TRUE(indiciDi(lega, tabelle).isEmpty());
 
-    ASSERT_TRUE(s.db().ApriLegaPerIndice(test::Season::indiceNellElenco(s.db())));
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(indiciDi(lega, tabelle), indici);
     EXPECT_TRUE(s.db().leagueHandle().TableDefs()[QStringLiteral("Incontro")].Indexes().Contains(
