@@ -86,7 +86,8 @@ endfunction()
 # every anonymous namespace without THIS_FILE, every `static` at file scope and every
 # `using namespace` and using-declaration at namespace scope. QVR_UNITY=OFF compiles every file
 # alone, to check that each stands by itself;
-# QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two of its files meet.
+# QVR_UNITY_BATCH_SIZE=0 compiles each library as one batch, where every two of its files meet
+# (a layer that orders its sub-folders, each sub-folder: see qvr_unity).
 option(QVR_UNITY "Compile the libraries' sources in batches" ON)
 set(QVR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of a library compiled together in a unity build (0: all)")
 if(NOT QVR_UNITY)
@@ -94,16 +95,48 @@ if(NOT QVR_UNITY)
     target_compile_definitions(qvr_options INTERFACE THIS_FILE=this_file)
 endif()
 
-# qvr_unity(<target>): the target compiles its sources in batches when QVR_UNITY is on.
+# qvr_unity(<target> [<dir>]): the target compiles its sources in batches when QVR_UNITY is on.
+# Given the folder <dir> of a layer that orders its sub-folders (SUBFOLDERS of qvr_layer), a batch
+# holds the files of one sub-folder only, QVR_UNITY_BATCH_SIZE at a time (0: the whole
+# sub-folder), so each object file belongs to one sub-folder and the test LayerLinks can tell
+# from the objects what each sub-folder links.
 function(qvr_unity target)
-    if(QVR_UNITY)
-        set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID THIS_FILE)
-        # A class of a .cpp with a member of a type local to that file is sound there; GCC warns
-        # about it only when the file is included, as a batch includes every file. Clang has no
-        # such warning, and would warn of the unknown option instead.
-        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(NOT QVR_UNITY)
+        return()
     endif()
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QVR_UNITY_BATCH_SIZE} UNITY_BUILD_UNIQUE_ID THIS_FILE)
+    # A class of a .cpp with a member of a type local to that file is sound there; GCC warns
+    # about it only when the file is included, as a batch includes every file. Clang has no
+    # such warning, and would warn of the unknown option instead.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(ARGC LESS 2)
+        return()
+    endif()
+    set(dir ${ARGV1})
+    # A source of a group-mode target outside every group would be compiled alone: each .cpp,
+    # those outside the sub-folders too, gets the batch of its sub-folder.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        file(RELATIVE_PATH inside ${PROJECT_SOURCE_DIR}/${dir} ${source})
+        set(subfolder top)
+        if(inside MATCHES "^([^/]+)/")
+            set(subfolder ${CMAKE_MATCH_1})
+        endif()
+        if(NOT DEFINED files_in_${subfolder})
+            set(files_in_${subfolder} 0)
+        endif()
+        set(batch 0)
+        if(QVR_UNITY_BATCH_SIZE GREATER 0)
+            math(EXPR batch "${files_in_${subfolder}} / ${QVR_UNITY_BATCH_SIZE}")
+        endif()
+        math(EXPR files_in_${subfolder} "${files_in_${subfolder}} + 1")
+        set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${subfolder}_${batch})
+    endforeach()
 endfunction()
 
 # qvr_layer(<dir> [CORE_DEPS ...] [GUI_DEPS ...] [SUBFOLDERS ...])
@@ -147,10 +180,14 @@ function(qvr_layer dir)
     list(FILTER gui_sources INCLUDE REGEX "/gui/")
 
     set(core qvr_${dir})
+    set(batches_by_subfolder)
+    if(L_SUBFOLDERS)
+        set(batches_by_subfolder ${dir})
+    endif()
     if(core_sources)
         add_library(${core} STATIC ${core_sources})
         qvr_precompile(${core} core)
-        qvr_unity(${core})
+        qvr_unity(${core} ${batches_by_subfolder})
         target_link_libraries(${core} PUBLIC qvr_options Qt6::Core ${L_CORE_DEPS})
     else()
         add_library(${core} INTERFACE)
@@ -161,7 +198,7 @@ function(qvr_layer dir)
     if(gui_sources)
         add_library(${core}_gui STATIC ${gui_sources})
         qvr_precompile(${core}_gui gui)
-        qvr_unity(${core}_gui)
+        qvr_unity(${core}_gui ${batches_by_subfolder})
         target_link_libraries(${core}_gui PUBLIC ${core}
             Qt6::Widgets Qt6::PrintSupport Qt6::Charts ${L_GUI_DEPS})
         qvr_declare_includes(${core}_gui "${gui_sources}" "${L_SUBFOLDERS}" ${core}_gui ${core} ${L_CORE_DEPS}
@@ -187,10 +224,11 @@ endfunction()
 
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
-# the links, and their file-local names (see qvr_unity); the test that the paths and names
-# CONTRIBUTING.md and the README cite are in the tree; the test that the lines a change
-# touches follow .clang-format, and that a row added to a list of the guide's recipes is a line
-# added; the test that a column whose field or number by index is missing stops the build naming where.
+# the links, what the objects of a layer's sub-folders link, and their file-local names (see
+# qvr_unity); the test that the paths and names CONTRIBUTING.md and the README cite are in the
+# tree; the test that the lines a change touches follow .clang-format, and that a row added to a
+# list of the guide's recipes is a line added; the test that a column whose field or number by
+# index is missing stops the build naming where.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -207,6 +245,22 @@ of its folder's sub-folders.\n")
         string(APPEND text "set(QVR_LAYER_SUBFOLDERS_${library} ${subfolders})\n")
     endforeach()
     file(CONFIGURE OUTPUT ${map} CONTENT "${text}" @ONLY)
+    # The object files of each library whose folder orders its sub-folders, for the link check.
+    set(objects_dir ${CMAKE_BINARY_DIR}/layer-objects)
+    foreach(library ${libraries})
+        get_property(subfolders GLOBAL PROPERTY QVR_LAYER_SUBFOLDERS_${library})
+        if(subfolders AND TARGET ${library})
+            file(GENERATE OUTPUT ${objects_dir}/${library}.txt CONTENT "$<JOIN:$<TARGET_OBJECTS:${library}>,\n>\n")
+        endif()
+    endforeach()
+    add_test(NAME LayerLinks.EverySubFolderLinksOnlyItselfAndThoseBeforeIt
+        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_OBJECTS_DIR=${objects_dir}
+            -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_NM=${CMAKE_NM}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake)
+    add_test(NAME LayerLinks.ASymbolOfALaterSubFolderIsReportedWithWhereItIsDefined
+        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/layer-links
+            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake -DQVR_CXX=${CMAKE_CXX_COMPILER}
+            -DQVR_NM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayerLinksTest.cmake)
     add_test(NAME LayerIncludes.EverySourceIncludesOnlyWhatItsLibraryLinks
         COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)

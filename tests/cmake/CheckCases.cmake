@@ -3,6 +3,20 @@
 # of a text and a fragment of the report the check must give for it ("" for a text the check
 # must accept). Each text is written to ${src}/<source> between <before> and <after>. Every case
 # that is not reported as it should is printed, and the script fails at the end.
+# qvr_report_as_expected(<what> <expected> <rc> <output>): when the check's report on <what>, its
+# exit code <rc> and its <output>, is not the one expected (a pass for an <expected> of "", else a
+# failure whose output holds <expected>), prints why and sets `failed` to 1 in the caller.
+function(qvr_report_as_expected what expected rc output)
+    string(FIND "${output}" "${expected}" found)
+    if(expected STREQUAL "" AND NOT rc EQUAL 0)
+        message(NOTICE "[${what}] should pass, but the check failed:\n${output}")
+        set(failed 1 PARENT_SCOPE)
+    elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR found LESS 0))
+        message(NOTICE "[${what}] should fail with \"${expected}\", but the check gave (${rc}):\n${output}")
+        set(failed 1 PARENT_SCOPE)
+    endif()
+endfunction()
+
 function(qvr_check_cases cases_variable source before after name)
     list(LENGTH ${cases_variable} length)
     math(EXPR last "${length} - 1")
@@ -14,14 +28,7 @@ function(qvr_check_cases cases_variable source before after name)
         file(WRITE ${src}/${source} "${before}${text}${after}")
         execute_process(COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${src} -P ${QVR_CHECK}
             RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-        string(FIND "${out}" "${expected}" found)
-        if(expected STREQUAL "" AND NOT rc EQUAL 0)
-            message(NOTICE "[${text}] should pass, but the check failed:\n${out}")
-            set(failed 1)
-        elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR found LESS 0))
-            message(NOTICE "[${text}] should fail with \"${expected}\", but the check gave (${rc}):\n${out}")
-            set(failed 1)
-        endif()
+        qvr_report_as_expected("${text}" "${expected}" "${rc}" "${out}")
     endforeach()
     if(failed)
         message(FATAL_ERROR "the ${name} does not report as it should")
