@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -36,16 +38,22 @@ inline std::unique_ptr<ContestoApplicazione> ContestoStagione(TempDir &dir, ui::
     return contesto;
 }
 
-// The help pages and the site's skin in the context's program folder, as the program folder
-// ships them beside the test program.
-inline void CopiaGuidaESkin(const ContestoApplicazione &contesto)
+// The program folder beside the test program as an installation holds it (the files the build
+// writes or copies there, its programs and libraries apart), in the context's program folder: a
+// window that shows a shipped file (the help, the site's skin, the round-robin templates, the
+// queries) shows it as the program does.
+inline void CopiaCartellaProgramma(const ContestoApplicazione &contesto)
 {
-    for (const char *cartellaProgramma : {"help", "skin"}) {
-        const QDir origine(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(cartellaProgramma));
-        const QDir copia(contesto.cartellaProgramma + u'/' + QString::fromLatin1(cartellaProgramma));
-        QDir().mkpath(copia.path());
-        for (const QString &file : origine.entryList(QDir::Files))
-            QFile::copy(origine.filePath(file), copia.filePath(file));
+    const QDir origine(QCoreApplication::applicationDirPath());
+    QDirIterator file(origine.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        const QFileInfo spedito(file.next());
+        const QString percorso = origine.relativeFilePath(spedito.filePath());
+        if (!percorso.contains(u'/') && (spedito.isExecutable() || spedito.suffix() == QLatin1String("so")))
+            continue;
+        const QString copia = contesto.cartellaProgramma + u'/' + percorso;
+        QDir().mkpath(QFileInfo(copia).path());
+        QFile::copy(spedito.filePath(), copia);
     }
 }
 

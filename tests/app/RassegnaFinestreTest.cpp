@@ -850,7 +850,7 @@ TEST(RassegnaFinestre, DISABLED_SulloSchermo)
     TempDir dir;
     ui::QtUi ui;
     std::unique_ptr<ContestoApplicazione> contesto = ContestoStagione(dir, ui);
-    CopiaGuidaESkin(*contesto);
+    CopiaCartellaProgramma(*contesto);
     contesto->posizioni->ImpostaMemorizzaPosizioni(true);
     frmQVR2000 principale(*contesto);
     principale.ApriIndirizzo = [](const QString &) { return true; };

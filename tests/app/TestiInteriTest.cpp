@@ -139,7 +139,7 @@ TEST(TestiInteri, DISABLED_SulloSchermo)
     TempDir dir;
     ui::QtUi ui;
     std::unique_ptr<ContestoApplicazione> contesto = ContestoStagione(dir, ui);
-    CopiaGuidaESkin(*contesto);
+    CopiaCartellaProgramma(*contesto);
     frmQVR2000 principale(*contesto);
     principale.ApriIndirizzo = [](const QString &) { return true; };
     CollegaProgramma(principale, *contesto);
