@@ -332,9 +332,11 @@ QString Automazione::esegui(const QString &riga)
     if (comando == QLatin1String("info"))
         return THIS_FILE::descrizioneFinestra(finestra);
     if (comando == QLatin1String("schermata")) {
-        // What the X server shows in the window's place, once what is queued has painted.
+        // What the X server shows in the window's place, once what is queued has painted. The
+        // timer is the automation's own, so a window closed meanwhile is answered too: every
+        // command has its one reply, which the script waits for.
         QPointer<QWidget> f(finestra);
-        QTimer::singleShot(300, finestra, [f, valore] {
+        QTimer::singleShot(300, this, [f, valore] {
             if (!f) {
                 rispondi(QStringLiteral("errore|la finestra si è chiusa"));
                 return;

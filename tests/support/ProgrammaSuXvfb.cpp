@@ -1,7 +1,8 @@
 #include "tests/support/ProgrammaSuXvfb.h"
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 
@@ -77,7 +78,7 @@ bool ProgrammaSuXvfb::avvia(const QString &programma, QProcessEnvironment ambien
         return false;
     }
     // The first line says the protocol is listening.
-    const Risposta pronto = comando({}, 60000);
+    const Risposta pronto = comando({});
     if (!pronto.ok || pronto.campo(0) != QLatin1String("pronto")) {
         errore = QStringLiteral("il programma non risponde: ") + pronto.testo() + u'\n' + diario();
         return false;
@@ -85,14 +86,16 @@ bool ProgrammaSuXvfb::avvia(const QString &programma, QProcessEnvironment ambien
     return true;
 }
 
-Risposta ProgrammaSuXvfb::comando(const QStringList &parti, int attesaMs)
+Risposta ProgrammaSuXvfb::comando(const QStringList &parti)
 {
     if (!parti.isEmpty()) {
         m_qvr.write(parti.join(QLatin1Char('\t')).toUtf8() + '\n');
         m_qvr.waitForBytesWritten(5000);
     }
-    const QDeadlineTimer scadenza(attesaMs);
-    while (!scadenza.hasExpired()) {
+    QElapsedTimer attesa;
+    attesa.start();
+    const auto contaAttesa = qScopeGuard([&] { m_attesaRisposteMs += attesa.elapsed(); });
+    for (;;) {
         while (m_qvr.canReadLine()) {
             const QByteArray riga = m_qvr.readLine().trimmed();
             if (!riga.startsWith(kPrefisso)) {
@@ -110,20 +113,22 @@ Risposta ProgrammaSuXvfb::comando(const QStringList &parti, int attesaMs)
             return {false, {codifica(QStringLiteral("il programma è terminato (codice %1)").arg(m_qvr.exitCode()))}};
         m_qvr.waitForReadyRead(100);
     }
-    return {false, {codifica(QStringLiteral("nessuna risposta a: ") + parti.join(u' '))}};
 }
 
 bool ProgrammaSuXvfb::attendi(const std::function<bool()> &condizione, int attesaMs)
 {
-    const QDeadlineTimer scadenza(attesaMs);
-    while (!scadenza.hasExpired()) {
+    QElapsedTimer trascorso;
+    trascorso.start();
+    const qint64 attesaRispostePrima = m_attesaRisposteMs;
+    for (;;) {
         if (condizione())
             return true;
         if (m_qvr.state() != QProcess::Running)
             return false;
+        if (trascorso.elapsed() - (m_attesaRisposteMs - attesaRispostePrima) >= attesaMs)
+            return false;
         QThread::msleep(100);
     }
-    return condizione();
 }
 
 StatoFinestra ProgrammaSuXvfb::finestra(const QString &nome)

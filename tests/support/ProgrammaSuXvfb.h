@@ -54,10 +54,15 @@ public:
     bool avvia(const QString &programma, QProcessEnvironment ambiente, const QStringList &argomenti,
                QString &errore);
 
-    // Sends one command (its fields joined by tabs) and waits for its reply.
-    Risposta comando(const QStringList &parti, int attesaMs = 120000);
+    // Sends one command (its fields joined by tabs) and waits for its reply as long as the
+    // program runs: the program answers every command once, in order, and a loaded machine
+    // only makes it answer later. (A command that gave up would leave its reply to be taken
+    // for the next command's.)
+    Risposta comando(const QStringList &parti);
 
-    // Polls `condizione` every 100 ms for up to `attesaMs`.
+    // Polls `condizione` every 100 ms until it holds, for up to `attesaMs` of the program's
+    // time: while a poll waits for the program to answer (busy with the work the condition
+    // waits for, or slowed down by the machine's load) the wait goes on.
     bool attendi(const std::function<bool()> &condizione, int attesaMs = 60000);
     StatoFinestra finestra(const QString &nome);
     // Waits for the window to be shown and exposed; with `attiva`, also to take the keyboard,
@@ -82,6 +87,8 @@ private:
     SchermoXvfb m_xvfb;
     QProcess m_qvr;
     QString m_diario;
+    // How long the commands so far waited for their replies.
+    qint64 m_attesaRisposteMs = 0;
 };
 
 // The environment of a program whose user's home is `casa`: HOME and the desktop's folders
