@@ -7,6 +7,8 @@
 #include "common/settings/CartellaDati.h"
 #include "db/core/SeparateFile.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/FileCheck.h"
+#include "platform/dao/FirstStoredRow.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
 
@@ -17,6 +19,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 namespace qvr {
 
@@ -36,6 +39,29 @@ QString cartellaData(const CartellaDati &cartellaDati)
 QString percorsoInData(const CartellaDati &cartellaDati, const QString &file)
 {
     return fs::resolvePath(cartellaData(cartellaDati), NomeFileNudo(file));
+}
+
+// The first row of Lega of a file its opening rewrites (dao::RewrittenAtOpening: another text
+// encoding, indexes of text in another order), `campi` read as they are, as the quick loader
+// reads every league: the opening judges both files of the league before it writes either,
+// and the list must not write a file that opening would refuse. Throws when the table holds no
+// row, as the engine's reading does.
+QList<dao::Variant> primaRigaComEra(const QString &file, const QStringList &campi)
+{
+    std::optional<QList<dao::Variant>> riga;
+    try {
+        riga = dao::ReadFirstStoredRow(file, QStringLiteral("Lega"), campi);
+    } catch (const dao::DaoError &e) {
+        // A file out of order where the reading passes is read through the engine, read-only,
+        // which refuses a file of another encoding for the conversion it cannot make: none
+        // was asked for here, and the file is the damaged file it is.
+        if (e.detail() == dao::JetDetail::OtherTextEncoding)
+            throw dao::jetError(dao::jet::kCannotOpen, QDir::toNativeSeparators(file));
+        throw;
+    }
+    if (!riga)
+        throw dao::jetError(dao::jet::kNoCurrentRecord);
+    return *riga;
 }
 
 QString chiaveOrdinamento(const InfoLega &info)
@@ -68,21 +94,30 @@ QString NomeFileArchivio(qint16 annoArchivio, const QString &nomeArchivio)
 
 void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
 {
-    FileSeparato file(THIS_FILE::percorsoInData(cartellaDati, info.FileLega));
-    dao::Recordset lega = file.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
-    lega.MoveFirst();
+    const QString percorso = THIS_FILE::percorsoInData(cartellaDati, info.FileLega);
+    const QStringList campi{QStringLiteral("AnnoArchivio"), QStringLiteral("Stagione"), QStringLiteral("NomeArchivio"),
+                            QStringLiteral("Nome")};
+    QList<dao::Variant> riga;
+    if (dao::RewrittenAtOpening(percorso)) {
+        riga = THIS_FILE::primaRigaComEra(percorso, campi);
+    } else {
+        FileSeparato file(percorso);
+        dao::Recordset lega = file.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
+        lega.MoveFirst();
+        for (const QString &campo : campi)
+            riga << lega[campo].Value();
+        lega.Close();
+    }
     // A missing value in any of the four columns makes the file unreadable as a league.
-    const auto richiesto = [&](const char *campo) {
-        const dao::Variant v = lega[campo].Value();
-        if (v.isNull())
-            throw dao::jetError(dao::jet::kConversionError, QString::fromLatin1(campo));
-        return v;
+    const auto richiesto = [&](int colonna) {
+        if (riga.value(colonna).isNull())
+            throw dao::jetError(dao::jet::kConversionError, campi[colonna]);
+        return riga[colonna];
     };
-    const qint16 anno = NumeroVoceLega(richiesto("AnnoArchivio"));
-    const qint16 stagione = NumeroVoceLega(richiesto("Stagione"));
-    const QString nomeArchivio = richiesto("NomeArchivio").toString();
-    const QString nome = TestoDaMostrare(richiesto("Nome").toString(), kLunghezzaNomeLega);
-    lega.Close();
+    const qint16 anno = NumeroVoceLega(richiesto(0));
+    const qint16 stagione = NumeroVoceLega(richiesto(1));
+    const QString nomeArchivio = richiesto(2).toString();
+    const QString nome = TestoDaMostrare(richiesto(3).toString(), kLunghezzaNomeLega);
 
     info.AnnoArchivio = anno;
     info.Stagione = stagione;
@@ -151,14 +186,9 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
         info.FileLega = nome.trimmed();
         try {
             LeggiInfoLega(cartellaDati, info);
-        } catch (const std::exception &errore) {
-            // A file in another text encoding that could not be converted says why.
-            const auto *erroreDao = dynamic_cast<const dao::DaoError *>(&errore);
-            const QString perche = erroreDao && erroreDao->detail() == dao::JetDetail::OtherTextEncoding
-                ? QStringLiteral(" ") + erroreDao->description()
-                : QString();
+        } catch (const std::exception &) {
             ui.exclamation(QStringLiteral("Errore nel caricamento della lega ") + nome.trimmed()
-                           + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista.") + perche);
+                           + QStringLiteral(". Tale lega verrà ignorata e non sarà presente nella lista."));
             continue;
         }
         info.FileLega = THIS_FILE::kPrefissoData + info.FileLega;
@@ -172,12 +202,22 @@ QList<InfoLega> CaricaElencoLeghe(const CartellaDati &cartellaDati, ui::Ui &ui)
 bool LegaUsaArchivio(const CartellaDati &cartellaDati, qint16 annoArchivio, const QString &nomeArchivio,
                      const QString &fileLega)
 {
-    FileSeparato file(THIS_FILE::percorsoInData(cartellaDati, fileLega));
-    dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT AnnoArchivio,NomeArchivio FROM Lega;"),
-                                                dao::dbOpenForwardOnly);
-    const dao::Variant anno = rs[QStringLiteral("AnnoArchivio")].Value();
-    const QString nome = rs[QStringLiteral("NomeArchivio")].Value().toString();
-    rs.Close();
+    const QString percorso = THIS_FILE::percorsoInData(cartellaDati, fileLega);
+    dao::Variant anno;
+    QString nome;
+    if (dao::RewrittenAtOpening(percorso)) {
+        const QList<dao::Variant> riga =
+            THIS_FILE::primaRigaComEra(percorso, {QStringLiteral("AnnoArchivio"), QStringLiteral("NomeArchivio")});
+        anno = riga.value(0);
+        nome = riga.value(1).toString();
+    } else {
+        FileSeparato file(percorso);
+        dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT AnnoArchivio,NomeArchivio FROM Lega;"),
+                                                    dao::dbOpenForwardOnly);
+        anno = rs[QStringLiteral("AnnoArchivio")].Value();
+        nome = rs[QStringLiteral("NomeArchivio")].Value().toString();
+        rs.Close();
+    }
     return !anno.isNull() && anno.toInt() == annoArchivio
         && nome.trimmed().toUpper() == nomeArchivio.trimmed().toUpper();
 }

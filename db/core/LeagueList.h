@@ -4,9 +4,13 @@
 // which archives a season has.
 //
 // Every file is opened on a workspace of its own for the moment it is read, so a scan never
-// disturbs the open league or a transaction pending on the default workspace. Paths in the
-// entries are relative to the data folder ("data\" and the file name); the routines here
-// resolve them against the data folder they are given and never move the current folder.
+// disturbs the open league or a transaction pending on the default workspace. A file that its
+// opening rewrites (dao::RewrittenAtOpening: another text encoding, indexes of text in another
+// order) is read as it is instead, as the quick loader reads it: the list never writes a file
+// that the league's opening, which judges both of its files before it writes either, refuses.
+// Paths in the entries are relative to the data folder ("data\" and the file name); the
+// routines here resolve them against the data folder they are given and never move the
+// current folder.
 #include <QList>
 #include <QString>
 #include <QStringList>

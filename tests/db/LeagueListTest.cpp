@@ -2,7 +2,7 @@
 // and which archives a season has.
 #include "common/RuntimeError.h"
 #include "db/core/LeagueList.h"
-#include "db/opening/LeagueOpening.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -124,15 +126,17 @@ TEST_F(LeagueList, SchemaThatWouldTakeForeverToReadIsReportedAndLeftOut)
 // A league the opening rewrites before its checks (written again by the shell in UTF-8 or
 // UTF-16be, or recording an order of texts other than the program's, as a later version of
 // it would) and would then refuse: the list must not rewrite it first (a text no UTF-8 holds,
-// in its name, would be changed for good). The list leaves it out, as it does a damaged file,
-// and the opening asked for it by name refuses it; the file keeps every byte.
-TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
+// in its name, would be changed for good). The list and the scan of an archive's leagues read
+// it as it is, as the quick loader does, and list it; the opening asked for it refuses it; the
+// file keeps every byte.
+TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsListedAndLeftAsItWas)
 {
     struct Caso
     {
         const char *nome;
         const char *sql;
-        const char *mancanza; // what the opening's message names, when anything
+        const char *mancanza;        // what the opening's message names, when anything
+        const char *tolta = nullptr; // a table taken out with its definition, by a program
     };
     const Caso casi[] = {
         {"the same name twice in an index the shell dropped",
@@ -144,6 +148,8 @@ TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
          nullptr},
         {"a column the shell dropped", "ALTER TABLE Fantasquadra DROP COLUMN Telef3;\n",
          ": vi manca il campo Telef3 della tabella Fantasquadra"},
+        // Only what a new league file holds tells it is missing.
+        {"a table and its definition", "", ": vi manca la tabella Piazzamento", "Piazzamento"},
     };
     const QString file = f.dataFile(QStringLiteral("doppia.qvr"));
     for (const char *forma : {"UTF-8", "UTF-16be", "another order"}) {
@@ -152,6 +158,10 @@ TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
             SCOPED_TRACE(forma);
             QFile::remove(file);
             copy(QStringLiteral("doppia.qvr"), QStringLiteral("Doppia"), 1, 2006, QStringLiteral("Standard"));
+            if (c.tolta) {
+                FileForEdits lega(file);
+                dropTable(lega.db, QString::fromLatin1(c.tolta));
+            }
             QString sql =
                 QString::fromLatin1(c.sql) + QStringLiteral("UPDATE Lega SET Nome = CAST(x'446F7070C0AF' AS TEXT);\n");
             if (QLatin1String(forma) == QLatin1String("another order"))
@@ -164,16 +174,18 @@ TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsLeftAsItWas)
             f.ui.clear();
 
             f.db.CaricaElencoLeghe();
-            EXPECT_EQ(nomiInElenco(), (QStringList{QStringLiteral(" 0"), QStringLiteral("Lega di prova 1")}));
-            ASSERT_EQ(f.ui.boxes().size(), 1);
-            EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Errore nel caricamento della lega doppia.qvr. Tale lega "
-                                                           "verrà ignorata e non sarà presente nella lista."));
+            EXPECT_EQ(f.ui.boxes().size(), 0) << f.ui.texts().join(u'\n').toStdString();
+            const QList<InfoLega> elenco = f.db.ElencoLeghe();
+            EXPECT_TRUE(std::any_of(elenco.cbegin(), elenco.cend(),
+                                    [](const InfoLega &l) { return l.FileLega == QLatin1String("data\\doppia.qvr"); }));
+            EXPECT_TRUE(
+                LegaUsaArchivio(f.cartellaDati, 2006, QStringLiteral("Standard"), QStringLiteral("doppia.qvr")));
             EXPECT_TRUE(leggiFile(file) == prima);
 
-            EXPECT_FALSE(CaricaLega(f.db, QStringLiteral("data\\") + TestLeague().fileArchivio(),
-                                    QStringLiteral("data\\doppia.qvr")));
-            ASSERT_EQ(f.ui.boxes().size(), 2);
-            EXPECT_EQ(f.ui.boxes()[1].text,
+            ApriLegaPerNome(f.db, QStringLiteral("data\\doppia.qvr"));
+            EXPECT_FALSE(f.db.legaAperta());
+            ASSERT_EQ(f.ui.boxes().size(), 1);
+            EXPECT_EQ(f.ui.boxes()[0].text,
                       QStringLiteral("Il file doppia.qvr di questa Lega è danneggiato%1. La Lega non è stata aperta e "
                                      "il file è stato lasciato com'era. Si puo' provare a recuperare un backup.")
                           .arg(QString::fromUtf8(c.mancanza ? c.mancanza : "")));

@@ -149,7 +149,8 @@ void nellaShell(const QString &path, const char *sql)
 // texts than the program's, as a later version of it would), both judged as they are before
 // the opening writes either: rows that break a unique index too, which the opening finds in a
 // file of its own only when it builds the index again; and when only the sound file of the
-// two is one of those, which must not be rewritten for a league that does not open.
+// two is one of those, which must not be rewritten for a league that does not open. The list
+// of leagues, read first, writes neither: it lists the league as the files are.
 TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFilesLeftAsTheyWere)
 {
     struct Case
@@ -242,6 +243,10 @@ TEST(LeagueOpeningIntegrity, ATableOrAColumnAnotherProgramDroppedIsNamedAndTheFi
 
         for (int tentativo = 1; tentativo <= 2; ++tentativo) {
             SCOPED_TRACE(tentativo);
+            // As at the program's start: the list reads the files before the league is chosen.
+            f.db.CaricaElencoLeghe();
+            ASSERT_EQ(f.ui.boxes().size(), tentativo - 1) << f.ui.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(bytesOf(lega) == legaPrima);
             EXPECT_FALSE(ApriLegaPerIndice(f.db, 1));
             ASSERT_EQ(f.ui.boxes().size(), tentativo);
             EXPECT_EQ(f.ui.boxes().last().text,

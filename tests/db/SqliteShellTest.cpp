@@ -282,7 +282,8 @@ TEST_F(SqliteShellTest, ALeagueReloadedFromItsDumpOpensWithEveryRow)
 
 // A reloaded file that cannot be converted: opened only for reading, or in a folder where its
 // copy cannot be written (here the copy's name is taken by a folder). The error says why, the
-// opening and the list of leagues show it, and the file stays as it was.
+// opening shows it, and the file stays as it was; the list of leagues, which reads such a file
+// as it is, lists its league and leaves it so.
 TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas)
 {
     db.ChiudiLega();
@@ -323,11 +324,8 @@ TEST_F(SqliteShellTest, AReloadedFileThatCannotBeConvertedSaysWhyAndStaysAsItWas
     SostituisciConRicaricato(lega);
     const QByteArray legaPrima = bytes(lega);
     ASSERT_TRUE(occupaLaCopia(lega));
-    db.CaricaElencoLeghe();
-    ASSERT_EQ(s.f.ui.boxes().size(), 2);
-    EXPECT_EQ(s.f.ui.boxes()[1].text, QStringLiteral("Errore nel caricamento della lega %1. Tale lega verrà ignorata e non "
-                                                     "sarà presente nella lista. %2")
-                                          .arg(QFileInfo(lega).fileName(), perche(lega)));
+    EXPECT_GT(Season::indiceNellElenco(db), 0);
+    EXPECT_EQ(s.f.ui.boxes().size(), 1);
     EXPECT_TRUE(bytes(lega) == legaPrima);
 }
 

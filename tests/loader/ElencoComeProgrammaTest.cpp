@@ -73,7 +73,8 @@ TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
     };
     const QStringList soloZeta = {QStringLiteral("Zeta / 2007")};
     const QList<Caso> casi = {
-        {"a commit cut short, its journal left", test::LasciaCommitInterrotto,
+        {"a commit cut short, its journal left",
+         test::LasciaCommitInterrotto,
          {QStringLiteral("Amici / 2006"), QStringLiteral("Zeta / 2007")}},
         {"an archive year no 16 bits hold",
          [](const QString &f) { test::EseguiSenzaRegole(f, "UPDATE Lega SET AnnoArchivio = 99999"); }, soloZeta},
@@ -101,6 +102,20 @@ TEST(ElencoComeProgramma, EachOddFileShowsAlikeOrIsLeftOutOfBoth)
         {"a league reloaded from its dump through the shell's pipe",
          [](const QString &f) { test::SostituisciConRicaricato(f); },
          {QStringLiteral("Amici / 2006"), QStringLiteral("Zeta / 2007")}},
+        // Files the main program's opening rewrites before it checks them, and then refuses
+        // (a name longer than its field): both programs list them as they are.
+        {"a league reloaded through the shell, with a row its rule refuses",
+         [](const QString &f) {
+             test::SostituisciConRicaricato(f);
+             test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || hex(zeroblob(30))");
+         },
+         {QStringLiteral("Amici") + QString(35, u'0') + QStringLiteral(" / 2006"), QStringLiteral("Zeta / 2007")}},
+        {"a league recording another order of texts, with a row its rule refuses",
+         [](const QString &f) {
+             test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || hex(zeroblob(30));"
+                                        "INSERT OR REPLACE INTO qvr_info (key, value) VALUES ('collation', '2')");
+         },
+         {QStringLiteral("Amici") + QString(35, u'0') + QStringLiteral(" / 2006"), QStringLiteral("Zeta / 2007")}},
         {"a name of ten megabytes, cut to the field's forty characters",
          [](const QString &f) {
              test::EseguiSenzaRegole(f, "UPDATE Lega SET Nome = 'Amici' || hex(zeroblob(2500000))");
