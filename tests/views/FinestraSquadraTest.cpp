@@ -410,8 +410,10 @@ TEST_F(FinestraSquadra, DataDialogRefreshesTheDataAndTheLedger)
     QTest::mouseClick(f.btnDati, Qt::LeftButton);
     EXPECT_EQ(dialoghiDati, QList<qint32>{squadra(0)});
     EXPECT_EQ(f.txtNome->text(), QStringLiteral("Nuovi Corsari"));
-    // The entry takes the name as stored, at once.
+    // The entry takes the name as stored, at once, and the side bar names the team so too.
     EXPECT_EQ(f.cmbI->itemText(0), QStringLiteral("Nuovi Corsari "));
+    ASSERT_TRUE(f.statoBarra().has_value());
+    EXPECT_EQ(f.statoBarra()->didascalia.toStdString(), f.cmbI->testo(0).toStdString());
     EXPECT_EQ(f.lblResidui->text().toLongLong(), prima + 10);
     EXPECT_FALSE(stagione.f.ui.busy());
 }

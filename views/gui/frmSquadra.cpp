@@ -412,8 +412,12 @@ void frmSquadra::DatiSquadra()
         MostraDatiSquadra();
         CaricaBilancio();
         campiPersonali->carica(m_idSquadra);
-        if (cmbI->currentIndex() >= 0)
+        if (cmbI->currentIndex() >= 0) {
+            // The side bar, like the combo, names the team as it is now: the layout stores the
+            // bar's caption, and a later start would otherwise bring the old name back with it.
+            disegnaBarra(cmbI->testo(cmbI->currentIndex()), THIS_FILE::kColoreIniziale, THIS_FILE::kColoreFinale);
             m_paginaImmagini->rinominaSquadra(cmbI->testo(cmbI->currentIndex()));
+        }
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
