@@ -70,19 +70,18 @@ private:
 EsitoImportaRose ImportazioneRose::esegui()
 {
     MouseInAttesa attesa(m_db.ui());
-    const auto fine = [](EsitoImportaRose esito) { return esito; };
     try {
         cPunteggio vuoto = punteggioVuoto();
         cPunteggio senzaVoto = punteggioSenzaVoto();
         const auto idVuoto = TrovaOAggiungiPunteggio(m_db, vuoto);
         const auto idSenzaVoto = idVuoto ? TrovaOAggiungiPunteggio(m_db, senzaVoto) : std::nullopt;
         if (!idVuoto || !idSenzaVoto)
-            return fine(EsitoImportaRose::Errore);
+            return EsitoImportaRose::Errore;
         m_idVuoto = *idVuoto;
         m_idSenzaVoto = *idSenzaVoto;
     } catch (const dao::DaoError &errore) {
         m_db.GestisciErroreDB(errore, QStringLiteral("ImportaRose"));
-        return fine(EsitoImportaRose::Errore);
+        return EsitoImportaRose::Errore;
     }
 
     QDir dati(m_db.cartellaDati().percorso());
@@ -95,7 +94,7 @@ EsitoImportaRose ImportazioneRose::esegui()
         m_db.ui().exclamation(QStringLiteral("Il file di aggiornamento (") + nome
                               + QStringLiteral(") non è stato trovato nella directory ROSE di ") + ui::appTitle()
                               + QStringLiteral(". Controlla di aver selezionato la giornata corretta."));
-        return fine(EsitoImportaRose::FileMancante);
+        return EsitoImportaRose::FileMancante;
     }
 
     m_db.IniziaTransazione();
@@ -124,7 +123,7 @@ EsitoImportaRose ImportazioneRose::esegui()
         m_s.avanzamento.nascondi();
         if (m_dialogo)
             m_s.scelta.chiudi();
-        return fine(esito == Fine::Annullato ? EsitoImportaRose::Annullato : EsitoImportaRose::Errore);
+        return esito == Fine::Annullato ? EsitoImportaRose::Annullato : EsitoImportaRose::Errore;
     }
     m_db.ConfermaTransazione();
     m_squadreNonTrovate.comunica(m_db.ui());
@@ -137,7 +136,7 @@ EsitoImportaRose ImportazioneRose::esegui()
     }
     m_s.avanzamento.nascondi();
     m_s.scelta.chiudi();
-    return fine(mossi ? EsitoImportaRose::Importato : EsitoImportaRose::Errore);
+    return mossi ? EsitoImportaRose::Importato : EsitoImportaRose::Errore;
 }
 
 // A file cut short would be read as complete up to its last line break, and every player
