@@ -4,6 +4,7 @@
 #include "common/RuntimeError.h"
 #include "common/ZlibFile.h"
 #include "exchange/backup/Backup.h"
+#include "exchange/backup/RegistroCartella.h"
 #include "platform/fs/Md5File.h"
 
 #include <QCryptographicHash>
@@ -23,11 +24,6 @@ struct CartellaCorrente
     ~CartellaCorrente() { QDir::setCurrent(salvata); }
     QString salvata = QDir::currentPath();
 };
-
-bool stessoDigest(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace THIS_FILE
 } // namespace
@@ -58,13 +54,13 @@ bool RestituisceIlFile(const Compressione &compressione, const QString &archivio
         if (setteZip) {
             QTemporaryDir fuori(QDir(cartellaLavoro).filePath(QStringLiteral(".prova-XXXXXX")));
             return fuori.isValid() && Espandi7z(compressione, archivio, fuori.path()) == QStringList{nome}
-                   && THIS_FILE::stessoDigest(fs::Md5File(fuori.filePath(nome)), digest);
+                   && StessoDigest(fs::Md5File(fuori.filePath(nome)), digest);
         }
         if (restituito != nome)
             return false;
         QCryptographicHash md5(QCryptographicHash::Md5);
         expandZlib(archivio, [&md5](QByteArrayView pezzo) { md5.addData(pezzo); });
-        return THIS_FILE::stessoDigest(QString::fromLatin1(md5.result().toHex()), digest);
+        return StessoDigest(QString::fromLatin1(md5.result().toHex()), digest);
     } catch (const RuntimeError &) {
         return false;
     }

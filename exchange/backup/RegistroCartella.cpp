@@ -12,11 +12,6 @@ const QString kFile = QStringLiteral("Backup");
 const QString kArchivi = QStringLiteral("Archivi");
 const QString kVerificati = QStringLiteral("Verificati");
 
-bool stessoDigest(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // An archive's own digest and that of the file it gives back, as one value: the two are
 // known together or not at all.
 QString prova(const QString &digestArchivio, const QString &digestFile)
@@ -26,6 +21,11 @@ QString prova(const QString &digestArchivio, const QString &digestFile)
 
 } // namespace THIS_FILE
 } // namespace
+
+bool StessoDigest(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 RegistroCartella RegistroCartella::leggi(const QString &cartella)
 {
@@ -46,18 +46,18 @@ QString RegistroCartella::valore(const Voci &voci, const QString &chiave)
 
 bool RegistroCartella::contiene(const QString &archivio, const QString &digestFile) const
 {
-    return THIS_FILE::stessoDigest(valore(m_file, archivio), digestFile);
+    return StessoDigest(valore(m_file, archivio), digestFile);
 }
 
 bool RegistroCartella::provato(const QString &archivio, const QString &digestArchivio, const QString &digestFile) const
 {
     return !digestArchivio.isEmpty() && contiene(archivio, digestFile)
-           && THIS_FILE::stessoDigest(valore(m_archivi, archivio), THIS_FILE::prova(digestArchivio, digestFile));
+           && StessoDigest(valore(m_archivi, archivio), THIS_FILE::prova(digestArchivio, digestFile));
 }
 
 bool RegistroCartella::verificato(const QString &nome, const QString &digest) const
 {
-    return THIS_FILE::stessoDigest(valore(m_verificati, nome), digest);
+    return StessoDigest(valore(m_verificati, nome), digest);
 }
 
 void RegistroCartella::aggiungiArchivio(const QString &archivio, const QString &digestFile,

@@ -19,6 +19,10 @@
 
 namespace qvr::backup {
 
+// Whether two MD5 digests in hexadecimal name the same bytes: in either case of letters, and
+// never when either is missing (a file that could not be read, a key the record lacks).
+bool StessoDigest(const QString &a, const QString &b);
+
 class RegistroCartella
 {
 public:
