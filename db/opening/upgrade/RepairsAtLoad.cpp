@@ -52,16 +52,21 @@ void chiaveDivComp(dao::Database &db)
                                         .arg(divisione));
 }
 
-// A text field narrower than a new file's gets that width, its rows kept; a table or a field
+// A text field narrower than `larghezza` gets that width, its rows kept; a table or a field
 // that is not there is left to the steps that make them.
-void allargaComeNuovo(dao::Database &db, const schema::TableLayout &layout, const QString &campo)
+void allarga(dao::Database &db, const QString &tabella, const QString &campo, int larghezza)
 {
-    if (!aggiornamento::esisteTabella(db, layout.name) || !db.TableDefs()[layout.name].Fields().Contains(campo))
+    if (!aggiornamento::esisteTabella(db, tabella) || !db.TableDefs()[tabella].Fields().Contains(campo))
         return;
-    dao::Field salvato = db.TableDefs()[layout.name].Fields()[campo];
-    const int larghezza = aggiornamento::campoDi(layout, campo).dimensione.value_or(0);
+    dao::Field salvato = db.TableDefs()[tabella].Fields()[campo];
     if (salvato.Size() < larghezza)
         salvato.SetSize(larghezza);
+}
+
+// A text field narrower than a new file's gets that width.
+void allargaComeNuovo(dao::Database &db, const schema::TableLayout &layout, const QString &campo)
+{
+    allarga(db, layout.name, campo, aggiornamento::campoDi(layout, campo).dimensione.value_or(0));
 }
 
 } // namespace THIS_FILE
@@ -131,13 +136,8 @@ void AggiornamentoAllApertura::riparazioni()
 
     // The site's FTP password is stored sealed, which takes more room than the password.
     passo(QStringLiteral("della password FTP del sito"), [&] {
-        const QString tabella = QStringLiteral("Sito");
-        if (!aggiornamento::esisteTabella(lega, tabella)
-            || !lega.TableDefs()[tabella].Fields().Contains(QStringLiteral("FTPPassword")))
-            return;
-        dao::Field campo = lega.TableDefs()[tabella].Fields()[QStringLiteral("FTPPassword")];
-        if (campo.Size() < THIS_FILE::kLunghezzaPasswordFTP)
-            campo.SetSize(THIS_FILE::kLunghezzaPasswordFTP);
+        THIS_FILE::allarga(lega, QStringLiteral("Sito"), QStringLiteral("FTPPassword"),
+                           THIS_FILE::kLunghezzaPasswordFTP);
     });
 }
 
