@@ -2,7 +2,8 @@
 // QVR_FUZZ_ARCHIVIO, a whole player archive) put in DATA beside the other file of a league
 // made by the program, then read by the league list and opened as the start opens the league
 // chosen. Neither may crash or run long on any file, and a league refused with a message that
-// says its file was left as it was has that file byte for byte as the opening found it.
+// says its file was left as it was has that file byte for byte as it was before the list read it:
+// the list must not write a file that the opening then refuses.
 // Seeds: the league's file as the program makes it, at 512-byte pages, and its twin in UTF-8
 // as the shell's dump reloads it.
 #include "db/opening/LeagueOpening.h"
@@ -82,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     fuzz::ScriviFile(altroFile(), g_altroFile);
     g_contesto->ui.clear();
 
-    db.CaricaElencoLeghe();
     const QByteArray prima = fuzz::LeggiFile(fileFuzzato());
+    db.CaricaElencoLeghe();
     const qsizetype boxPrima = g_contesto->ui.boxes().size();
     const bool aperta = CaricaLega(db, QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileArchivio,
                                    QStringLiteral("data\\") + fuzz::ContestoFuzz::kFileLega);
