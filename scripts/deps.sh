@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(
-  # build tools; clang builds the tree too (CI, `make clang`, `make fuzz`)
-  g++ clang cmake ninja-build ccache pkg-config make
+  # build tools; clang builds the tree too (CI, `make clang`, `make fuzz`), and its libFuzzer,
+  # which `make fuzz` links, comes only as a recommendation of clang
+  g++ clang libclang-rt-dev cmake ninja-build ccache pkg-config make
   # the test that the lines a change touches follow .clang-format: git and git-clang-format
   git clang-format
   # find_package(Qt6 Core Gui Widgets PrintSupport Network Test) and the DBus module they pull in
