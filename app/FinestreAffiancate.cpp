@@ -39,23 +39,46 @@ QList<QRect> inColonne(int finestre, int linee, int larghezza, int altezza, int 
     return cornici;
 }
 
-// One above the other: the fewest columns in which every frame fits at its minimum; else as
-// many columns as the width holds, reaching down past the area, where no frame is taller than
-// the area (a person scrolled to it sees it whole) unless its minimum is.
-QList<QRect> impila(const QList<QSize> &minimi, QSize area, int barra)
+// How many windows `minimo` wide stand side by side in `larghezza`: one at least, at most all.
+int affiancabili(int larghezza, int minimo, int finestre)
 {
-    const int finestre = int(minimi.size());
-    QSize minimo(1, 1);
-    for (const QSize &m : minimi)
-        minimo = minimo.expandedTo(m);
-    const int piuAlta = std::max(area.height(), minimo.height());
-    for (int linee = 1; linee <= finestre; ++linee)
-        if (area.width() / linee >= minimo.width() && area.height() / perLinea(finestre, linee) >= minimo.height())
-            return inColonne(finestre, linee, area.width(), area.height(), piuAlta);
-    const int larghezza = area.width() - barra;
-    const int linee = std::clamp(larghezza / minimo.width(), 1, finestre);
-    return inColonne(finestre, linee, std::max(larghezza, linee * minimo.width()),
-                     std::max(area.height(), perLinea(finestre, linee) * minimo.height()), piuAlta);
+    return std::clamp(larghezza / minimo, 1, finestre);
+}
+
+// One above the other: a column holds the windows that fit in the area's height and one more,
+// reaching past its bottom; more take further columns, as many as the width holds, and then
+// the columns reach further down. No frame is taller than the area (a person scrolled to it
+// sees it whole) unless its minimum is.
+QList<QRect> impila(int finestre, const QSize &minimo, QSize area, int barra)
+{
+    const int inAltezza = std::max(1, area.height() / minimo.height());
+    int colonne = perLinea(finestre, inAltezza + 1);
+    int larghezza = area.width();
+    if (perLinea(finestre, colonne) * minimo.height() > area.height())
+        larghezza -= barra;
+    colonne = std::min(colonne, affiancabili(larghezza, minimo.width(), finestre));
+    return inColonne(finestre, colonne, std::max(larghezza, colonne * minimo.width()),
+                     std::max(area.height(), perLinea(finestre, colonne) * minimo.height()),
+                     std::max(area.height(), minimo.height()));
+}
+
+// Side by side: a row holds as many windows as the width holds; more take further rows below,
+// reaching past the area's bottom. The windows of a shorter last row are wider.
+QList<QRect> affianca(int finestre, const QSize &minimo, QSize area, int barra)
+{
+    int larghezza = area.width();
+    int righe = perLinea(finestre, affiancabili(larghezza, minimo.width(), finestre));
+    if (righe * minimo.height() > area.height()) {
+        larghezza -= barra;
+        righe = perLinea(finestre, affiancabili(larghezza, minimo.width(), finestre));
+    }
+    const int altezza = std::max(area.height(), righe * minimo.height());
+    // Rows are the columns of the area turned on its side.
+    const int lunghezza = std::max(larghezza, minimo.width());
+    QList<QRect> cornici = inColonne(finestre, righe, altezza, lunghezza, lunghezza);
+    for (QRect &c : cornici)
+        c = trasposto(c);
+    return cornici;
 }
 
 } // namespace THIS_FILE
@@ -65,15 +88,30 @@ QList<QRect> AffiancaFinestre(const QList<QSize> &minimi, QSize area, Qt::Orient
 {
     if (minimi.isEmpty())
         return {};
-    if (direzione == Qt::Vertical)
-        return THIS_FILE::impila(minimi, area, barra);
-    // Side by side is one above the other with the two directions exchanged.
-    QList<QSize> trasposti;
+    // One grid for all: every cell as large as the largest minimum.
+    QSize minimo(1, 1);
     for (const QSize &m : minimi)
-        trasposti << m.transposed();
-    QList<QRect> cornici = THIS_FILE::impila(trasposti, area.transposed(), barra);
-    for (QRect &c : cornici)
-        c = THIS_FILE::trasposto(c);
+        minimo = minimo.expandedTo(m);
+    const int finestre = int(minimi.size());
+    return direzione == Qt::Vertical ? THIS_FILE::impila(finestre, minimo, area, barra)
+                                     : THIS_FILE::affianca(finestre, minimo, area, barra);
+}
+
+QList<QRect> SovrapponiFinestre(const QList<QSize> &prime, const QList<QSize> &minimi, QSize area, int passo)
+{
+    QList<QRect> cornici;
+    int gradino = 0;
+    for (qsizetype i = 0; i < prime.size(); ++i) {
+        const QSize minimo = minimi.value(i);
+        QPoint posto(gradino * passo, gradino * passo);
+        if (gradino > 0 && (posto.x() + minimo.width() > area.width() || posto.y() + minimo.height() > area.height())) {
+            gradino = 0;
+            posto = QPoint(0, 0);
+        }
+        const QSize spazio(area.width() - posto.x(), area.height() - posto.y());
+        cornici << QRect(posto, prime[i].expandedTo(minimo).boundedTo(spazio).expandedTo(minimo));
+        ++gradino;
+    }
     return cornici;
 }
 

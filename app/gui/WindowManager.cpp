@@ -27,6 +27,8 @@ namespace {
 namespace THIS_FILE {
 
 const QString kGiaPresente = QStringLiteral("Questa chiave è già associata ad un elemento della raccolta");
+// The frame's property that keeps the size it opened with, for the cascade.
+constexpr const char *kDimensioneIniziale = "dimensioneIniziale";
 
 QComboBox *cmbI(VistaFinestra &v) { return v.findChild<QComboBox *>(QStringLiteral("cmbI")); }
 QRadioButton *opzione(VistaFinestra &v, const char *nome)
@@ -122,6 +124,7 @@ VistaFinestra *WindowManager::apri(const DescrizioneTipoVista &tipo, std::option
         // The view takes its kind's size as it shows, after the work area has placed its
         // frame: the frame is brought back inside the work area, smaller if need be.
         TieniNellArea(cornice, m_superficie.area->viewport()->rect());
+        cornice->setProperty(THIS_FILE::kDimensioneIniziale, cornice->size());
     } else {
         vista->show();
     }
@@ -453,6 +456,12 @@ void WindowManager::ChiudiTutteLeFinestre()
 qint16 WindowManager::ContaFinestre() const
 {
     return m_superficie.area ? qint16(m_superficie.area->subWindowList().size()) : 0;
+}
+
+QSize WindowManager::dimensioneIniziale(const QMdiSubWindow &cornice)
+{
+    const QVariant iniziale = cornice.property(THIS_FILE::kDimensioneIniziale);
+    return iniziale.isValid() ? iniziale.toSize() : cornice.size();
 }
 
 // ---------------------------------------------------------------- window menus

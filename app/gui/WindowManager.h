@@ -17,12 +17,14 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace qvr {
 
@@ -94,6 +96,10 @@ public:
     void AggiornaFinestre(const QList<VistaFinestra *> &viste);
     void ChiudiTutteLeFinestre();
     qint16 ContaFinestre() const;
+    // The size a view's frame had once it opened and the work area had placed it (its kind's
+    // size, or the one the user last gave a view of its kind); its size now for a frame not
+    // opened here.
+    static QSize dimensioneIniziale(const QMdiSubWindow &cornice);
 
     // The main window's removal of a closing view's entry from the window list.
     void RimuoviFinestraDaLista(const QString &tag);

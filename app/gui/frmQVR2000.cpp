@@ -342,7 +342,7 @@ void frmQVR2000::registraComandi()
     d.registra(QStringLiteral("ID_CercaForum"), [this, forumScelto] {
         ApriIndirizzo(IndirizzoRicercaForum(m_contesto.forum, forumScelto(), m_comandi->testoRicerca()->text()));
     });
-    d.registra(QStringLiteral("id_Sovrapponi"), [this] { m_area->cascadeSubWindows(); });
+    d.registra(QStringLiteral("id_Sovrapponi"), [this] { sovrapponi(); });
     d.registra(QStringLiteral("id_Affiancainorizzontale"), [this] { affianca(Qt::Vertical); });
     d.registra(QStringLiteral("id_Affiancainverticale"), [this] { affianca(Qt::Horizontal); });
     registraComandiViste(d, *this);
@@ -374,6 +374,31 @@ void frmQVR2000::affianca(Qt::Orientation direzione)
     m_area->verticalScrollBar()->setValue(0);
     for (qsizetype i = 0; i < cornici.size(); ++i)
         cornici[i]->setGeometry(posti[i]);
+}
+
+void frmQVR2000::sovrapponi()
+{
+    // Bottom to top, so that the window in front stays in front, the last of the cascade.
+    QList<QMdiSubWindow *> cornici;
+    QList<QSize> prime, minimi;
+    for (QMdiSubWindow *cornice : m_area->subWindowList(QMdiArea::StackingOrder))
+        if (cornice->isVisible() && !cornice->isMinimized()) {
+            cornice->showNormal();
+            cornici.append(cornice);
+            prime.append(m_finestre->dimensioneIniziale(*cornice));
+            minimi.append(cornice->minimumSizeHint().expandedTo(cornice->minimumSize()));
+        }
+    if (cornici.isEmpty())
+        return;
+    // One title bar apart: the height of the frame above the view it holds.
+    const int passo = cornici.first()->widget() ? std::max(1, cornici.first()->widget()->y()) : 1;
+    const QList<QRect> posti = SovrapponiFinestre(prime, minimi, m_area->contentsRect().size(), passo);
+    m_area->horizontalScrollBar()->setValue(0);
+    m_area->verticalScrollBar()->setValue(0);
+    for (qsizetype i = 0; i < cornici.size(); ++i) {
+        cornici[i]->setGeometry(posti[i]);
+        cornici[i]->raise();
+    }
 }
 
 bool frmQVR2000::EseguiComando(const QString &id)

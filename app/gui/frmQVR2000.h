@@ -92,6 +92,8 @@ private:
     void EliminaLega();
     // The open views side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
     void affianca(Qt::Orientation direzione);
+    // The open views in cascade, each at the size it opened with where the area has room.
+    void sovrapponi();
     void scriviPannelliLega();
     void cancellaMessaggio();
     void chiudiAltreFinestre();
