@@ -1,13 +1,15 @@
 // A name changed the way a user changes it (a newspaper in the archive settings, a team in the
-// market, a player in the archive editor, a competition in its settings) with the views that
-// show it open: each view shows the new name, whole, and no longer the old one, as soon as the
-// window that changed it closes, once refreshed (F5, then every view), at the next start with
-// the views restored, and at the start after; the entry each list had selected stays selected.
+// market or in the team window, a player in the archive editor, a competition in its settings)
+// with the views that show it open: each view shows the new name, whole, and no longer the old
+// one, as soon as the window that changed it closes, once refreshed (F5, then every view), at
+// the next start with the views restored, and at the start after; the entry each list had
+// selected stays selected.
 #include "app/gui/BarraComandi.h"
 #include "app/gui/WindowManager.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/VistaFinestra.h"
 #include "league/CompetitionBands.h"
+#include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SessioniStagione.h"
 #include "tests/support/ModuliAmmessi.h"
@@ -44,6 +46,8 @@ struct Rinomina
     std::function<QList<test::PassiModali::Passo>(const Rinomina &)> passi;
     // Texts that hold the old name without being it, which no rename changes.
     QRegularExpression altro{};
+    // What opens that window when no command does: a button of one of the views.
+    std::function<void(VisteDopoRinomine &)> avvia{};
 };
 
 void PrintTo(const Rinomina &r, std::ostream *os)
@@ -95,7 +99,10 @@ TEST_P(VisteDopoRinomine, EveryViewShowsTheNewNameRefreshedAndRestoredAtEverySta
     const QStringList scelto = scelte();
 
     test::PassiModali passi(r.passi(r));
-    ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(r.comando)));
+    if (r.avvia)
+        r.avvia(*this);
+    else
+        ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(r.comando)));
     QApplication::processEvents();
     ASSERT_EQ(passi.fatti(), r.passi(r).size());
 
@@ -168,6 +175,17 @@ QList<test::PassiModali::Passo> nomeSquadra(const Rinomina &r)
              [](QWidget &mercato) { mercato.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }}};
 }
 
+// The team window's "Modifica dati": its team's name.
+QList<test::PassiModali::Passo> nomeNeiDatiSquadra(const Rinomina &r)
+{
+    return {{QStringLiteral("frmDatiSquadra"), [nuovo = r.nuovo](QWidget &dati) {
+                 auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+                 nome->selectAll();
+                 QTest::keyClicks(nome, nuovo);
+                 dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+             }}};
+}
+
 // Competizione > Impostazioni on the competition chosen in the main window: its name.
 QList<test::PassiModali::Passo> nomeCompetizione(const Rinomina &r)
 {
@@ -220,6 +238,43 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Brontolo Football Club Valdarno"),
                  "id_SquadreMercatolibero",
                  nomeSquadra},
+        // The same rename in the team window's own data dialog, on the team it shows: the
+        // card's "Tesserato in:" of one of its players, the standings, the calendar and the
+        // register's list show it too, as they do after the market's.
+        Rinomina{"ATeamInTheTeamWindowsDataDialog",
+                 {{tipo_vista::Giocatore, "ID_SchedaFast"},
+                  {tipo_vista::Squadra, "ID_Squadra"},
+                  {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"},
+                  {tipo_vista::Classifica, "id_ClassificaTestuale"},
+                  {tipo_vista::Calendario, "ID_CalendarioFast"}},
+                 [](VisteDopoRinomine &t) {
+                     for (const QString &tipo : {tipo_vista::Giocatore, tipo_vista::RegVoti})
+                         t.vista(tipo)->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
+                     QApplication::processEvents();
+                     // The team in the team window, and the first of its players in the card.
+                     const auto carica = [&t](const QString &tipo, const QString &voce) {
+                         auto *lista = t.vista(tipo)->findChild<QComboBox *>(QStringLiteral("cmbI"));
+                         const int i = lista->findText(voce, Qt::MatchContains);
+                         ASSERT_GE(i, 0) << qPrintable(voce);
+                         lista->setCurrentIndex(tipo == tipo_vista::Giocatore ? i + 1 : i);
+                         t.vista(tipo)->findChild<QPushButton *>(QStringLiteral("btnPassa"))->click();
+                         QApplication::processEvents();
+                     };
+                     carica(tipo_vista::Squadra, QStringLiteral("Fantasquadra 05"));
+                     carica(tipo_vista::Giocatore, QStringLiteral("Fantasquadra 05"));
+                     auto *tesserato =
+                         t.vista(tipo_vista::Giocatore)->findChild<grid::GridView *>(QStringLiteral("grdTesseramenti"));
+                     ASSERT_EQ(tesserato->grid().GetText(1, 1), QStringLiteral("Fantasquadra 05"));
+                 },
+                 QStringLiteral("Fantasquadra 05"),
+                 // A name of ordinary length, which the card's narrow list shows whole.
+                 QStringLiteral("Brontolo FC Valdarno"),
+                 nullptr,
+                 nomeNeiDatiSquadra,
+                 {},
+                 [](VisteDopoRinomine &t) {
+                     t.vista(tipo_vista::Squadra)->findChild<QPushButton *>(QStringLiteral("btnDati"))->click();
+                 }},
         // The player the card shows, first of the first Serie A team: the card's list names
         // him, and so do the register's rows of his team.
         Rinomina{"APlayerInTheArchiveEditor",
