@@ -8,16 +8,18 @@
 
 #include <sqlite3.h>
 
-#include <array>
+#include <algorithm>
 
 namespace qvr::dao {
 
 namespace {
 namespace THIS_FILE {
 
-const QString kJournal = QStringLiteral("-journal");
-const QString kWal = QStringLiteral("-wal");
-const QString kWalIndex = QStringLiteral("-shm");
+// What SQLite appends to a database file's name for each file it keeps beside it, in the order
+// SideFilesOf gives them: the journal, the WAL, the WAL's index.
+const QStringList kSideFiles{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QString &kJournal = kSideFiles[0];
+const QString &kWal = kSideFiles[1];
 
 // The 32-bit big-endian number at `at` of `bytes`.
 quint32 number(const QByteArray &bytes, qsizetype at)
@@ -30,8 +32,20 @@ quint32 number(const QByteArray &bytes, qsizetype at)
 void removeWithSideFiles(const QString &path)
 {
     QFile::remove(path);
-    for (const QString &suffix : {kJournal, kWal, kWalIndex})
+    for (const QString &suffix : kSideFiles)
         QFile::remove(path + suffix);
+}
+
+// Opens the file for writing on a connection of its own, runs `statement` there and closes it:
+// empty when all three went well, else what stopped them.
+QString runAlone(const QString &path, const char *statement)
+{
+    internal::PlainConnection c;
+    QString error = c.open(path, SQLITE_OPEN_READWRITE);
+    if (error.isEmpty())
+        error = c.run(statement);
+    c.close();
+    return error;
 }
 
 } // namespace THIS_FILE
@@ -40,7 +54,7 @@ void removeWithSideFiles(const QString &path)
 QStringList SideFilesOf(const QString &path)
 {
     QStringList present;
-    for (const QString &suffix : {THIS_FILE::kJournal, THIS_FILE::kWal, THIS_FILE::kWalIndex})
+    for (const QString &suffix : THIS_FILE::kSideFiles)
         if (QFileInfo(path + suffix).isFile())
             present << path + suffix;
     return present;
@@ -51,7 +65,8 @@ bool IsSideFileName(const QString &name)
     // SQLite names a super-journal after the main file of the connection: "-mj" and eight or
     // (since 3.28) nine hexadecimal digits.
     static const QRegularExpression superJournal(QStringLiteral("-mj[0-9A-Fa-f]{8,9}$"));
-    return name.endsWith(THIS_FILE::kJournal) || name.endsWith(THIS_FILE::kWal) || name.endsWith(THIS_FILE::kWalIndex)
+    return std::any_of(THIS_FILE::kSideFiles.begin(), THIS_FILE::kSideFiles.end(),
+                       [&](const QString &suffix) { return name.endsWith(suffix); })
            || superJournal.match(name).hasMatch();
 }
 
@@ -102,13 +117,9 @@ QString RollBackCutCommit(const QString &path)
     const QString journal = path + THIS_FILE::kJournal;
     if (!QFileInfo::exists(journal))
         return {};
-    internal::PlainConnection c;
-    QString error = c.open(path, SQLITE_OPEN_READWRITE);
     // The first reading takes the file's shared lock, and SQLite plays a hot journal back before
     // it reads.
-    if (error.isEmpty())
-        error = c.run("PRAGMA schema_version");
-    c.close();
+    QString error = THIS_FILE::runAlone(path, "PRAGMA schema_version");
     if (error.isEmpty() && QFileInfo::exists(journal) && !JournalOfNoUse(journal))
         error = QStringLiteral("its journal is still there");
     return error;
@@ -133,11 +144,7 @@ QString CopyAtLastCommit(const QString &path, const QString &copy)
         return {};
     // Out of WAL mode, the copy takes in every commit of its WAL (SQLite rebuilds the index from
     // the WAL itself) and leaves the WAL behind.
-    internal::PlainConnection c;
-    QString error = c.open(copy, SQLITE_OPEN_READWRITE);
-    if (error.isEmpty())
-        error = c.run("PRAGMA journal_mode = DELETE");
-    c.close();
+    QString error = THIS_FILE::runAlone(copy, "PRAGMA journal_mode = DELETE");
     if (error.isEmpty() && QFileInfo::exists(copy + THIS_FILE::kWal))
         error = QStringLiteral("its WAL could not be written into it");
     if (!error.isEmpty())
