@@ -9,6 +9,7 @@
 #include "common/settings/ImpostazioniInternet.h"
 #include "db/core/LeagueDb.h"
 #include "platform/dao/DaoError.h"
+#include "platform/fs/ProgramFolderReaders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,9 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileFuoriElenco kProgramma{"qvr", "the program whose digest a support request gives "
+                                            "(ComponiMessaggioSupporto, app/AiutoGuidato.cpp)"};
 
 const QString kAcapo = QStringLiteral("\r\n");
 const QString kForum = QStringLiteral("Forum");
@@ -140,7 +144,7 @@ MessaggioPosta ComponiMessaggioSupporto(const QString &oggetto, const QString &t
     MessaggioPosta m;
     const QString titolo = oggetto.trimmed();
     m.oggetto = QStringLiteral("[QVR] ") + (titolo.isEmpty() ? QStringLiteral("?") : titolo);
-    QString digest = Md5File(QDir(cartellaProgramma).filePath(QStringLiteral("qvr")));
+    QString digest = Md5File(THIS_FILE::kProgramma.in(cartellaProgramma));
     if (digest.isEmpty())
         digest = QStringLiteral("non disponibile");
     const QStringList righe{

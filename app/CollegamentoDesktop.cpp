@@ -9,6 +9,15 @@
 
 namespace qvr {
 
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kQuickLoader{"qvrload", "the quick loader its shortcut starts (CollegamentoQuickLoader, "
+                                                  "app/CollegamentoDesktop.cpp)"};
+
+} // namespace THIS_FILE
+} // namespace
+
 bool CreaCollegamento(const CollegamentoDesktop &c)
 {
     return cShellLink().CreateShellLink(c.file, c.destinazione, c.cartellaLavoro, c.argomenti, c.icona);
@@ -27,7 +36,7 @@ CollegamentoDesktop CollegamentoQuickLoader(const QString &cartellaAvvio, const 
     CollegamentoDesktop c;
     c.nome = titolo + QStringLiteral(" Quick Loader");
     c.file = QDir(cartellaAvvio).filePath(c.nome + QStringLiteral(".desktop"));
-    c.destinazione = QDir(cartellaProgramma).filePath(QStringLiteral("qvrload"));
+    c.destinazione = THIS_FILE::kQuickLoader.in(cartellaProgramma);
     c.cartellaLavoro = TerminaConBackslash(cartellaProgramma);
     c.icona = kIconaProgramma.in(cartellaProgramma);
     return c;

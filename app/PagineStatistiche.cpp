@@ -2,6 +2,7 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/Paths.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ui/Ui.h"
 
@@ -12,6 +13,9 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileFuoriElenco kNisk{"nisk.INI", "where the statistics pages are, a file the user may put beside the "
+                                            "program (PosizioneStatistiche, app/PagineStatistiche.cpp)"};
 
 bool apriSeEsiste(const QString &pagina, const std::function<bool(const QString &)> &apri)
 {
@@ -33,7 +37,7 @@ bool provaUnitaCD(const QStringList &unita, const std::function<bool(const QStri
 
 QString PosizioneStatistiche(const QString &cartellaProgramma)
 {
-    const ini::IniFile nisk(QDir(cartellaProgramma).filePath(QStringLiteral("nisk.INI")));
+    const ini::IniFile nisk(THIS_FILE::kNisk.in(cartellaProgramma));
     QString posizione = nisk.readString(QStringLiteral("nisk"), QStringLiteral("Location"), QStringLiteral("CD"));
     if (const qsizetype nul = posizione.indexOf(QChar(0)); nul >= 0)
         posizione.truncate(nul);

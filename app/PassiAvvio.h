@@ -2,6 +2,7 @@
 // Steps of the program start that need no window: the locale check, the tidying after an
 // installation and the names of the installer's markers.
 #include "common/VersioneProgramma.h"
+#include "platform/fs/ProgramFolderReaders.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class CartellaDati;
 
 namespace marcatori {
 inline const QString Installazione = QStringLiteral("install.exc");
-inline const QString PrimaEsecuzione = QStringLiteral("firstex.exc");
+inline const QString PrimaEsecuzione = QString::fromLatin1(fs::elenco::PrimaEsecuzione);
 inline const QString ElencoAggiornamenti = QStringLiteral("newex.ini");
 inline const QString ProgettoSviluppo = QStringLiteral("qvr2000.vbp");
 } // namespace marcatori

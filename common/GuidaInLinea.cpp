@@ -14,7 +14,7 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-const fs::FileDelProgramma kGuida{"help", "the help pages (CartellaGuida, common/GuidaInLinea.cpp)"};
+const fs::FileDelProgramma kGuida{fs::elenco::Guida, "the help pages (CartellaGuida, common/GuidaInLinea.cpp)"};
 
 ui::Ui *g_ui = nullptr;
 std::function<bool(const QString &)> g_apri;

@@ -1,5 +1,6 @@
 #include "common/OutsidePrograms.h"
 
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,15 @@
 #include <QProcess>
 
 namespace qvr {
+
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kRiscrittore{"kostrelin", "the HTML rewriter, an outside program the user may put beside "
+                                                    "the program (RiscrittoreHtml, common/OutsidePrograms.cpp)"};
+
+} // namespace THIS_FILE
+} // namespace
 
 void MouseAttesa(ui::Ui &ui)
 {
@@ -47,16 +57,21 @@ int AttendiProcesso(QProcess &processo, bool bloccante)
     return processo.exitCode();
 }
 
+QString RiscrittoreHtml(const QString &cartellaProgramma)
+{
+    return THIS_FILE::kRiscrittore.in(cartellaProgramma);
+}
+
 bool OttimizzatoreHtmlPresente(const QString &cartellaProgramma)
 {
-    return shell::programExists(QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin")));
+    return shell::programExists(RiscrittoreHtml(cartellaProgramma));
 }
 
 void OttimizzaFileHtml(const QStringList &argomenti, const QString &cartellaProgramma)
 {
     if (!OttimizzatoreHtmlPresente(cartellaProgramma))
         return;
-    const QString rewriter = QDir(cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+    const QString rewriter = RiscrittoreHtml(cartellaProgramma);
     // "nice" gives the rewriter the idle priority without a command interpreter in between.
     shell::startDetached(QStringLiteral("nice"), QStringList{QStringLiteral("-n"), QStringLiteral("19"), rewriter} + argomenti);
 }

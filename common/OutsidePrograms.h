@@ -42,6 +42,9 @@ shell::RunResult EseguiEAttendiNT(const QString &programma, const QStringList &a
 // delivered while the process runs, so the caller's windows stay live.
 int AttendiProcesso(QProcess &processo, bool bloccante);
 
+// The HTML rewriter "kostrelin" of the program folder, the path every export starts.
+QString RiscrittoreHtml(const QString &cartellaProgramma);
+
 // True when the HTML rewriter "kostrelin" is in the program folder: the program ships none, so
 // the print dialogs offer "Ottimizza il codice HTML" only where one was put beside it.
 bool OttimizzatoreHtmlPresente(const QString &cartellaProgramma);

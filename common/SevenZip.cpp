@@ -1,6 +1,7 @@
 #include "common/SevenZip.h"
 
 #include "common/RuntimeError.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/shell/Shell.h"
 
@@ -18,6 +19,8 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
+const fs::FileFuoriElenco k7za{"7za", "the archiver, when one lies beside the program (SevenZip, common/SevenZip.cpp)"};
+
 // 7za's exit codes from 2 on are fatal errors (1 is a warning, the archive is made).
 constexpr int kFatalExitCode = 2;
 
@@ -32,7 +35,7 @@ QString levelSwitch(int level)
 SevenZip::SevenZip(const QString &cartellaProgramma, bool bassaPriorita)
     : m_bassaPriorita(bassaPriorita)
 {
-    const QString local = QDir(cartellaProgramma).filePath(QStringLiteral("7za"));
+    const QString local = THIS_FILE::k7za.in(cartellaProgramma);
     m_program = shell::programExists(local) ? local : QStringLiteral("7za");
 }
 

@@ -1,5 +1,6 @@
 #include "messaging/CodificaMP3.h"
 
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
@@ -8,6 +9,15 @@
 #include <QProcess>
 
 namespace qvr {
+
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kLame{"lame", "the MP3 encoder, when one lies beside the program (ProgrammaLame, "
+                                        "messaging/CodificaMP3.cpp)"};
+
+} // namespace THIS_FILE
+} // namespace
 
 QStringList ArgomentiMP3(const QString &rigaDiComando, const QString &wav, const QString &mp3)
 {
@@ -26,7 +36,7 @@ QString PercorsoMP3(const QString &wav)
 
 QString ProgrammaLame(const QString &cartellaProgramma)
 {
-    const QString locale = QDir(cartellaProgramma).filePath(QStringLiteral("lame"));
+    const QString locale = THIS_FILE::kLame.in(cartellaProgramma);
     if (!cartellaProgramma.isEmpty() && QFileInfo(locale).isExecutable())
         return locale;
     return shell::programExists(QStringLiteral("lame")) ? QStringLiteral("lame") : QString();

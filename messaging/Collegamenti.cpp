@@ -9,6 +9,15 @@
 
 namespace qvr {
 
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kProgramma{
+    "qvr", "the program the shortcuts start (CreaCollegamentiLega, messaging/Collegamenti.cpp)"};
+
+} // namespace THIS_FILE
+} // namespace
+
 const QList<LuogoCollegamento> &LuoghiCollegamento()
 {
     static const QList<LuogoCollegamento> luoghi = {
@@ -44,7 +53,7 @@ QList<int> LuoghiDisponibili(const cShellLink &shell)
 EsitoCollegamenti CreaCollegamentiLega(const cShellLink &shell, const DatiCollegamento &dati, const QList<int> &luoghi)
 {
     EsitoCollegamenti esito;
-    const QString programma = QDir(dati.cartellaProgramma).filePath(QStringLiteral("qvr"));
+    const QString programma = THIS_FILE::kProgramma.in(dati.cartellaProgramma);
     const QString argomento = QDir(dati.cartellaDati).filePath(QStringLiteral("data/") + NomeFileNudo(dati.fileLega));
     const QString icona = kIconaProgramma.in(dati.cartellaProgramma);
     for (int i : luoghi) {

@@ -31,7 +31,7 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-const fs::FileDelProgramma kLeggimi{"leggimi.htm", "the first start's readme (kLeggimi, app/gui/Avvio.cpp)"};
+const fs::FileDelProgramma kLeggimi{fs::elenco::Leggimi, "the first start's readme (kLeggimi, app/gui/Avvio.cpp)"};
 
 // A failure of a step, carrying the number the start-up's report shows.
 struct ErroreAvvio : std::runtime_error

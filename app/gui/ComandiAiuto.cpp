@@ -2,19 +2,29 @@
 
 #include "app/ContestoApplicazione.h"
 #include "app/Dispatcher.h"
-#include "common/GuidaInLinea.h"
 #include "app/IndirizziSupporto.h"
 #include "app/PagineStatistiche.h"
 #include "app/PassiAvvio.h"
 #include "app/gui/frmAiuto.h"
 #include "app/gui/frmQVR2000.h"
+#include "common/GuidaInLinea.h"
 #include "common/MouseInAttesa.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QLabel>
 
 namespace qvr {
+
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kRegolamento{"Regolamento.doc", "the rules document, which the user may put beside the "
+                                                          "program (ID_Regolamento, app/gui/ComandiAiuto.cpp)"};
+
+} // namespace THIS_FILE
+} // namespace
 
 ComandiAiuto::ComandiAiuto(frmQVR2000 &finestra)
     : QObject(&finestra)
@@ -35,12 +45,12 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
         if (finestra.ApriIndirizzo)
             finestra.ApriIndirizzo(indirizzo);
     };
-    const QString programma = contesto.cartellaProgramma;
+    const QString cartellaProgramma = contesto.cartellaProgramma;
 
     for (const auto &[id, comando] : {std::pair{"id_GuidainlineadiQVR", ComandoGuida::Indice},
                                       std::pair{"id_Usodellaguida", ComandoGuida::UsoDellaGuida}}) {
-        d.registra(QString::fromLatin1(id), [&finestra, &contesto, programma, comando = comando] {
-            ApriPaginaGuida(PaginaGuida(programma, comando), contesto.ui, [&finestra](const QString &pagina) {
+        d.registra(QString::fromLatin1(id), [&finestra, &contesto, cartellaProgramma, comando = comando] {
+            ApriPaginaGuida(PaginaGuida(cartellaProgramma, comando), contesto.ui, [&finestra](const QString &pagina) {
                 return finestra.ApriIndirizzo && finestra.ApriIndirizzo(pagina);
             });
             finestra.areaMdi()->aggiorna();
@@ -56,7 +66,7 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
     }
 
     d.registra(QStringLiteral("ID_Regolamento"),
-               [apri, programma] { apri(QDir(programma).filePath(QStringLiteral("Regolamento.doc"))); });
+               [apri, cartellaProgramma] { apri(THIS_FILE::kRegolamento.in(cartellaProgramma)); });
 
     // "Aiuto!!!" and the crash recovery: a freshly loaded guided help each time, modal.
     finestra.GuidaRisoluzioneProblemi = [&finestra, &contesto](bool erroreRuntime) {
@@ -84,8 +94,8 @@ void registraComandiAiuto(Dispatcher &d, frmQVR2000 &finestra, ContestoApplicazi
     });
     d.richiede(QStringLiteral("id_Informazionisu..."), [aiuto] { return bool(aiuto->MostraInformazioni); });
 
-    d.registra(QStringLiteral("ID_StatistichesuCD"), [&finestra, &contesto, programma] {
-        ApriPagineStatistiche(programma, contesto.ui, [&finestra](const QString &pagina) {
+    d.registra(QStringLiteral("ID_StatistichesuCD"), [&finestra, &contesto, cartellaProgramma] {
+        ApriPagineStatistiche(cartellaProgramma, contesto.ui, [&finestra](const QString &pagina) {
             return finestra.ApriIndirizzo && finestra.ApriIndirizzo(pagina);
         });
     });

@@ -9,6 +9,7 @@
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "messaging/ImpostazioniPosta.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -36,6 +37,15 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+// The encoder's license and its switches, text files that come with the encoder: the build
+// writes neither, so their buttons open them only where the user put them beside the program.
+const fs::FileFuoriElenco kLicenzaLame{"GPLLicense.txt", "the MP3 encoder's license, which the user may put beside "
+                                                         "the program (btnLGPL, app/gui/frmOpzioni.cpp)"};
+const fs::FileFuoriElenco kOpzioniLame{"LameSwitch.txt", "the MP3 encoder's switches, which the user may put beside "
+                                                         "the program (btnSwitchLame, app/gui/frmOpzioni.cpp)"};
+const fs::FileFuoriElenco kKompozer{"kompozer", "the HTML editor's folder, which the user may put beside the program "
+                                                "(optHTMLNvu, app/gui/frmOpzioni.cpp)"};
 
 // The mail servers' fields of the Internet page: control suffix and settings.
 struct CampiServerPosta
@@ -177,10 +187,10 @@ frmOpzioni::frmOpzioni(ContestoApplicazione &contesto, QWidget *parent)
     connect(c<QPushButton>("btnLAME"), &QPushButton::clicked, this, [sitoLame] { shell::openWithDesktop(sitoLame); });
     connect(c<QPushButton>("btnLZMA"), &QPushButton::clicked, this,
             [] { shell::openWithDesktop(QStringLiteral("https://www.7-zip.org")); });
-    // The license and the encoder's switches are text files the program ships.
-    for (auto [nome, file] : {std::pair{"btnLGPL", "GPLLicense.txt"}, std::pair{"btnLGPL2", "GPLLicense.txt"},
-                              std::pair{"btnSwitchLame", "LameSwitch.txt"}}) {
-        const QString testo = QDir(m_contesto.cartellaProgramma).filePath(QString::fromLatin1(file));
+    for (auto [nome, file] :
+         {std::pair{"btnLGPL", &THIS_FILE::kLicenzaLame}, std::pair{"btnLGPL2", &THIS_FILE::kLicenzaLame},
+          std::pair{"btnSwitchLame", &THIS_FILE::kOpzioniLame}}) {
+        const QString testo = file->in(m_contesto.cartellaProgramma);
         connect(c<QPushButton>(nome), &QPushButton::clicked, this, [testo] { shell::openWithDesktop(testo); });
     }
 
@@ -300,7 +310,7 @@ void frmOpzioni::carica()
     c<QRadioButton>(o.RegistroVotiInziaCon != 0 ? "optRVIniziaLega" : "optRVIniziaA")->setChecked(true);
     c<QLineEdit>("txtSwitch")->setText(o.MP3CommandLine);
 
-    const bool kompozer = EsistePercorso(QDir(m_contesto.cartellaProgramma).filePath(QStringLiteral("kompozer")));
+    const bool kompozer = EsistePercorso(THIS_FILE::kKompozer.in(m_contesto.cartellaProgramma));
     c<QRadioButton>("optHTMLNvu")->setEnabled(kompozer);
     c<QRadioButton>(kompozer && o.HTMLEditor != 0 ? "optHTMLNvu" : "optHTMLStandard")->setChecked(true);
 

@@ -2,6 +2,7 @@
 
 #include "common/gui/VistaFinestra.h"
 #include "platform/fs/FileNames.h"
+#include "platform/fs/ProgramFolderReaders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,11 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+// A kit names its shirts' library, or its picture, by a path that may be relative to the
+// program folder.
+const fs::FileFuoriElenco kDellaDivisa{"%1", "a kit's shirt library or picture, named by the kit "
+                                             "(CaricaModello, ColoraMaglia, common/gui/frmTemp.cpp)"};
 
 constexpr int kLato = 32;
 const QString kLibreriaInterna = QStringLiteral("maglie");
@@ -203,7 +209,7 @@ QImage CaricaModello(const QString &riferimento, const QString &cartellaProgramm
         return {};
     const bool conCartella = parti->libreria.contains(u'/') || parti->libreria.contains(u'\\');
     const QString libreria = conCartella ? QString(parti->libreria).replace(u'\\', u'/')
-                                         : QDir(cartellaProgramma).filePath(parti->libreria);
+                                         : THIS_FILE::kDellaDivisa.in(cartellaProgramma, parti->libreria);
     const QString file = THIS_FILE::trovaFile(libreria, THIS_FILE::nomeNudo(parti->icona), {QStringLiteral(".png"), QStringLiteral(".bmp")});
     if (!file.isEmpty()) {
         QImage img(file);
@@ -277,7 +283,8 @@ QPixmap ColoraMaglia(const QString &riferimento, QLabel *box, qint32 colore1, qi
     if (!DividiRiferimentoModello(riferimento)) {
         // Without a library part the reference names a picture file, shown as it is.
         const QString nome = riferimento.trimmed();
-        const QPixmap immagine(QFileInfo(nome).isAbsolute() ? nome : QDir(cartellaProgramma).filePath(nome));
+        const QPixmap immagine(QFileInfo(nome).isAbsolute() ? nome
+                                                            : THIS_FILE::kDellaDivisa.in(cartellaProgramma, nome));
         if (box && !immagine.isNull())
             box->setPixmap(immagine);
         return immagine;

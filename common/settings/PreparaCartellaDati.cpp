@@ -23,19 +23,20 @@ using O = OrigineCopiaIniziale;
 // What a new data folder receives from the program folder, in this order.
 const CopiaIniziale kFileIniziali[] = {
     {"colonneclassifica.ini", O::Dimostrativa},
-    {"qvr.ini", O::FileProgramma},
+    {fs::elenco::Opzioni, O::FileProgramma},
     {"qvr.lay", O::Installazione},
     {"inet.ini", O::Installazione},
     {"smartwindows.ini", O::Installazione},
     {"newex.ini", O::Installazione},
     {"executed.ini", O::Installazione},
-    {"docemail.rtf", O::FileProgramma},
+    {fs::elenco::ModelloEmail, O::FileProgramma},
     {"formmsg.txt", O::Dimostrativa},
-    {"firstex.exc", O::FileProgramma},
+    {fs::elenco::PrimaEsecuzione, O::FileProgramma},
 };
 const CopiaIniziale kCartelleIniziali[] = {
-    {"Autobkp", O::Installazione}, {"data", O::Dimostrativa},     {"dispo", O::Installazione},
-    {"query", O::FileProgramma},   {"dl", O::Installazione},      {"foto", O::Installazione},
+    {"Autobkp", O::Installazione}, {"data", O::Dimostrativa},
+    {"dispo", O::Installazione},   {fs::elenco::Interrogazioni, O::FileProgramma},
+    {"dl", O::Installazione},      {"foto", O::Installazione},
     {"siti", O::Installazione},    {"winsave", O::Installazione},
 };
 
@@ -68,18 +69,18 @@ struct Modo
 
 // Copies the shipped settings files and data folders into a new data folder. The first
 // failing creation or file copy ends it, for the start-up to report.
-QString riempiCartellaNuova(const CartellaDati &cartella, const QString &programma, ui::Ui &ui)
+QString riempiCartellaNuova(const CartellaDati &cartella, const QString &cartellaProgramma, ui::Ui &ui)
 {
     Cartelle cartelle(ui);
     for (const CopiaIniziale &copia : FileCopiaIniziale()) {
-        const auto trovato = fs::findEntry(programma, QString::fromLatin1(copia.nome));
-        if (!trovato || !QFileInfo(programma + u'/' + *trovato).isFile())
+        const auto trovato = fs::findEntry(cartellaProgramma, QString::fromLatin1(copia.nome));
+        if (!trovato || !QFileInfo(kCopiaDelProgramma.in(cartellaProgramma, *trovato)).isFile())
             continue;
         // Windows names: a file of the same name in another case is the one replaced.
         const QString destinazione = cartella.file(*trovato);
         if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
             return destinazione;
-        if (!QFile::copy(programma + u'/' + *trovato, destinazione))
+        if (!QFile::copy(kCopiaDelProgramma.in(cartellaProgramma, *trovato), destinazione))
             return destinazione;
     }
     for (const CopiaIniziale &copia : CartelleCopiaIniziale()) {
@@ -87,13 +88,13 @@ QString riempiCartellaNuova(const CartellaDati &cartella, const QString &program
         const QString destinazione = cartella.file(nomeCartella);
         if (!QDir().mkpath(destinazione))
             return destinazione;
-        const auto origine = fs::findEntry(programma, nomeCartella);
-        if (!origine || !QFileInfo(programma + u'/' + *origine).isDir())
+        const auto origine = fs::findEntry(cartellaProgramma, nomeCartella);
+        if (!origine || !QFileInfo(kCopiaDelProgramma.in(cartellaProgramma, *origine)).isDir())
             continue;
         // The leagues and archives a data folder already holds are the user's: a shipped
         // file of the same name never replaces them.
         const bool mantieniEsistenti = nomeCartella.compare(nomi::CartellaLeghe, Qt::CaseInsensitive) == 0;
-        cartelle.CopiaCartella(programma + u'/' + *origine, destinazione, mantieniEsistenti);
+        cartelle.CopiaCartella(kCopiaDelProgramma.in(cartellaProgramma, *origine), destinazione, mantieniEsistenti);
     }
     return {};
 }

@@ -1,20 +1,20 @@
 #include "data/Programma/FileProgramma.h"
 
-#include "platform/shell/ShellLink.h"
+#include "platform/fs/ProgramFolderReaders.h"
 
 namespace qvr::programma {
 
 namespace {
 
-// In the order the build writes them.
+// In the order the build writes them; each name is one of fs::elenco, which its readers take too.
 const FileProgramma kFileProgramma[] = {
-    {"qvr.ini", ScriviOpzioniPredefinite},           // the default options
-    {"docemail.rtf", ScriviModelloEmail},            // the mail archive's template
-    {"firstex.exc", ScriviMarcatorePrimaEsecuzione}, // the first-run marker
-    {"leggimi.htm", ScriviLeggimi},                  // the readme
-    {kFileIconaProgramma, ScriviIcona},              // "qvr.svg"
-    {"query", ScriviInterrogazioniStatistiche},      // the folder of the statistics queries
-    {"help", ScriviGuida},                           // the folder of the help pages
+    {fs::elenco::Opzioni, ScriviOpzioniPredefinite},
+    {fs::elenco::ModelloEmail, ScriviModelloEmail},
+    {fs::elenco::PrimaEsecuzione, ScriviMarcatorePrimaEsecuzione},
+    {fs::elenco::Leggimi, ScriviLeggimi},
+    {fs::elenco::Icona, ScriviIcona},
+    {fs::elenco::Interrogazioni, ScriviInterrogazioniStatistiche},
+    {fs::elenco::Guida, ScriviGuida},
 };
 
 } // namespace

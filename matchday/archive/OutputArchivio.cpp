@@ -60,7 +60,7 @@ bool ScriviFoglioArchivio(grid::Grid &foglio, int formato, const QString &percor
         if (scritto && ottimizza) {
             if (attendi) {
                 // The path is one argument, whatever blanks or signs it holds.
-                const QString programma = QDir(s.cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+                const QString programma = RiscrittoreHtml(s.cartellaProgramma);
                 const shell::RunResult esito = EseguiComando(programma, {percorso}, FinestraSenzaFuoco);
                 if (!esito.started)
                     s.ui.exclamation(QStringLiteral("Non è stato possibile avviare l'ottimizzatore HTML ")

@@ -174,7 +174,7 @@ void frmFormazioni::esporta(int destinazione)
             riuscito = m_foglio->ExportToHTML(percorso);
             if (riuscito) {
                 CorreggiFileHtml(percorso);
-                const QString riscrittore = QDir(m_cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+                const QString riscrittore = RiscrittoreHtml(m_cartellaProgramma);
                 // The rewriter gets the page as one argument, never through a shell.
                 if (ottimizza && attendi)
                     EseguiComando(riscrittore, {percorso}, FinestraSenzaFuoco);

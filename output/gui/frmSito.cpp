@@ -2,12 +2,10 @@
 
 #include "common/Folders.h"
 #include "common/MouseInAttesa.h"
-#include "common/gui/MuoviBarra.h"
-#include "common/gui/Named.h"
-#include "output/gui/MaglieSito.h"
-#include "output/gui/PaginaInterrogazioniSito.h"
 #include "common/Paths.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/MuoviBarra.h"
+#include "common/gui/Named.h"
 #include "common/gui/PosizioneSulloSchermo.h"
 #include "common/gui/WidgetPlacement.h"
 #include "common/settings/CartellaDati.h"
@@ -15,7 +13,10 @@
 #include "db/core/LeagueDb.h"
 #include "db/settings/LeagueSettingByIndex.h"
 #include "db/site/SiteSettings.h"
+#include "output/gui/MaglieSito.h"
+#include "output/gui/PaginaInterrogazioniSito.h"
 #include "output/site/Skin.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Ui.h"
 
@@ -49,6 +50,9 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileFuoriElenco kKompozer{"kompozer/kompozer", "the HTML editor, which the user may put beside the "
+                                                         "program (modificaHtml, output/gui/frmSito.cpp)"};
 
 QLabel *etichettaSito(const QString &testo)
 {
@@ -651,7 +655,7 @@ void frmSito::modificaHtml()
                                                  QStringLiteral("fileindex"), QString());
     const QString pagina = inizio.isEmpty() ? m_sito.Cartella : QDir(m_sito.Cartella).filePath(inizio);
     if (m_a.opzioni.HTMLEditor == -1) {
-        const QString kompozer = QDir(m_a.cartellaProgramma).filePath(QStringLiteral("kompozer/kompozer"));
+        const QString kompozer = THIS_FILE::kKompozer.in(m_a.cartellaProgramma);
         if (QFileInfo(kompozer).isExecutable()) {
             shell::startDetached(kompozer, {QStringLiteral("-edit"), pagina});
             return;

@@ -146,7 +146,7 @@ bool ScritturaReport::scriviFile(const QString &p, int formato, int, bool ottimi
             if (ottimizza) {
                 if (attendi) {
                     // The path is one argument, whatever blanks or signs it holds.
-                    const QString programma = QDir(m_s.cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+                    const QString programma = RiscrittoreHtml(m_s.cartellaProgramma);
                     if (!EseguiComando(programma, {p}, FinestraSenzaFuoco).started)
                         m_s.ui.exclamation(QStringLiteral("Non è stato possibile avviare l'ottimizzatore HTML ")
                                            + THIS_FILE::nativo(programma)

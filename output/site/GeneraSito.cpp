@@ -11,6 +11,7 @@
 #include "output/site/DatiLega.h"
 #include "output/site/DatiSerieA.h"
 #include "output/site/FileDatiSito.h"
+#include "output/site/Skin.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Ui.h"
 
@@ -96,7 +97,7 @@ GeneratoreSito::GeneratoreSito(LeagueDb &db, ui::Ui &ui, const Compressione *com
 
 void GeneratoreSito::svuota(const ParametriGenerazione &p)
 {
-    const QString cartellaSkin = p.cartellaProgramma + QStringLiteral("/skin/") + p.skin;
+    const QString cartellaSkin = QDir(CartellaSkin(p.cartellaProgramma)).filePath(p.skin);
     if (!m_ui.askYesNo(QStringLiteral("Attenzione: stai per cancellare l'intero contenuto della cartella \"")
                        + p.cartellaSito + QStringLiteral("\". Confermi?")))
         return;
@@ -143,7 +144,7 @@ EsitoGenerazione GeneratoreSito::GeneraSito(const ParametriGenerazione &p, Avanz
         if (!m_interrotta) {
             fase.lasciaEventi();
             Cartelle cartelle(m_ui);
-            cartelle.CopiaCartella(p.cartellaProgramma + QStringLiteral("/skin/") + p.skin, p.cartellaSito,
+            cartelle.CopiaCartella(QDir(CartellaSkin(p.cartellaProgramma)).filePath(p.skin), p.cartellaSito,
                                    !p.sovrascrivi);
             n = 2;
         }

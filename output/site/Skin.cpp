@@ -1,5 +1,6 @@
 #include "output/site/Skin.h"
 
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -13,12 +14,17 @@ namespace THIS_FILE {
 constexpr int kBufferSkin = 16000;
 const QString kNonTrovata = QStringLiteral("***NONTROVATA***");
 
+const fs::FileFuoriElenco kSkin{"skin", "the site's skins, copied there by the build's install line "
+                                        "(CartellaSkin, output/site/Skin.cpp)"};
+const fs::FileFuoriElenco kPlugin{"plugin", "the skins' plug-ins, which the user may put beside the program "
+                                            "(output/site/Skin.cpp)"};
+
 } // namespace THIS_FILE
 } // namespace
 
 QString CartellaSkin(const QString &cartellaProgramma)
 {
-    return QDir(cartellaProgramma).filePath(QStringLiteral("skin"));
+    return THIS_FILE::kSkin.in(cartellaProgramma);
 }
 
 QString LeggiValoreSkin(const QString &cartellaProgramma, const QString &file, const QString &sezione,
@@ -127,7 +133,7 @@ QString PercorsoPlugin(const QString &cartellaProgramma, const QString &voce)
         if (parte == QLatin1String(".."))
             return {};
     }
-    const QString cartella = QDir::cleanPath(QDir(cartellaProgramma).filePath(QStringLiteral("plugin")));
+    const QString cartella = QDir::cleanPath(THIS_FILE::kPlugin.in(cartellaProgramma));
     const QFileInfo f(QDir(cartella).filePath(relativo));
     const QString percorso = QDir::cleanPath(f.absoluteFilePath());
     if (!percorso.startsWith(cartella + QLatin1Char('/')) || !f.isFile())

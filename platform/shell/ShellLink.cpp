@@ -32,8 +32,8 @@ QString senzaSeparatoreFinale(QString percorso)
 } // namespace THIS_FILE
 } // namespace
 
-const fs::FileDelProgramma kIconaProgramma{kFileIconaProgramma, "the desktop shortcuts' icon (kIconaProgramma, "
-                                                                "platform/shell/ShellLink.cpp)"};
+const fs::FileDelProgramma kIconaProgramma{
+    fs::elenco::Icona, "the desktop shortcuts' icon (kIconaProgramma, platform/shell/ShellLink.cpp)"};
 
 QString ArgomentoExec(const QString &argomento)
 {

@@ -37,9 +37,8 @@ public:
                          qint32 comandoMostra = 5) const;
 };
 
-// The program's icon, shipped beside it: the picture of the shortcuts that start it. The build
-// writes it by its name; the shortcuts take its path from kIconaProgramma.
-inline constexpr char kFileIconaProgramma[] = "qvr.svg";
+// The program's icon, shipped beside it (fs::elenco::Icona): the picture of the shortcuts that
+// start it, which take its path from here.
 extern const fs::FileDelProgramma kIconaProgramma;
 
 // A bare file name made from `nome`: "/" and the characters no file name should hold become

@@ -11,6 +11,7 @@
 #include "matchday/gui/AvanzamentoQt.h"
 #include "matchday/gui/frmModGiornataDiA.h"
 #include "platform/dao/DaoError.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 #include "views/standings/SerieA.h"
@@ -25,6 +26,11 @@ namespace qvr {
 
 namespace {
 namespace THIS_FILE {
+
+const fs::FileFuoriElenco kCalendarioA{"CalendarioA%1.mdb",
+                                       "the Serie A calendar of a season, %1 its year, which "
+                                       "the user may put beside the program (FileCalendarioAPredefinito, "
+                                       "views/gui/frmCalendarioA.cpp)"};
 
 // The minimum size: 7716 × 4788 twips.
 constexpr int kLarghezzaMinimaCalendarioA = 7716 / 15;
@@ -56,7 +62,7 @@ QString FileCalendarioAPredefinito(LeagueDb &db, const QString &cartellaProgramm
     } catch (const dao::DaoError &errore) {
         db.GestisciErroreDB(errore, QStringLiteral("GetParametroLega"));
     }
-    return QDir(cartellaProgramma).filePath(QStringLiteral("CalendarioA") + anno + QStringLiteral(".mdb"));
+    return THIS_FILE::kCalendarioA.in(cartellaProgramma, anno);
 }
 
 frmCalendarioA::frmCalendarioA(LeagueDb &db, SmartDialogs &posizioni, const QString &cartellaProgramma,

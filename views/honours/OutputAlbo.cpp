@@ -178,7 +178,7 @@ EsitoEsportazioneAlbo EsportaAlbo(grid::Grid &g, int destinazione, const Contest
             CorreggiFileHtml(percorso);
             if (c.ottimizzaHtml) {
                 // The rewriter gets the page as one argument; a missing one is passed over.
-                const QString riscrittore = QDir(c.cartellaProgramma).filePath(QStringLiteral("kostrelin"));
+                const QString riscrittore = RiscrittoreHtml(c.cartellaProgramma);
                 if (!attendiOttimizzatore)
                     OttimizzaFileHtml({percorso}, c.cartellaProgramma);
                 else if (QFileInfo::exists(riscrittore))
