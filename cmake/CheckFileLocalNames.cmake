@@ -16,23 +16,13 @@
 # Each fault is one line naming the file, the line and what to write instead; any fault fails.
 cmake_minimum_required(VERSION 3.25)
 include(${QVR_LAYER_MAP})
+include(${CMAKE_CURRENT_LIST_DIR}/SourceText.cmake)
 
-# qvr_next_line(<text> <fragment> <offset>): finds <fragment> in <text> at or after <offset>
-# and sets line to the line where it begins and offset to the offset past it. Every fragment
-# starts with the newline that ends the line before it.
-function(qvr_next_line text fragment start)
-    string(SUBSTRING "${text}" ${start} -1 rest)
-    string(FIND "${rest}" "${fragment}" at)
-    math(EXPR at "${start} + ${at}")
-    string(SUBSTRING "${text}" 0 ${at} before)
-    string(REGEX MATCHALL "\n" newlines "${before}")
-    list(LENGTH newlines line)
-    math(EXPR line "${line} + 1")
-    string(LENGTH "${fragment}" length)
-    math(EXPR offset "${at} + ${length}")
-    set(line ${line} PARENT_SCOPE)
-    set(offset ${offset} PARENT_SCOPE)
-endfunction()
+# qvr_fault(<line> <message>): reports a fault of the source `shown` at <line>.
+macro(qvr_fault line)
+    message(NOTICE "${shown}:${line}: ${ARGN}")
+    math(EXPR faults "${faults} + 1")
+endmacro()
 
 set(faults 0)
 foreach(library IN LISTS QVR_LAYER_LIBRARIES)
@@ -41,66 +31,41 @@ foreach(library IN LISTS QVR_LAYER_LIBRARIES)
             continue()
         endif()
         file(RELATIVE_PATH shown "${QVR_SOURCE_DIR}" "${source}")
-        file(READ "${source}" text)
-        # A CMake list splits at `;`, and keeps a `[` together with what follows up to its `]`:
-        # read without them, each match below is exactly one element of its list. The newline in
-        # front makes the first line begin as the others do.
-        string(REPLACE ";" " " text "${text}")
-        string(REPLACE "[" " " text "${text}")
-        string(REPLACE "]" " " text "${text}")
-        set(text "\n${text}")
+        qvr_source_text("${source}" text)
 
         # Each anonymous namespace with the next line that is not blank.
-        string(REGEX MATCHALL "\n[ \t]*namespace[ \t]*{[^\n]*\n[ \t\n]*[^\n]*" openings "${text}")
-        set(offset 0)
-        foreach(opening IN LISTS openings)
-            qvr_next_line("${text}" "${opening}" ${offset})
+        qvr_matches("${text}" "\n[ \t]*namespace[ \t]*{[^\n]*\n[ \t\n]*[^\n]*" opening)
+        foreach(opening line IN ZIP_LISTS opening_matches opening_lines)
             if(NOT opening MATCHES "{[^\n]*\n[ \t\n]*namespace THIS_FILE {")
-                message(NOTICE "${shown}:${line}: an anonymous namespace without `namespace THIS_FILE {` \
-on its next line: write `namespace {` then `namespace THIS_FILE {` (closed by `} // namespace THIS_FILE` \
-then `} // namespace`), and THIS_FILE::name where the file uses a name of it outside")
-                math(EXPR faults "${faults} + 1")
+                qvr_fault(${line} "an anonymous namespace without `namespace THIS_FILE {` on its next line: write \
+`namespace {` then `namespace THIS_FILE {` (closed by `} // namespace THIS_FILE` then `} // namespace`), and \
+THIS_FILE::name where the file uses a name of it outside")
             endif()
         endforeach()
 
-        string(REGEX MATCHALL "\nstatic[ \t][^\n]*" statics "${text}")
-        set(offset 0)
-        foreach(declaration IN LISTS statics)
-            qvr_next_line("${text}" "${declaration}" ${offset})
-            message(NOTICE "${shown}:${line}: `static` at file scope: move it into the file's \
-`namespace { namespace THIS_FILE {`, without `static`, and write THIS_FILE::name where the file uses it")
-            math(EXPR faults "${faults} + 1")
+        qvr_matches("${text}" "\nstatic[ \t][^\n]*" static)
+        foreach(line IN LISTS static_lines)
+            qvr_fault(${line} "`static` at file scope: move it into the file's `namespace { namespace THIS_FILE {`, \
+without `static`, and write THIS_FILE::name where the file uses it")
         endforeach()
 
-        string(REGEX MATCHALL "\nusing[ \t]+namespace[ \t][^\n]*" directives "${text}")
-        set(offset 0)
-        foreach(directive IN LISTS directives)
-            qvr_next_line("${text}" "${directive}" ${offset})
-            string(REGEX REPLACE "^\nusing[ \t]+namespace[ \t]+([^ \t;]*).*" "\\1" used "${directive}")
-            message(NOTICE "${shown}:${line}: `using namespace ${used}` at file scope: remove it and write \
-${used}::name where the file uses a name of it")
-            math(EXPR faults "${faults} + 1")
-        endforeach()
-
-        # Every `using` at the start of a line that is neither a directive nor an alias (`=`); the
-        # text's semicolons are blanks by now.
-        string(REGEX MATCHALL "\nusing[ \t][^\n]*" declarations "${text}")
-        set(offset 0)
-        foreach(declaration IN LISTS declarations)
-            qvr_next_line("${text}" "${declaration}" ${offset})
+        # Every `using` at the start of a line: a directive, or a declaration unless it is an alias
+        # (`=`); the text's semicolons are blanks by now.
+        qvr_matches("${text}" "\nusing[ \t][^\n]*" using)
+        foreach(declaration line IN ZIP_LISTS using_matches using_lines)
             string(REGEX REPLACE "^\nusing[ \t]+" "" used "${declaration}")
             string(FIND "${used}" "//" comment)
             if(comment GREATER_EQUAL 0)
                 string(SUBSTRING "${used}" 0 ${comment} used)
             endif()
             string(STRIP "${used}" used)
-            if(used MATCHES "^namespace[ \t]" OR used MATCHES "=")
-                continue()
+            if(used MATCHES "^namespace[ \t]+([^ \t]*)")
+                qvr_fault(${line} "`using namespace ${CMAKE_MATCH_1}` at file scope: remove it and write \
+${CMAKE_MATCH_1}::name where the file uses a name of it")
+            elseif(NOT used MATCHES "=")
+                qvr_fault(${line} "`using ${used}` at namespace scope: remove it and write ${used} where the file \
+uses the name (a short name for a table is an alias in the file's THIS_FILE, `using O = OrigineCopiaIniziale;`)")
             endif()
-            message(NOTICE "${shown}:${line}: `using ${used}` at namespace scope: remove it and write ${used} \
-where the file uses the name (a short name for a table is an alias in the file's THIS_FILE, \
-`using O = OrigineCopiaIniziale;`)")
-            math(EXPR faults "${faults} + 1")
         endforeach()
     endforeach()
 endforeach()

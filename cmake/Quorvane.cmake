@@ -1,8 +1,8 @@
 # Shared build settings and the one way every layer library is declared.
 
 # The warnings of every target of the project. With QVR_WERROR each is an error, so a change
-# that brings a warning fails its build: `make build`, `make test` (so CI), `make sanitize` and
-# `make fuzz` (clang) turn it on. A build configured by hand, or a new folder of `make run`, only shows
+# that brings a warning fails its build: `make build`, `make test` (so CI), `make sanitize`, and
+# under clang `make clang` (which CI runs after the tests) and `make fuzz`, turn it on. A build configured by hand, or a new folder of `make run`, only shows
 # them, so that a newer compiler's new warnings do not stop a user who only builds the program.
 option(QVR_WERROR "Treat compiler warnings as errors" OFF)
 add_library(qvr_warnings INTERFACE)
@@ -222,6 +222,27 @@ function(qvr_declare_includes library sources subfolders)
     set_property(GLOBAL PROPERTY QVR_LAYER_SUBFOLDERS_${library} "${subfolders}")
 endfunction()
 
+# qvr_check(<name> <script> [ARGS ...] [TEST <name> <work folder>] [TEST_ARGS ...]): the check
+# cmake/<script> run on the tree as the test <name>, given the sources, the map of the layers
+# (layer-sources.cmake) and ARGS; with TEST, the check's own test, tests/cmake/<script>'s
+# "...Test.cmake", run on trees of its own in test-output/<work folder>, given the check and
+# TEST_ARGS.
+function(qvr_check name script)
+    cmake_parse_arguments(C "" "" "ARGS;TEST;TEST_ARGS" ${ARGN})
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_LAYER_MAP=${CMAKE_BINARY_DIR}/layer-sources.cmake
+            ${C_ARGS} -P ${PROJECT_SOURCE_DIR}/cmake/${script})
+    if(C_TEST)
+        list(GET C_TEST 0 test_name)
+        list(GET C_TEST 1 work)
+        string(REGEX REPLACE "\\.cmake$" "Test.cmake" test_script ${script})
+        add_test(NAME ${test_name}
+            COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/${work}
+                -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/${script} ${C_TEST_ARGS}
+                -P ${PROJECT_SOURCE_DIR}/tests/cmake/${test_script})
+    endif()
+endfunction()
+
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
 # the links, what the objects of a layer's sub-folders link, and their file-local names (see
@@ -253,37 +274,19 @@ of its folder's sub-folders.\n")
             file(GENERATE OUTPUT ${objects_dir}/${library}.txt CONTENT "$<JOIN:$<TARGET_OBJECTS:${library}>,\n>\n")
         endif()
     endforeach()
-    add_test(NAME LayerLinks.EverySubFolderLinksOnlyItselfAndThoseBeforeIt
-        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_OBJECTS_DIR=${objects_dir}
-            -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_NM=${CMAKE_NM}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake)
-    add_test(NAME LayerLinks.ASymbolOfALaterSubFolderIsReportedWithWhereItIsDefined
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/layer-links
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayerLinks.cmake -DQVR_CXX=${CMAKE_CXX_COMPILER}
-            -DQVR_NM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayerLinksTest.cmake)
-    add_test(NAME LayerIncludes.EverySourceIncludesOnlyWhatItsLibraryLinks
-        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)
-    add_test(NAME LayerIncludes.AWrongIncludeIsReportedWithTheLinkToDeclare
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/layer-includes
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayerIncludesTest.cmake)
-    add_test(NAME UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace
-        COMMAND ${CMAKE_COMMAND} -DQVR_LAYER_MAP=${map} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake)
-    add_test(NAME UnityBatches.AFileLocalNameOutsideItsNamespaceIsReported
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/file-local-names
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFileLocalNames.cmake
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFileLocalNamesTest.cmake)
-    add_test(NAME GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree
-        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_LAYER_MAP=${map}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake)
-    add_test(NAME Formatting.TheLinesThisChangeTouchesAreFormatted
-        COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake)
-    add_test(NAME Formatting.ATouchedLineOutOfTheStyleIsReportedWithTheCommandThatFormatsIt
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/format
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckFormat.cmake -DQVR_STYLE=${PROJECT_SOURCE_DIR}/.clang-format
-            -DQVR_GUIDE=${PROJECT_SOURCE_DIR}/CONTRIBUTING.md -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckFormatTest.cmake)
+    qvr_check(LayerLinks.EverySubFolderLinksOnlyItselfAndThoseBeforeIt CheckLayerLinks.cmake
+        ARGS -DQVR_OBJECTS_DIR=${objects_dir} -DQVR_NM=${CMAKE_NM}
+        TEST LayerLinks.ASymbolOfALaterSubFolderIsReportedWithWhereItIsDefined layer-links
+        TEST_ARGS -DQVR_CXX=${CMAKE_CXX_COMPILER} -DQVR_NM=${CMAKE_NM})
+    qvr_check(LayerIncludes.EverySourceIncludesOnlyWhatItsLibraryLinks CheckLayerIncludes.cmake
+        TEST LayerIncludes.AWrongIncludeIsReportedWithTheLinkToDeclare layer-includes)
+    qvr_check(UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace CheckFileLocalNames.cmake
+        TEST UnityBatches.AFileLocalNameOutsideItsNamespaceIsReported file-local-names)
+    qvr_check(GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree CheckGuideCitations.cmake
+        TEST GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine guide-citations)
+    qvr_check(Formatting.TheLinesThisChangeTouchesAreFormatted CheckFormat.cmake
+        TEST Formatting.ATouchedLineOutOfTheStyleIsReportedWithTheCommandThatFormatsIt format
+        TEST_ARGS -DQVR_STYLE=${PROJECT_SOURCE_DIR}/.clang-format -DQVR_GUIDE=${PROJECT_SOURCE_DIR}/CONTRIBUTING.md)
     add_test(NAME Formatting.ARowAddedToAListOfTheGuidesRecipesIsALineAdded
         COMMAND ${CMAKE_COMMAND} -DQVR_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/recipe-lists
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/RecipeListsTest.cmake)
@@ -292,10 +295,6 @@ of its folder's sub-folders.\n")
             -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/column-row-names -DQVR_COMPILER=${CMAKE_CXX_COMPILER}
             "-DQVR_INCLUDES=$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
             -P ${PROJECT_SOURCE_DIR}/tests/cmake/ColumnRowNamesTest.cmake)
-    add_test(NAME GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/guide-citations
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckGuideCitations.cmake
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckGuideCitationsTest.cmake)
 endfunction()
 
 # qvr_build_targets(<directory> <variable>): every target of the directory and those below it.
@@ -323,12 +322,8 @@ function(qvr_shipped_files_tests)
     endforeach()
     set(list ${CMAKE_BINARY_DIR}/build-products.txt)
     file(GENERATE OUTPUT ${list} CONTENT "${products}")
-    add_test(NAME ShippedFiles.AnInstallationHoldsEveryFileOfTheProgramFolder
-        COMMAND ${CMAKE_COMMAND} -DQVR_BUILD_DIR=${CMAKE_BINARY_DIR} -DQVR_PROGRAM_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    qvr_check(ShippedFiles.AnInstallationHoldsEveryFileOfTheProgramFolder CheckShippedFiles.cmake
+        ARGS -DQVR_BUILD_DIR=${CMAKE_BINARY_DIR} -DQVR_PROGRAM_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
             -DQVR_INSTALL_DIR=${CMAKE_BINARY_DIR}/test-output/installazione -DQVR_BUILD_PRODUCTS=${list}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckShippedFiles.cmake)
-    add_test(NAME ShippedFiles.AFileTheInstallationLeavesOutIsReported
-        COMMAND ${CMAKE_COMMAND} -DQVR_WORK_DIR=${CMAKE_BINARY_DIR}/test-output/shipped-files
-            -DQVR_CHECK=${PROJECT_SOURCE_DIR}/cmake/CheckShippedFiles.cmake
-            -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckShippedFilesTest.cmake)
+        TEST ShippedFiles.AFileTheInstallationLeavesOutIsReported shipped-files)
 endfunction()
