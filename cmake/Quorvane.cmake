@@ -282,6 +282,8 @@ of its folder's sub-folders.\n")
         TEST LayerIncludes.AWrongIncludeIsReportedWithTheLinkToDeclare layer-includes)
     qvr_check(UnityBatches.FileLocalNamesLiveInTheirFilesOwnNamespace CheckFileLocalNames.cmake
         TEST UnityBatches.AFileLocalNameOutsideItsNamespaceIsReported file-local-names)
+    qvr_check(ShippedFiles.EveryPathOfTheProgramFolderComesFromItsDeclaration CheckProgramFolderPaths.cmake
+        TEST ShippedFiles.APathOfTheProgramFolderBuiltByHandIsReportedWithItsLine program-folder-paths)
     qvr_check(GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree CheckGuideCitations.cmake
         TEST GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine guide-citations)
     qvr_check(Formatting.TheLinesThisChangeTouchesAreFormatted CheckFormat.cmake

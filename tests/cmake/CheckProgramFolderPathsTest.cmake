@@ -1,0 +1,41 @@
+# The check of the program folder's paths on a small tree of its own: it passes a file that takes
+# every path there from a declaration, or that joins names to other folders, and each way of
+# joining a name to the program folder by hand fails it, naming the file and the line.
+#
+#   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckProgramFolderPaths.cmake> -P CheckProgramFolderPathsTest.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
+file(REMOVE_RECURSE ${QVR_WORK_DIR})
+set(src ${QVR_WORK_DIR}/src)
+set(map ${QVR_WORK_DIR}/layer-sources.cmake)
+file(WRITE ${map} "set(QVR_LAYER_LIBRARIES qvr_lower)
+set(QVR_LAYER_SOURCES_qvr_lower \"${src}/lower/Note.h\" \"${src}/lower/Note.cpp\")
+")
+file(WRITE ${src}/lower/Note.h "#pragma once\n")
+
+# One case a row: the body of lower/Note.cpp, then a fragment of the report it must give ("" for a
+# file the check must accept). A `[` of a body needs its `]` in the same body: this table is a CMake
+# list too. Each body follows two lines, so a fault of its first line is on line 3.
+set(before "#include \"lower/Note.h\"\n\n")
+set(fault "builds a path of the program folder by hand")
+set(cases
+    "QString note(const QString &cartellaProgramma)\n{\n    return kNote.in(cartellaProgramma)\;\n}\n" ""
+    # Another folder, a folder made from the program folder's declaration, a comment, a prefix to compare with.
+    "QString a = QDir(cartellaDati).filePath(QStringLiteral(\"note.txt\"))\;\n" ""
+    "QString b = QDir(CartellaGuida(cartellaProgramma)).filePath(nome)\;\n" ""
+    "// as QDir(cartellaProgramma).filePath(\"note.txt\") did\n" ""
+    "bool c = percorso.startsWith(QDir::cleanPath(m_a.cartellaProgramma) + QLatin1Char('/'))\;\n" ""
+    "QString d = QDir(cartellaProgramma).filePath(QStringLiteral(\"note.txt\"))\;\n"
+        "lower/Note.cpp:3: ${fault} (`QDir(cartellaProgramma).filePath(`): declare its name at namespace scope"
+    "int e\;\nQString f = QDir( m_contesto.cartellaProgramma ).absoluteFilePath(nome)\;\n"
+        "lower/Note.cpp:4: ${fault} (`QDir( m_contesto.cartellaProgramma ).absoluteFilePath(`)"
+    "QString g = p.cartellaProgramma + QStringLiteral(\"/skin/\") + p.skin\;\n" "lower/Note.cpp:3: ${fault}"
+    "QString h = cartellaProgramma + u'/' + nome\;\n" "lower/Note.cpp:3: ${fault}"
+    "QString i = AggiungiBackslash(m_cartellaProgramma) + nome\;\n" "lower/Note.cpp:3: ${fault}"
+    "const QDir programma(c->cartellaProgramma())\;\n" "lower/Note.cpp:3: ${fault}"
+    "QString j = QCoreApplication::applicationDirPath() + QStringLiteral(\"/note.txt\")\;\n" "lower/Note.cpp:3: ${fault}"
+    # A bracket or a semicolon of the code moves no line number; the second of two faults is named too.
+    "const char *k = \"[\"\;\nconst char *kk = \"]\"\;\nQString l = QDir(cartellaProgramma).filePath(x)\;\nQString m = QDir(cartellaProgramma).filePath(y)\;\n"
+        "lower/Note.cpp:6: ${fault}")
+
+qvr_check_cases(cases lower/Note.cpp "${before}" "" "program folder's paths check")
