@@ -13,6 +13,11 @@ constexpr int kStatistiche = registro::kColonneStatisticheTotali;
 } // namespace THIS_FILE
 }
 
+QString DestinazioneRegistro::testoCifra(double valore) const
+{
+    return registro::TestoNumero(valore);
+}
+
 // ---------------------------------------------------------------- grid
 
 void DestinazioneGriglia::blocco(int colonna, int riga, int colonna2, int riga2)
@@ -161,6 +166,11 @@ void DestinazioneGriglia::testoFisso(int colonna, int riga, const QString &testo
 QString DestinazioneGriglia::testoDi(int colonna, int riga) const
 {
     return m_g.GetText(colonna, riga);
+}
+
+QString DestinazioneGriglia::testoCifra(double valore) const
+{
+    return grid::numberText(valore, 3);
 }
 
 void DestinazioneGriglia::colora(int colonna, int riga, CoppiaColori coppia)

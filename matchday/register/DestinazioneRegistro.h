@@ -61,6 +61,9 @@ public:
         this->testo(colonna, riga, testo);
     }
     virtual QString testoDi(int colonna, int riga) const = 0;
+    // A figure of a summary row's matchday cell (an average, a score): the table writes the
+    // shortest form, as the site reads it; the grid overrides.
+    virtual QString testoCifra(double valore) const;
 
     virtual void colora(int colonna, int riga, CoppiaColori coppia) = 0;
     virtual void coloreTesto(int colonna, int riga, grid::Colour colore) = 0;
@@ -105,6 +108,8 @@ public:
     void testo(int colonna, int riga, const QString &testo) override;
     void testoFisso(int colonna, int riga, const QString &testo, bool centrato) override;
     QString testoDi(int colonna, int riga) const override;
+    // With three decimals, as the season figures of the same rows beside it.
+    QString testoCifra(double valore) const override;
     void colora(int colonna, int riga, CoppiaColori coppia) override;
     void coloreTesto(int colonna, int riga, grid::Colour colore) override;
     grid::Colour sfondo(int colonna, int riga) const override;

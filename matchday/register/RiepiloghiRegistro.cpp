@@ -42,11 +42,11 @@ struct SerieRegistro
     }
 };
 
-// An average of a column: "?" when it reads 0.
-QString testoMedia(double media, bool approssima)
+// An average of a column, as the target writes its figures: "?" when it reads 0.
+QString testoMedia(const DestinazioneRegistro &d, double media, bool approssima)
 {
-    const QString t = registro::TestoNumero(Arrotonda3Decimali(media, approssima));
-    return t == QLatin1String("0") ? QStringLiteral("?") : t;
+    const double tondo = Arrotonda3Decimali(media, approssima);
+    return tondo == 0 ? QStringLiteral("?") : d.testoCifra(tondo);
 }
 
 // A season figure as returned; a lowest value still at its search start counted nothing.
@@ -103,9 +103,9 @@ void Registro::riepilogoSerieA(DestinazioneRegistro &d, qint32 idSquadra, const 
         const qint16 giornata = m_stato.GiornataColonna[col];
         double mediaVoto = 0, mediaPunti = 0;
         CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
-        d.testo(col, r - 3, THIS_FILE::testoMedia(mediaVoto, contesto.approssima));
+        d.testo(col, r - 3, THIS_FILE::testoMedia(d, mediaVoto, contesto.approssima));
         d.colora(col, r - 3, CoppiaColori::Normale);
-        d.testo(col, r - 2, THIS_FILE::testoMedia(mediaPunti, contesto.approssima));
+        d.testo(col, r - 2, THIS_FILE::testoMedia(d, mediaPunti, contesto.approssima));
         d.colora(col, r - 2, CoppiaColori::Normale);
 
         // The club's match of the matchday: the one it plays at home, else away.
@@ -259,9 +259,9 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         } else {
             CalcolaMedieColonna(contesto, lavoro.punteggi, m, lavoro.ruoli, mediaVoto, mediaPunti);
         }
-        d.testo(col, r - 3, THIS_FILE::testoMedia(mediaVoto, ap));
+        d.testo(col, r - 3, THIS_FILE::testoMedia(d, mediaVoto, ap));
         d.colora(col, r - 3, CoppiaColori::Normale);
-        d.testo(col, r - 2, THIS_FILE::testoMedia(mediaPunti, ap));
+        d.testo(col, r - 2, THIS_FILE::testoMedia(d, mediaPunti, ap));
         d.colora(col, r - 2, CoppiaColori::Normale);
 
         const double proprioParz = Arrotonda3Decimali(casa ? inc.ParzCasa : inc.ParzFuori, ap);
@@ -273,7 +273,7 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
             avv = QStringLiteral("- Riposo -");
         } else if (inc.IDTipo == 3) {
             if (inc.Giocato) {
-                punteggio = registro::TestoNumero(proprioTot);
+                punteggio = d.testoCifra(proprioTot);
                 raccolto = casa;
             } else {
                 punteggio = QStringLiteral(" ");
@@ -283,9 +283,9 @@ void Registro::riepilogoLega(DestinazioneRegistro &d, const SceltaRegistro &scel
         } else {
             avv = avversario(inc, casa, nomi, nomiDellaLega);
             if (inc.Giocato) {
-                punteggio = registro::TestoNumero(proprioTot);
+                punteggio = d.testoCifra(proprioTot);
                 if (parziali && proprioParz != proprioTot)
-                    punteggio += QStringLiteral(" (") + registro::TestoNumero(proprioParz) + u')';
+                    punteggio += QStringLiteral(" (") + d.testoCifra(proprioParz) + u')';
                 risultato = THIS_FILE::testoRisultato(inc.GolCasa, inc.GolFuori);
                 colorato = true;
                 raccolto = true;

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
@@ -181,6 +182,48 @@ TEST_F(RegistroVotiTest, AtTheFirstOpeningEveryHeadingNameAndFigureReadsWhole)
         ASSERT_EQ(controllo<QRadioButton>(f, "optL")->isChecked(), lega);
         const QStringList nonInteri = test::TestiNonInteri(f->griglia());
         EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
+        superficie.wm->ChiudiTutteLeFinestre();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Under the players, every figure of the summary rows reads on the screen in the three decimals
+// of the season figures beside it ("6,000", not "6"; "6,240", not "6,24"): the averages of each
+// matchday on a Serie A team, and on a fantasy team its totals with their partials too.
+TEST_F(RegistroVotiTest, TheSummaryRowsWriteEveryFigureWithThreeDecimals)
+{
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiMostraParz = true;
+    static const QRegularExpression treDecimali(QStringLiteral("^-?\\d+,\\d{3}(?: \\(-?\\d+,\\d{3}\\))?$"));
+    static const QRegularExpression zeroInFondo(QStringLiteral("0(?:$|\\))"));
+    for (bool lega : {false, true}) {
+        SCOPED_TRACE(lega ? "a fantasy team" : "a Serie A team");
+        stagione.f.opzioni.RegistroVotiInziaCon = lega ? 1 : 0;
+        frmRegvoti *f = apri();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        const grid::Grid &g = griglia(f);
+        const int r = g.MaxRows(), c = g.MaxCols();
+        ASSERT_EQ(g.GetText(0, r - 3), QStringLiteral("Media voto"));
+        const test::CelleLette lette = test::LeggiCelle(f->griglia());
+        QStringList difetti;
+        int cifre = 0, conZeroInFondo = 0;
+        // The matchdays' columns and the season figures of "MVC" to "Max".
+        for (int riga = lega ? r - 4 : r - 3; riga <= r - 2; ++riga)
+            for (int col = 2; col <= c - 12; ++col) {
+                const QString letto = lette.celle.value({col, riga}).trimmed();
+                if (letto.isEmpty() || letto == u'?' || letto == QStringLiteral("---"))
+                    continue;
+                ++cifre;
+                conZeroInFondo += letto.contains(zeroInFondo);
+                if (!treDecimali.match(letto).hasMatch())
+                    difetti << QStringLiteral("%1, %2: %3").arg(g.GetText(0, riga), g.GetText(col, 0), letto);
+            }
+        EXPECT_GT(cifre, 3 * 10);
+        // Figures that the shortest form would write with fewer decimals are there to be read.
+        EXPECT_GT(conZeroInFondo, 0);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
         superficie.wm->ChiudiTutteLeFinestre();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -336,14 +336,20 @@ TEST_F(RegistroTest, StatisticsShowDashesForZeroAndNumbersForTinyValues)
     EXPECT_EQ(tabella[1][c - 16].ColoreTesto, 0x000000);
 }
 
-// Texts compared as numbers where both read as numbers: the grid shows three decimals
-// where the table keeps the shortest form.
+// Texts compared as numbers where both read as numbers, a total with its partial in brackets
+// as two: the grid shows three decimals where the table keeps the shortest form.
 bool stessoTesto(const QString &griglia, const QString &tabella)
 {
-    const auto a = grid::parseNumber(griglia), b = grid::parseNumber(tabella);
-    if (a && b)
-        return *a == *b;
-    return griglia == tabella;
+    const QStringList a = griglia.split(QStringLiteral(" (")), b = tabella.split(QStringLiteral(" ("));
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString x = i > 0 ? a[i].chopped(1) : a[i], y = i > 0 ? b[i].chopped(1) : b[i];
+        const auto nx = grid::parseNumber(x), ny = grid::parseNumber(y);
+        if (nx && ny ? *nx != *ny : x != y)
+            return false;
+    }
+    return true;
 }
 
 TEST_F(RegistroTest, FantasyTeamGivesTheSameCellsInTheGridAndInTheTable)
