@@ -68,7 +68,6 @@ cCompetizione regolePredefinite(bool r2002, bool r2003, bool r2004)
     c.GiocInPanchinaTotale = 7;
     c.MaxExtracomunitariInFormazione = -1;
     c.UsaQuot1 = true;
-    c.UsaTabellino = 1;
     c.risvoti3vsvsv = 2;
     c.PuntiPerVittoria = 3;
     c.NuovaMediaInglese = true;
@@ -223,27 +222,22 @@ bool CreaCompetizioneDefault(LeagueDb &db, cCompetizione &competizione, bool Mod
 
 void CreaLegaDefault(cLega &lega, const QDate &oggi)
 {
+    // A new record holds every column's default (its row of LeagueColumns.cpp): only where a new
+    // league differs is it written here.
+    lega = cLega{};
     lega.Nome = QStringLiteral("Nuova lega QVR");
     lega.Stagione = 1;
     lega.AnnoArchivio = qint16(oggi.month() > 6 ? oggi.year() : oggi.year() - 1);
     lega.nomearchivio = QStringLiteral("SerieA");
     lega.Versione = kVersioneMaggiore;
     lega.IDLega = GeneraIDCasuale();
-    lega.NumeroSquadre = 8;
     lega.GiocatoriInRosaP = 3;
     lega.GiocatoriInRosaD = 8;
     lega.GiocatoriInRosaC = 8;
     lega.GiocatoriInRosaA = 6;
-    lega.RoseLibere = false;
-    lega.MaxExtracomunitari = -1;
-    lega.GiocatoriDuplicati = false;
-    lega.PossibileAggiungereSquadre = false;
-    lega.ObbligaSvincolo = false;
     lega.Approssima = true;
-    lega.UtilizzaTutti6 = false;
     lega.CreditiIniziali = 260;
     lega.CreditiTotali = 320;
-    lega.GestioneEconomicaStileGazzetta = false;
     lega.CostoAcquistoP = 5;
     lega.CostoAcquistoD = 5;
     lega.CostoAcquistoC = 10;
@@ -253,15 +247,9 @@ void CreaLegaDefault(cLega &lega, const QDate &oggi)
     lega.CostoPrestitoC = 5;
     lega.CostoPrestitoA = 10;
     lega.CostoInfortunatoP = lega.CostoInfortunatoD = lega.CostoInfortunatoC = lega.CostoInfortunatoA = 10;
-    lega.LINoPrestito = false;
-    lega.RecuperaCrediti = true;
-    lega.PercentualeRecupero = 50;
     lega.PercentualeRecuperoEstero = 100;
     lega.PercentualeRecuperoEliminata = 50;
-    lega.RecuperaCreditiTutti = false;
     lega.PercentualeRecuperoTutti = 50;
-    lega.ArrotondaPerEccesso = false;
-    lega.VincoloML = false;
     lega.VincoloData = oggi;
 }
 

@@ -28,7 +28,9 @@ struct cLega;
 bool CreaCompetizioneDefault(LeagueDb &db, cCompetizione &competizione, bool ModuliTreDifensori, bool Regole2002,
                              bool Regole2003, bool Regole2004, bool Regole2005);
 
-// Fills a new league record with the settings of a new league; reads and writes no file.
+// Puts the settings of a new league into `lega` (whatever it held is dropped): the columns'
+// defaults, as a new record holds them, but where a new league has values of its own. Reads
+// and writes no file.
 // `oggi` is the date the archive year and the market deadline are taken from: the archive
 // year is the current one from July, the year before until June.
 void CreaLegaDefault(cLega &lega, const QDate &oggi = QDate::currentDate());

@@ -2,7 +2,10 @@
 // The scoring rules of one competition: one row of the league file's table Competizione,
 // field for field under the columns' names (the columns RisVoti2VSV, RisVoti3VVSV and
 // RisVoti3VSVSV are the fields RisVoti2vsv, RisVoti3vvsv and risvoti3vsvsv). A new record
-// holds 0, empty texts and False everywhere.
+// holds what a row stored without the field gets: the column's default, written in its row of
+// the column list (db/settings/CompetitionColumns.cpp), and 0, empty texts and False where the
+// column has none. The build stops at an initial value that differs from its row's default,
+// naming the row.
 //
 // Codes other parts of the program rely on: UsaTabellino 1-3 a grade source, 4 the majority
 // of the three; RisVoti* 0-2; PuntiPerVittoria 2 or 3; 99 in NumeroRisUfficio and
@@ -19,7 +22,7 @@ struct cCompetizione
     bool UsaQuot1 = false;                 // grade sources that take part in a player's grade
     bool UsaQuot2 = false;
     bool UsaQuot3 = false;
-    quint8 UsaTabellino = 0;               // whose goal list counts
+    quint8 UsaTabellino = 1;               // whose goal list counts
     quint8 RisVoti2vsv = 0;                // two sources, one grade missing
     quint8 RisVoti3vvsv = 0;               // three sources, one grade missing
     quint8 risvoti3vsvsv = 0;              // three sources, two grades missing

@@ -9,9 +9,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -250,6 +253,48 @@ std::array<const Colonna *, N> perIndice(const Colonna (&righe)[N])
     for (const Colonna &colonna : righe)
         risultato[colonna.indice] = &colonna;
     return risultato;
+}
+
+// A stored default of a yes/no or a number as the record holds it: Yes and True are 1, No and
+// False 0; nothing for a text, a date or an expression.
+std::optional<double> valoreDelPredefinito(const char *espressione);
+
+// The rows whose stored default a default-built record does not hold in its field: one line for
+// each, naming the row, both values and where to mend it. A path that writes a new record then
+// stores what a row written without the field gets. The records' texts and dates cannot be made
+// while the tree compiles, so the build runs this (db/settings/main.cpp) instead of a static_assert.
+template <class Record, class Colonna>
+QStringList valoriInizialiDiversi(std::span<const Colonna> righe, const char *record, const char *intestazione,
+                                  const char *lista)
+{
+    const Record nuovo{};
+    QStringList diversi;
+    for (const Colonna &colonna : righe) {
+        std::optional<double> predefinito = valoreDelPredefinito(colonna.posto.predefinito);
+        const std::optional<double> iniziale = std::visit(
+            [&](auto membro) -> std::optional<double> {
+                using Tipo = typename TipoDiMembro<decltype(membro)>::Tipo;
+                if constexpr (std::is_same_v<Tipo, bool>) {
+                    // The engine's True is -1: any number but 0 is a yes.
+                    if (predefinito)
+                        predefinito = *predefinito != 0 ? 1 : 0;
+                    return nuovo.*membro ? 1 : 0;
+                } else if constexpr (std::is_arithmetic_v<Tipo>) {
+                    return double(nuovo.*membro);
+                } else {
+                    return std::nullopt;
+                }
+            },
+            colonna.membro);
+        if (!predefinito || !iniziale || *predefinito == *iniziale)
+            continue;
+        diversi << QStringLiteral("%1: the row of %2 stores the default \"%3\" where a new %4 (%5) holds %6: give the "
+                                  "field its row's default")
+                       .arg(QLatin1String(lista), QLatin1String(colonna.nome), QLatin1String(colonna.posto.predefinito),
+                            QLatin1String(record), QLatin1String(intestazione))
+                       .arg(*iniziale);
+    }
+    return diversi;
 }
 
 } // namespace colonne

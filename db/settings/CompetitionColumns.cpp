@@ -168,4 +168,10 @@ const ColonnaCompetizione *ColonnaCompetizioneDiIndice(qint32 indice)
     return THIS_FILE::kPerIndice[indice];
 }
 
+QStringList ValoriInizialiDiversiCompetizione()
+{
+    return colonne::valoriInizialiDiversi<cCompetizione>(
+        ColonneCompetizione(), "cCompetizione", "db/records/cCompetizione.h", "db/settings/CompetitionColumns.cpp");
+}
+
 } // namespace qvr

@@ -37,4 +37,8 @@ std::span<const ColonnaCompetizione> ColonneCompetizione();
 // The column of a rule's index number; none outside 0 to the last number.
 const ColonnaCompetizione *ColonnaCompetizioneDiIndice(qint32 indice);
 
+// The rows whose stored default a new cCompetizione does not hold, one line each (colonne::valoriInizialiDiversi):
+// the build runs this and stops while any is left.
+QStringList ValoriInizialiDiversiCompetizione();
+
 } // namespace qvr

@@ -135,4 +135,10 @@ const ColonnaLega *ColonnaLegaDiIndice(qint32 indice)
     return THIS_FILE::kPerIndice[indice];
 }
 
+QStringList ValoriInizialiDiversiLega()
+{
+    return colonne::valoriInizialiDiversi<cLega>(ColonneLega(), "cLega", "db/records/cLega.h",
+                                                 "db/settings/LeagueColumns.cpp");
+}
+
 } // namespace qvr

@@ -39,4 +39,8 @@ std::span<const ColonnaLega> ColonneLega();
 // The column of an index number; none outside 0 to the last number.
 const ColonnaLega *ColonnaLegaDiIndice(qint32 indice);
 
+// The rows whose stored default a new cLega does not hold, one line each (colonne::valoriInizialiDiversi):
+// the build runs this and stops while any is left.
+QStringList ValoriInizialiDiversiLega();
+
 } // namespace qvr

@@ -8,6 +8,7 @@
 #include "db/settings/CompetitionRules.h"
 #include "db/settings/Divisions.h"
 #include "db/settings/Formations.h"
+#include "db/settings/LeagueColumns.h"
 #include "league/DefaultRecords.h"
 #include "tests/league/LeagueTestSupport.h"
 #include "tests/support/LeagueFactory.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <variant>
 
 namespace qvr::test {
 
@@ -250,33 +254,99 @@ TEST(CreaLegaDefaultTest, TheArchiveYearTurnsOnTheFirstOfJuly)
     }
 }
 
+namespace {
+
+// A field's value as the table below writes it.
+template <class T>
+QString testoDi(const T &valore)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return valore ? QStringLiteral("true") : QStringLiteral("false");
+    else if constexpr (std::is_arithmetic_v<T>)
+        return QString::number(double(valore));
+    else if constexpr (std::is_same_v<T, QDate>)
+        return valore.toString(Qt::ISODate);
+    else
+        return valore;
+}
+
+} // namespace
+
+// The league settings window shows a new league with these values; every other column holds its
+// stored default (its row of db/settings/LeagueColumns.cpp), as a row written without it would.
 TEST(CreaLegaDefaultTest, ANewLeagueHasItsDefaultsAndAnIdentifierOfItsOwn)
 {
-    cLega a, b;
+    const struct
+    {
+        const char *colonna;
+        const char *valore;
+    } nuovaLega[] = {
+        {"Nome", "Nuova lega QVR"},
+        {"Stagione", "1"},
+        {"AnnoArchivio", "2024"},
+        {"nomearchivio", "SerieA"},
+        {"Versione", "8"},
+        {"NumeroSquadre", "8"},
+        {"GiocatoriInRosaP", "3"},
+        {"GiocatoriInRosaD", "8"},
+        {"GiocatoriInRosaC", "8"},
+        {"GiocatoriInRosaA", "6"},
+        {"RoseLibere", "false"},
+        {"MaxExtracomunitari", "-1"},
+        {"GiocatoriDuplicati", "false"},
+        {"PossibileAggiungereSquadre", "false"},
+        {"ObbligaSvincolo", "false"},
+        {"Approssima", "true"},
+        {"UtilizzaTutti6", "false"},
+        {"CreditiIniziali", "260"},
+        {"CreditiTotali", "320"},
+        {"GestioneEconomicaStileGazzetta", "false"},
+        {"CostoAcquistoP", "5"},
+        {"CostoAcquistoD", "5"},
+        {"CostoAcquistoC", "10"},
+        {"CostoAcquistoA", "20"},
+        {"CostoPrestitoP", "3"},
+        {"CostoPrestitoD", "3"},
+        {"CostoPrestitoC", "5"},
+        {"CostoPrestitoA", "10"},
+        {"CostoInfortunatoP", "10"},
+        {"CostoInfortunatoD", "10"},
+        {"CostoInfortunatoC", "10"},
+        {"CostoInfortunatoA", "10"},
+        {"LINoPrestito", "false"},
+        {"RecuperaCrediti", "true"},
+        {"PercentualeRecupero", "50"},
+        {"PercentualeRecuperoEstero", "100"},
+        {"PercentualeRecuperoEliminata", "50"},
+        {"RecuperaCreditiTutti", "false"},
+        {"PercentualeRecuperoTutti", "50"},
+        {"ArrotondaPerEccesso", "false"},
+        {"VincoloML", "false"},
+        {"VincoloData", "2024-09-01"},
+        {"UnGiocatoreCosto0", "false"},
+        {"UnitaMinimaCrediti", "0"},
+    };
+    // A record that held other values before: the new league's are its own.
+    cLega a;
+    a.UnitaMinimaCrediti = 9;
+    a.UnGiocatoreCosto0 = true;
+    cLega b;
     CreaLegaDefault(a, QDate(2024, 9, 1));
     CreaLegaDefault(b, QDate(2024, 9, 1));
-    EXPECT_EQ(a.Nome, QStringLiteral("Nuova lega QVR"));
-    EXPECT_EQ(a.nomearchivio, QStringLiteral("SerieA"));
-    EXPECT_EQ(a.Stagione, 1);
-    EXPECT_EQ(a.Versione, 8);
-    EXPECT_EQ(a.NumeroSquadre, 8);
-    EXPECT_EQ((QList<int>{a.GiocatoriInRosaP, a.GiocatoriInRosaD, a.GiocatoriInRosaC, a.GiocatoriInRosaA}),
-              (QList<int>{3, 8, 8, 6}));
-    EXPECT_EQ((QList<int>{a.CostoAcquistoP, a.CostoAcquistoD, a.CostoAcquistoC, a.CostoAcquistoA}),
-              (QList<int>{5, 5, 10, 20}));
-    EXPECT_EQ((QList<int>{a.CostoPrestitoP, a.CostoPrestitoD, a.CostoPrestitoC, a.CostoPrestitoA}),
-              (QList<int>{3, 3, 5, 10}));
-    EXPECT_EQ(a.CostoInfortunatoA, 10);
-    EXPECT_EQ(a.CreditiIniziali, 260);
-    EXPECT_EQ(a.CreditiTotali, 320);
-    EXPECT_TRUE(a.Approssima);
-    EXPECT_TRUE(a.RecuperaCrediti);
-    EXPECT_EQ((QList<int>{a.PercentualeRecupero, a.PercentualeRecuperoEstero, a.PercentualeRecuperoEliminata,
-                          a.PercentualeRecuperoTutti}),
-              (QList<int>{50, 100, 50, 50}));
-    EXPECT_EQ(a.MaxExtracomunitari, -1);
-    EXPECT_FALSE(a.RoseLibere || a.GiocatoriDuplicati || a.VincoloML || a.UnGiocatoreCosto0);
-    EXPECT_EQ(a.UnitaMinimaCrediti, 0);
+    const cLega nuovo{};
+    for (const ColonnaLega &colonna : ColonneLega()) {
+        if (qstrcmp(colonna.nome, "IDLega") == 0)
+            continue;
+        const auto *voce = std::find_if(std::begin(nuovaLega), std::end(nuovaLega),
+                                        [&](const auto &v) { return qstrcmp(v.colonna, colonna.nome) == 0; });
+        std::visit(
+            [&](auto membro) {
+                const QString atteso =
+                    voce != std::end(nuovaLega) ? QString::fromUtf8(voce->valore) : testoDi(nuovo.*membro);
+                EXPECT_EQ(testoDi(a.*membro), atteso) << colonna.nome;
+            },
+            colonna.membro);
+    }
     EXPECT_NE(a.IDLega, 0);
     EXPECT_NE(a.IDLega, b.IDLega);
 }

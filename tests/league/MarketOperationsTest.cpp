@@ -237,11 +237,14 @@ TEST_F(MarketOperations, SvincoloNelMercatoLiberoConRecupero)
         EXPECT_EQ(letta.OperazioniP + letta.OperazioniDCA, prima.OperazioniP + prima.OperazioniDCA + (contato ? 1 : 0));
     }
     // Neither recovery: no ledger row.
+    RegoleMercato senzaRecupero = regole;
+    senzaRecupero.RecuperaCrediti = false;
+    senzaRecupero.RecuperaCreditiTutti = false;
     const RigaRosa g = r[k];
     cFantasquadra s = squadra(alfa);
     const qint32 dopo = ultima(alfa);
     RigaSvincolo riga{g.ID, g.NomeGiocatore, QStringLiteral("Juventus"), QStringLiteral("1"), 3, g.Ruolo};
-    ASSERT_EQ(Svincola(db(), regole, s, false, riga, 0, QDate::currentDate()), EsitoSvincolo::Svincolato);
+    ASSERT_EQ(Svincola(db(), senzaRecupero, s, false, riga, 0, QDate::currentDate()), EsitoSvincolo::Svincolato);
     EXPECT_TRUE(voci(alfa, dopo).isEmpty());
 }
 

@@ -28,11 +28,14 @@ TEST_F(CompetitionRulesTest, EveryFieldAddedOrUpdatedComesBackUnchanged)
 
 TEST_F(CompetitionRulesTest, AnAddUsesTheRecordsValuesNotTheTablesDefaults)
 {
-    const cCompetizione c = aggiungi(QStringLiteral("Coppa"));
+    cCompetizione coppa;
+    coppa.Nome = QStringLiteral("Coppa");
+    coppa.UsaTabellino = 4;
+    const cCompetizione c = aggiungi(coppa);
     const cCompetizione seconda = aggiungi(QStringLiteral("Supercoppa"));
     EXPECT_NE(c.ID, seconda.ID);
-    // The table's own default for UsaTabellino is 1: the record's 0 is stored instead.
-    EXPECT_EQ(valore(QStringLiteral("SELECT UsaTabellino FROM Competizione WHERE ID=%1").arg(c.ID)).toInt(), 0);
+    // The table's own default for UsaTabellino is 1: the record's 4 is stored instead.
+    EXPECT_EQ(valore(QStringLiteral("SELECT UsaTabellino FROM Competizione WHERE ID=%1").arg(c.ID)).toInt(), 4);
     EXPECT_EQ(conta(QStringLiteral("Competizione"),
                     QStringLiteral("ID=%1 AND NomeSpeciale1 Is Null AND NomeSpeciale2 Is Null AND NomeSpeciale3 Is Null")
                         .arg(c.ID)),

@@ -143,9 +143,10 @@ TEST_F(LeagueSettingsTest, WithNoLeagueOpenTheReadIsReported)
     cLega l;
     l.Nome = QStringLiteral("Lega di prova");
     l.Stagione = 1;
+    l.CreditiIniziali = 123;
     LeggiLega(db, l);
     EXPECT_EQ(erroriRiportati(), 1);
-    EXPECT_EQ(l.CreditiIniziali, 0);
+    EXPECT_EQ(l.CreditiIniziali, 123);
 }
 
 } // namespace qvr::test
