@@ -81,9 +81,10 @@ inline constexpr NullPerIndice kNullFalso{NullPerIndice::Tipo::Falso, 0};
 inline constexpr NullPerIndice kNullVero{NullPerIndice::Tipo::Vero, 0};
 
 // Where a column stands in its table and how the table holds it: what a new file's table is
-// made with (CreaTabellaLega, CreaTabellaCompetizione) and what an upgrade step that gives older
-// files the column adds. The engine type follows from the field's type; a row reads as the
-// table's builders do: `posto(4).testo(20).req()`.
+// made with (CreaTabellaLega, CreaTabellaCompetizione) and what the upgrade adds to a file that
+// lacks the column, with since when files have it and what the rows stored before it get. The
+// engine type follows from the field's type; a row reads as the table's builders do:
+// `posto(4).testo(20).req()`, `posto(85).def("0").versione(7).esistenti("True")`.
 struct PostoColonna
 {
     int posizione = 0;                   // in the table, from 1
@@ -93,6 +94,12 @@ struct PostoColonna
     bool zeroLength = false;             // a text that takes the empty text (AllowZeroLength)
     bool contatore = false;              // a Long the table numbers by itself
     const char *nomeInTabella = nullptr; // the table's spelling, where the record layer's differs
+    // Since when files have the column: the league file's version whose upgrade step brings it,
+    // 4 to 8; kConArchivio6, the league's step under the archive's step to version 6; or 0, no
+    // version: every opening adds it to a file that lacks it (as it does a column of a version
+    // the file has reached), so that a file of any version gets it.
+    int arrivo = 0;
+    const char *righeSalvate = ""; // what the rows stored before it get, as SQL; "": Null (False for a yes/no)
 
 private:
     // Defined before the members that call it: clang evaluates a constant list's rows with
@@ -112,6 +119,13 @@ public:
     constexpr PostoColonna conZeroLength() const { return con(&PostoColonna::zeroLength, true); }
     constexpr PostoColonna numerata() const { return con(&PostoColonna::contatore, true); }
     constexpr PostoColonna scritta(const char *nome) const { return con(&PostoColonna::nomeInTabella, nome); }
+    constexpr PostoColonna versione(int numero) const { return con(&PostoColonna::arrivo, numero); }
+    constexpr PostoColonna conArchivio6() const { return con(&PostoColonna::arrivo, kConArchivio6); }
+    constexpr PostoColonna esistenti(const char *valore) const { return con(&PostoColonna::righeSalvate, valore); }
+
+    // The league's columns that came with the archive's step to version 6 (the archive's version
+    // gates them, not the league file's).
+    static constexpr int kConArchivio6 = -6;
 };
 
 constexpr PostoColonna posto(int posizione)
@@ -240,6 +254,19 @@ constexpr bool lunghezzeDeiTesti(const Colonna (&righe)[N])
         if ((tipo == dao::dbText) != (colonna.posto.lunghezza > 0))
             return false;
         if (colonna.posto.contatore && tipo != dao::dbLong)
+            return false;
+    }
+    return true;
+}
+
+// Each column comes with a version whose upgrade step brings columns of Lega and Competizione
+// (4 to 8), with the league's step under the archive's step to 6, or with no version.
+template <class Colonna, std::size_t N>
+constexpr bool arriviNoti(const Colonna (&righe)[N])
+{
+    for (const Colonna &colonna : righe) {
+        const int arrivo = colonna.posto.arrivo;
+        if (arrivo != 0 && arrivo != PostoColonna::kConArchivio6 && (arrivo < 4 || arrivo > 8))
             return false;
     }
     return true;

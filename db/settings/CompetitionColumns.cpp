@@ -14,13 +14,14 @@ using Lettura = campi::Lettura;
 // The columns in the order LeggiCompetizione reads them. The numbers by index follow neither
 // this order nor the table's: they are a contract with every engine and window that reads a
 // rule by its number (CompetitionRuleByIndex.h). The places are those of every stored file (70
-// to 88 came with later versions). A column the program's design adds goes last, with the
-// number after the last, named in ParametroCompetizione (CompetitionRuleByIndex.h), and the
-// place after the last.
+// to 88 came with later versions, as their rows say). A new column goes last, with the number
+// after the last, named in ParametroCompetizione (CompetitionRuleByIndex.h), and the place after
+// the last; it comes with no version, so every opening gives it to a file that lacks it.
 //
 // A row: the column, its field, its number, its place in the table with its default and flags,
-// how LeggiCompetizione reads it and its substitute there, what GetParametroCompetizione gives
-// for a Null (nothing: the Null).
+// since when files have it (.versione(n), the step that brings it; none, every opening) and
+// what the rows stored before it get (.esistenti), how LeggiCompetizione reads it and its
+// substitute there, what GetParametroCompetizione gives for a Null (nothing: the Null).
 //
 // A row takes its field by its name in cCompetizione, and its number by its name in ParametroCompetizione.
 #define F(nome) QVR_CAMPO_PER_NOME(cCompetizione, nome, "db/records/cCompetizione.h")
@@ -60,8 +61,8 @@ constexpr ColonnaCompetizione kColonne[] = {
     {"PAzEsp", F(PAzEsp), N(PAzEsp), posto(32).def("0")},
     {"PAzPort0Gol", F(PAzPort0Gol), N(PAzPort0Gol), posto(33).def("0")},
     {"FattoreCampo", F(FattoreCampo), N(FattoreCampo), posto(34).def("0")},
-    {"FattoreCampoSupple", F(FattoreCampoSupple), N(FattoreCampoSupple), posto(70).def("0"), Lettura::Tollerante, 2,
-     nullIntero(2)},
+    {"FattoreCampoSupple", F(FattoreCampoSupple), N(FattoreCampoSupple), posto(70).def("0").versione(5),
+     Lettura::Tollerante, 2, nullIntero(2)},
     {"VotoDUfficio", F(VotoDUfficio), N(VotoDUfficio), posto(35).def("0")},
     {"VotoDUfficioPort", F(VotoDUfficioPort), N(VotoDUfficioPort), posto(36).def("0")},
     {"NumeroRisUfficio", F(NumeroRisUfficio), N(NumeroRisUfficio), posto(37).def("0")},
@@ -83,11 +84,13 @@ constexpr ColonnaCompetizione kColonne[] = {
     {"RegolaDifesa", F(RegolaDifesa), N(RegolaDifesa), posto(52)},
     {"RegolaCentMedia", F(RegolaCentMedia), N(RegolaCentMedia), posto(53)},
     {"RegolaCentDiffe", F(RegolaCentDiffe), N(RegolaCentDiffe), posto(54)},
-    {"RegolaAttacco", F(RegolaAttacco), N(RegolaAttacco), posto(71), Lettura::Tollerante, 0, kNullFalso},
-    {"RegolaDifesaVU", F(RegolaDifesaVU), N(RegolaDifesaVU), posto(80), Lettura::Tollerante, 0, kNullFalso},
-    {"VUDifensore", F(VUDifensore), N(VUDifensore), posto(81).def("0"), Lettura::Tollerante, 5, nullIntero(5)},
-    {"RegolaAttaccoArrotonda", F(RegolaAttaccoArrotonda), N(RegolaAttaccoArrotonda), posto(72), Lettura::Tollerante, 0,
-     kNullFalso},
+    {"RegolaAttacco", F(RegolaAttacco), N(RegolaAttacco), posto(71).versione(5), Lettura::Tollerante, 0, kNullFalso},
+    {"RegolaDifesaVU", F(RegolaDifesaVU), N(RegolaDifesaVU), posto(80).conArchivio6().esistenti("0"),
+     Lettura::Tollerante, 0, kNullFalso},
+    {"VUDifensore", F(VUDifensore), N(VUDifensore), posto(81).def("0").conArchivio6().esistenti("5"),
+     Lettura::Tollerante, 5, nullIntero(5)},
+    {"RegolaAttaccoArrotonda", F(RegolaAttaccoArrotonda), N(RegolaAttaccoArrotonda), posto(72).versione(5),
+     Lettura::Tollerante, 0, kNullFalso},
     {"RegolaDiff4", F(RegolaDiff4), N(RegolaDiff4), posto(55)},
     {"RegolaDiff4Valore", F(RegolaDiff4Valore), N(RegolaDiff4Valore), posto(56).def("0")},
     {"RegolaDiff4Dirette", F(RegolaDiff4Dirette), N(RegolaDiff4Dirette), posto(57)},
@@ -96,17 +99,17 @@ constexpr ColonnaCompetizione kColonne[] = {
     {"RegolaMin60", F(RegolaMin60), N(RegolaMin60), posto(60)},
     {"RegolaMin60Valore", F(RegolaMin60Valore), N(RegolaMin60Valore), posto(61).def("0")},
     {"RegolaMin60Delta", F(RegolaMin60Delta), N(RegolaMin60Delta), posto(62).def("0")},
-    {"RegolaDelta3", F(RegolaDelta3), N(RegolaDelta3), posto(73), Lettura::Tollerante, 0, kNullFalso},
-    {"RegolaDelta3Valore", F(RegolaDelta3Valore), N(RegolaDelta3Valore), posto(74).def("0"), Lettura::Tollerante, 3,
-     nullIntero(3)},
-    {"RegolaMin59", F(RegolaMin59), N(RegolaMin59), posto(75), Lettura::Tollerante, 0, kNullFalso},
-    {"RegolaMin59Valore", F(RegolaMin59Valore), N(RegolaMin59Valore), posto(76).def("0"), Lettura::Tollerante, 59,
-     nullIntero(59)},
-    {"RegolaMin59Delta", F(RegolaMin59Delta), N(RegolaMin59Delta), posto(77).def("0"), Lettura::Tollerante, 3,
-     nullIntero(3)},
-    {"RegolaMin59Almeno", F(RegolaMin59Almeno), N(RegolaMin59Almeno), posto(78).def("0"), Lettura::Tollerante, 59,
-     nullIntero(59)},
-    {"NonApplicareRegoleSupple", F(NonApplicareRegoleSupple), N(NonApplicareRegoleSupple), posto(79),
+    {"RegolaDelta3", F(RegolaDelta3), N(RegolaDelta3), posto(73).versione(5), Lettura::Tollerante, 0, kNullFalso},
+    {"RegolaDelta3Valore", F(RegolaDelta3Valore), N(RegolaDelta3Valore), posto(74).def("0").versione(5),
+     Lettura::Tollerante, 3, nullIntero(3)},
+    {"RegolaMin59", F(RegolaMin59), N(RegolaMin59), posto(75).versione(5), Lettura::Tollerante, 0, kNullFalso},
+    {"RegolaMin59Valore", F(RegolaMin59Valore), N(RegolaMin59Valore), posto(76).def("0").versione(5),
+     Lettura::Tollerante, 59, nullIntero(59)},
+    {"RegolaMin59Delta", F(RegolaMin59Delta), N(RegolaMin59Delta), posto(77).def("0").versione(5), Lettura::Tollerante,
+     3, nullIntero(3)},
+    {"RegolaMin59Almeno", F(RegolaMin59Almeno), N(RegolaMin59Almeno), posto(78).def("0").versione(5),
+     Lettura::Tollerante, 59, nullIntero(59)},
+    {"NonApplicareRegoleSupple", F(NonApplicareRegoleSupple), N(NonApplicareRegoleSupple), posto(79).versione(5),
      Lettura::Tollerante, 0, kNullFalso},
     {"UsaSpeciale1", F(UsaSpeciale1), N(UsaSpeciale1), posto(63)},
     {"UsaSpeciale2", F(UsaSpeciale2), N(UsaSpeciale2), posto(64)},
@@ -115,17 +118,19 @@ constexpr ColonnaCompetizione kColonne[] = {
     {"NomeSpeciale2", F(NomeSpeciale2), N(NomeSpeciale2), posto(67).testo(40), Lettura::ConNull},
     {"NomeSpeciale3", F(NomeSpeciale3), N(NomeSpeciale3), posto(68).testo(40), Lettura::ConNull},
     {"VUCentrocampista", F(VUCentrocampista), N(VUCentrocampista), posto(69).def("0"), Lettura::ConNull, 5},
-    {"VotoDufficioTS", F(VotoDufficioTS), N(VotoDufficioTS), posto(82).def("0"), Lettura::Tollerante, 2, nullIntero(4)},
-    {"RegolaDelta3Dirette", F(RegolaDelta3Dirette), N(RegolaDelta3Dirette), posto(83), Lettura::Tollerante, 0,
-     kNullVero},
-    {"TuttiRigoristi", F(TuttiRigoristi), N(TuttiRigoristi), posto(84), Lettura::Tollerante, 0, kNullFalso},
-    {"CalcoloPreciso", F(CalcoloPreciso), N(CalcoloPreciso), posto(85).def("0"), Lettura::Tollerante, 1, kNullVero},
-    {"RegolaPortiereNoRigori", F(RegolaPortiereNoRigori), N(RegolaPortiereNoRigori), posto(86), Lettura::Tollerante, 0,
-     kNullFalso},
-    {"RegolaPortiereAvversario", F(RegolaPortiereAvversario), N(RegolaPortiereAvversario), posto(87),
+    {"VotoDufficioTS", F(VotoDufficioTS), N(VotoDufficioTS), posto(82).def("0").conArchivio6().esistenti("4"),
+     Lettura::Tollerante, 2, nullIntero(4)},
+    {"RegolaDelta3Dirette", F(RegolaDelta3Dirette), N(RegolaDelta3Dirette), posto(83).versione(6), Lettura::Tollerante,
+     0, kNullVero},
+    {"TuttiRigoristi", F(TuttiRigoristi), N(TuttiRigoristi), posto(84).versione(6), Lettura::Tollerante, 0, kNullFalso},
+    {"CalcoloPreciso", F(CalcoloPreciso), N(CalcoloPreciso), posto(85).def("0").versione(7).esistenti("True"),
+     Lettura::Tollerante, 1, kNullVero},
+    {"RegolaPortiereNoRigori", F(RegolaPortiereNoRigori), N(RegolaPortiereNoRigori), posto(86).versione(7),
      Lettura::Tollerante, 0, kNullFalso},
-    {"RegolaDelta3Drevani", F(RegolaDelta3Drevani), N(RegolaDelta3Drevani), posto(88), Lettura::Tollerante, 0,
-     kNullFalso},
+    {"RegolaPortiereAvversario", F(RegolaPortiereAvversario), N(RegolaPortiereAvversario), posto(87).esistenti("False"),
+     Lettura::Tollerante, 0, kNullFalso},
+    {"RegolaDelta3Drevani", F(RegolaDelta3Drevani), N(RegolaDelta3Drevani), posto(88).versione(8).esistenti("True"),
+     Lettura::Tollerante, 0, kNullFalso},
 };
 #undef F
 #undef N
@@ -135,9 +140,10 @@ constexpr std::size_t kNumeroColonne = std::size(kColonne);
 // The first checks a new column meets, when the tree is built.
 static_assert(colonne::numeroCampi<cCompetizione>() == kNumeroColonne,
               "every field of cCompetizione (db/records/cCompetizione.h) has one row in kColonne "
-              "(db/settings/CompetitionColumns.cpp), and every row a field of its own; a new column of Competizione "
-              "also takes an upgrade step that gives older files the column (db/opening/upgrade/): CONTRIBUTING.md, "
-              "'A column of a league table', then `ctest -R \"CompetitionColumns|CompetitionRule|Upgrade\"`");
+              "(db/settings/CompetitionColumns.cpp), and every row a field of its own, its initial value the row's "
+              "default; the row is the whole column, which every opening gives to older files: CONTRIBUTING.md, "
+              "'A column of a league table', then `ctest -R \"CompetitionColumns|CompetitionRule|ColumnDefaults|"
+              "Upgrade\"`");
 static_assert(colonne::ogniCampoUnaVolta(kColonne), "two rows of kColonne fill the same field of cCompetizione");
 static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
               "the numbers by index of kColonne are 0 to the last, each once: they are a contract with every caller "
@@ -145,10 +151,14 @@ static_assert(colonne::indiciDaZeroSenzaBuchi(kColonne),
               "ParametroCompetizione (db/settings/CompetitionRuleByIndex.h)");
 static_assert(colonne::postiDaUnoSenzaBuchi(kColonne),
               "the places in the table of kColonne are 1 to the number of rows, each once: those of the stored "
-              "league files stay, a new column takes the one after the last, where its upgrade step adds it");
+              "league files stay, a new column takes the one after the last, where the opening adds it to them");
 static_assert(colonne::lunghezzeDeiTesti(kColonne),
               "a text column of kColonne gives its greatest length, posto(n).testo(length), and no other column does; "
               "only a Long is numerata()");
+static_assert(colonne::arriviNoti(kColonne),
+              "a column of kColonne comes with a version whose upgrade step brings columns, .versione(4) to "
+              ".versione(8), or with none: a new column leaves .versione() out, and every opening adds it to a file "
+              "that lacks it, its stored rows given .esistenti(value)");
 
 // Each number's column.
 const std::array<const ColonnaCompetizione *, kNumeroColonne> kPerIndice = colonne::perIndice(kColonne);

@@ -2,11 +2,12 @@
 // The competition rules row column by column: for every column of the table Competizione, the
 // field of cCompetizione it fills, its number for the readers by index, its place in the table
 // with its default and flags, how LeggiCompetizione reads it and what GetParametroCompetizione
-// gives for a stored Null. The table of a new league file (CreaTabellaCompetizione) and the
-// columns the upgrade steps add to older files (LayoutCompetizione), the record reader and
-// writers (CompetitionRules.h) and the readers by index (CompetitionRuleByIndex.h) walk this one
-// list, so a column of Competizione is one row of it and the upgrade step that brings it
-// (CONTRIBUTING.md, "A column of a league table").
+// gives for a stored Null. The table of a new league file (CreaTabellaCompetizione), the columns
+// the upgrade gives older files with what their stored rows get
+// (db/opening/upgrade/UpgradeColumns.h), the record's initial values (held to the defaults by
+// the build), the record reader and writers (CompetitionRules.h) and the readers by index
+// (CompetitionRuleByIndex.h) walk this one list, so a column of Competizione is one row of it
+// and its field (CONTRIBUTING.md, "A column of a league table").
 #include "db/records/cCompetizione.h"
 #include "db/settings/CampiRecord.h"
 #include "db/settings/ColumnList.h"

@@ -2,11 +2,12 @@
 // The league settings row column by column: for every column of the table Lega, the field of
 // cLega it fills, its place in the table with its default and flags, how LeggiLega reads it,
 // its number for the readers and the writer by index and what those give for a stored Null.
-// The table of a new league file (CreaTabellaLega) and the columns the upgrade steps add to
-// older files (LayoutLega), the record reader and writer (LeagueSettings.h), the readers and the
-// writer by index (LeagueSettingByIndex.h), the row a new league file is written with
-// (CreaNuovaLega) and the checks of the table in a new and in an upgraded league file all walk
-// this one list, so a column of Lega is one row of it and the upgrade step that brings it
+// The table of a new league file (CreaTabellaLega), the columns the upgrade gives older files
+// with what their stored rows get (db/opening/upgrade/UpgradeColumns.h), the record's initial
+// values (held to the defaults by the build), the record reader and writer (LeagueSettings.h),
+// the readers and the writer by index (LeagueSettingByIndex.h), the row a new league file is
+// written with (CreaNuovaLega) and the checks of the table in a new and in an upgraded league
+// file all walk this one list, so a column of Lega is one row of it and its field
 // (CONTRIBUTING.md, "A column of a league table").
 #include "db/records/cLega.h"
 #include "db/settings/CampiRecord.h"

@@ -4,9 +4,11 @@
 #include "db/core/LeagueDb.h"
 #include "db/opening/CurrentLeagueOpening.h"
 #include "db/schema/LeagueSchema.h"
+#include "db/settings/ColumnList.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFileInfo>
@@ -79,8 +81,7 @@ const QString kBandeStandard = QStringLiteral("18/18/1 21/21/2 24/24/3 27/27/4 3
 TEST_F(UpgradeLeague, Version3ReachesVersion4WithLoanCostsAndTheEnglishAverage)
 {
     editLeague([](dao::Database &db) {
-        for (const char *c : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
-            dropField(db, QStringLiteral("Lega"), QString::fromLatin1(c));
+        senzaColonneDi(db, 4);
         for (const char *c : {"PosX", "PosY"})
             dropField(db, QStringLiteral("Girone"), QString::fromLatin1(c));
         for (const char *c : {"NGiocCasa", "NGiocFuori"})
@@ -120,12 +121,7 @@ TEST_F(UpgradeLeague, Version3ReachesVersion4WithLoanCostsAndTheEnglishAverage)
 TEST_F(UpgradeLeague, Version4ReachesVersion5WithTenStandardExtraTimeBandsPerCompetition)
 {
     editLeague([](dao::Database &db) {
-        for (const char *c : {"RecuperaCreditiTutti", "PercentualeRecuperoTutti", "LINoPrestito", "ArrotondaPerEccesso"})
-            dropField(db, QStringLiteral("Lega"), QString::fromLatin1(c));
-        for (const char *c : {"FattoreCampoSupple", "RegolaAttacco", "RegolaAttaccoArrotonda", "RegolaDelta3",
-                              "RegolaDelta3Valore", "RegolaMin59", "RegolaMin59Valore", "RegolaMin59Delta",
-                              "RegolaMin59Almeno", "NonApplicareRegoleSupple"})
-            dropField(db, QStringLiteral("Competizione"), QString::fromLatin1(c));
+        senzaColonneDi(db, 5);
         dropField(db, QStringLiteral("EntryInBilancio"), QStringLiteral("DataTransazione"));
         dropField(db, QStringLiteral("Formazione"), QStringLiteral("Manuale"));
         dropField(db, QStringLiteral("Fantasquadra"), QStringLiteral("PasswordPersonale"));
@@ -181,8 +177,7 @@ TEST_F(UpgradeLeague, Version5ReachesVersion6WithDivisionsLeagueIdentifiersAndCa
         dropField(db, QStringLiteral("Fantasquadra"), QStringLiteral("IDDivisione"));
         dropTable(db, QStringLiteral("Divisione"));
         dropTable(db, QStringLiteral("DivComp"));
-        dropField(db, QStringLiteral("Lega"), QStringLiteral("PercentualeRecuperoEliminata"));
-        dropField(db, QStringLiteral("Lega"), QStringLiteral("IDLega"));
+        senzaColonneDi(db, 6);
         // Passes keyed without the leagues at their ends, as before version 6.
         for (const char *t : {"PassaGirone", "PassaGruppo"}) {
             const QString tabella = QString::fromLatin1(t);
@@ -197,8 +192,6 @@ TEST_F(UpgradeLeague, Version5ReachesVersion6WithDivisionsLeagueIdentifiersAndCa
         dropField(db, QStringLiteral("Formazione"), QStringLiteral("IDLega"));
         dropTable(db, QStringLiteral("CacheFantasquadra"));
         dropTable(db, QStringLiteral("CacheNomelega"));
-        dropField(db, QStringLiteral("Competizione"), QStringLiteral("RegolaDelta3Dirette"));
-        dropField(db, QStringLiteral("Competizione"), QStringLiteral("TuttiRigoristi"));
         for (const char *c : {"Supplementari", "Rigori", "Sorteggia"})
             dropField(db, QStringLiteral("Girone"), QString::fromLatin1(c));
         for (const char *q : {"MarcaTesseratiDivisione", "ListaIDSquadreIncontri", "TuttiIncontriGP", "GetFormazione"})
@@ -269,10 +262,7 @@ TEST_F(UpgradeLeague, StepsUnderTheArchiveVersion6TestAddRulesWithTheirValuesOnc
 {
     editLeague([](dao::Database &db) {
         addRow(db, QStringLiteral("Competizione"), {{QStringLiteral("Nome"), QStringLiteral("Campionato")}});
-        dropField(db, QStringLiteral("Competizione"), QStringLiteral("RegolaDifesaVU"));
-        dropField(db, QStringLiteral("Competizione"), QStringLiteral("VUDifensore"));
-        dropField(db, QStringLiteral("Competizione"), QStringLiteral("VotoDufficioTS"));
-        dropField(db, QStringLiteral("Lega"), QStringLiteral("PercentualeRecuperoEstero"));
+        senzaColonneDi(db, PostoColonna::kConArchivio6);
         dropQuery(db, QStringLiteral("ListaTuttiTesseratiDuplicati"));
         // A line-up query saved by another source, marked "espr1".
         db.QueryDefs()[QStringLiteral("GetFormazioneAttuale")].SetSQL(QStringLiteral("SELECT 1 AS ESPR1;"));

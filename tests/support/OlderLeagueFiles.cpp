@@ -2,6 +2,8 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/opening/CurrentLeagueOpening.h"
+#include "db/settings/CompetitionColumns.h"
+#include "db/settings/LeagueColumns.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
@@ -56,6 +58,16 @@ int larghezza(dao::Database &db, const QString &tabella, const QString &campo)
     return db.TableDefs()[tabella].Fields()[campo].Size();
 }
 
+void senzaColonneDi(dao::Database &db, int arrivo)
+{
+    for (const ColonnaLega &colonna : ColonneLega())
+        if (colonna.posto.arrivo == arrivo)
+            dropField(db, QStringLiteral("Lega"), QString::fromLatin1(colonne::nomeInTabella(colonna)));
+    for (const ColonnaCompetizione &colonna : ColonneCompetizione())
+        if (colonna.posto.arrivo == arrivo)
+            dropField(db, kCompetizione, QString::fromLatin1(colonna.nome));
+}
+
 namespace {
 
 // What the step to 8 adds, taken away from a file, which keeps its rows and is stamped 7.
@@ -69,9 +81,7 @@ void schemaVersione7(dao::Database &db)
         dropField(db, QStringLiteral("Documento"), QString::fromLatin1(c));
     dropField(db, QStringLiteral("Girone"), QStringLiteral("TotaleSquadraED"));
     dropField(db, QStringLiteral("EntryInBilancio"), QStringLiteral("UltimaGiornata"));
-    dropField(db, QStringLiteral("Lega"), QStringLiteral("VincoloML"));
-    dropField(db, QStringLiteral("Lega"), QStringLiteral("VincoloData"));
-    dropField(db, kCompetizione, QStringLiteral("RegolaDelta3Drevani"));
+    senzaColonneDi(db, 8);
     stringiSquadre(db, 60, 60);
     db.Execute(QStringLiteral("UPDATE Lega SET Versione=7;"));
 }
@@ -85,8 +95,9 @@ void schemaVersione6(dao::Database &db)
         dropTable(db, QString::fromLatin1(t));
     dropField(db, QStringLiteral("PassaGirone"), QStringLiteral("PuntiBonusMalus"));
     dropField(db, QStringLiteral("PassaGruppo"), QStringLiteral("PuntiBonusMalus"));
-    for (const char *c : {"CalcoloPreciso", "RegolaPortiereNoRigori", "RegolaPortiereAvversario"})
-        dropField(db, kCompetizione, QString::fromLatin1(c));
+    senzaColonneDi(db, 7);
+    // A rule of no version, which files of version 6 lack: their program had it not.
+    dropField(db, kCompetizione, QStringLiteral("RegolaPortiereAvversario"));
     db.Execute(QStringLiteral("UPDATE Lega SET Versione=6;"));
 }
 

@@ -23,6 +23,10 @@ void stringiSquadre(dao::Database &db, int larghezza, int larghezzaCache);
 QStringList valoriSquadre(dao::Database &db);
 int larghezza(dao::Database &db, const QString &tabella, const QString &campo);
 
+// Every column of Lega and Competizione whose row says it comes with `arrivo` (a version, or
+// PostoColonna::kConArchivio6) taken away from a file, as a file older than its step lacks it.
+void senzaColonneDi(dao::Database &db, int arrivo);
+
 // A new league file taken back to version 7 (with the rows of a competition, a group, a filed
 // mail and a roster, and the team fields 60 wide), or to version 6.
 void versione7(dao::Database &db);

@@ -5,6 +5,7 @@
 
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
+#include "db/opening/upgrade/UpgradeColumns.h"
 #include "db/opening/upgrade/UpgradeQueryTexts.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
@@ -62,19 +63,27 @@ void AggiornamentoAllApertura::legaSottoArchivioVersione6()
                 "Fantasquadra.Nome FROM Fantasquadra INNER JOIN ListaTuttiTesseratiDuplicati ON Fantasquadra.ID = "
                 "ListaTuttiTesseratiDuplicati.IDFantasquadra;"));
 
-    // The values set here go only with the field's addition: later choices stay.
-    const QString tabCompetizione = QStringLiteral("Competizione");
-    if (!aggiornamento::haCampo(db, tabCompetizione, QStringLiteral("REGOLADIFESAVU"))) {
-        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("RegolaDifesaVU"));
-        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("VUDifensore"));
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaDifesaVU=0;"));
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VUDifensore=5;"));
+    // The league's columns of this step in its own order, each stored row given what its row
+    // says only with the column's addition, so later choices stay. One test covers the defence
+    // rule and its official grade: a file that has the rule gets neither, nor their values.
+    const QList<aggiornamento::ColonnaDellaLista> &regole = aggiornamento::colonneCompetizione();
+    const auto colonna = [](const QList<aggiornamento::ColonnaDellaLista> &lista, const char *nome) {
+        return aggiornamento::colonnaDellaLista(lista, nome);
+    };
+    const auto aggiungiConValore = [&](const aggiornamento::ColonnaDellaLista &c) {
+        if (aggiornamento::aggiungiCampo(db, c.tabella, c.campo))
+            aggiornamento::eseguiAzione(db, aggiornamento::valorePerLeRigheSalvate(c));
+    };
+    if (!aggiornamento::haCampo(db, QStringLiteral("Competizione"), QStringLiteral("REGOLADIFESAVU"))) {
+        const aggiornamento::ColonnaDellaLista &difesa = colonna(regole, "RegolaDifesaVU");
+        const aggiornamento::ColonnaDellaLista &difensore = colonna(regole, "VUDifensore");
+        aggiornamento::aggiungiCampo(db, difesa.tabella, difesa.campo);
+        aggiornamento::aggiungiCampo(db, difensore.tabella, difensore.campo);
+        aggiornamento::eseguiAzione(db, aggiornamento::valorePerLeRigheSalvate(difesa));
+        aggiornamento::eseguiAzione(db, aggiornamento::valorePerLeRigheSalvate(difensore));
     }
-    if (aggiornamento::aggiungiCampo(db, QStringLiteral("Lega"),
-                                     aggiornamento::colonnaLega("PercentualeRecuperoEstero")))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEstero=50;"));
-    if (aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("VotoDufficioTS")))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET VotoDufficioTS = 4;"));
+    aggiungiConValore(colonna(aggiornamento::colonneLega(), "PercentualeRecuperoEstero"));
+    aggiungiConValore(colonna(regole, "VotoDufficioTS"));
 }
 
 void AggiornamentoAllApertura::archivioVersione6()

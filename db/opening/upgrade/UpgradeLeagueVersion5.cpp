@@ -4,6 +4,7 @@
 #include "db/opening/upgrade/UpgradeAtLoad.h"
 
 #include "db/core/LeagueDb.h"
+#include "db/opening/upgrade/UpgradeColumns.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/settings/LeagueSettingByIndex.h"
 
@@ -69,10 +70,8 @@ void ripristinaFasceGolSupplementari(dao::Database &lega, dao::Database &legaRec
 void AggiornamentoAllApertura::legaVersione5()
 {
     dao::Database &db = lega();
-    const QString tabLega = QStringLiteral("Lega");
-    for (const char *colonna :
-         {"RecuperaCreditiTutti", "PercentualeRecuperoTutti", "LINoPrestito", "ArrotondaPerEccesso"})
-        aggiornamento::aggiungiCampo(db, tabLega, aggiornamento::colonnaLega(colonna));
+    aggiornamento::aggiungiColonne(db, aggiornamento::colonneLega(), aggiornamento::dellaVersione(5),
+                                   aggiornamento::Modo::UnaAllaVolta);
 
     aggiornamento::creaTabella(
         db, schema::table("TabellaGolSupple",
@@ -82,11 +81,8 @@ void AggiornamentoAllApertura::legaVersione5()
                            schema::primaryKey({"IDCompetizione", "IDFascia"})}));
     THIS_FILE::ripristinaFasceGolSupplementari(db, m_db.leagueRecordHandle());
 
-    const QString tabCompetizione = QStringLiteral("Competizione");
-    for (const char *regola :
-         {"FattoreCampoSupple", "RegolaAttacco", "RegolaAttaccoArrotonda", "RegolaDelta3", "RegolaDelta3Valore",
-          "RegolaMin59", "RegolaMin59Valore", "RegolaMin59Delta", "RegolaMin59Almeno", "NonApplicareRegoleSupple"})
-        aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione(regola));
+    aggiornamento::aggiungiColonne(db, aggiornamento::colonneCompetizione(), aggiornamento::dellaVersione(5),
+                                   aggiornamento::Modo::UnaAllaVolta);
 
     aggiornamento::aggiungiCampo(
         db, QStringLiteral("EntryInBilancio"),

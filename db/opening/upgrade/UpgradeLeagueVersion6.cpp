@@ -4,6 +4,7 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/core/LeagueIdentity.h"
+#include "db/opening/upgrade/UpgradeColumns.h"
 #include "db/opening/upgrade/UpgradeQueryTexts.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
@@ -59,12 +60,18 @@ void AggiornamentoAllApertura::legaVersione6Divisioni()
 void AggiornamentoAllApertura::legaVersione6IdentificativiLega()
 {
     dao::Database &db = lega();
+    // The two league columns of the version one at a time, each with the stored row's value:
+    // the first at place 41, where a new file has it at 42 (after PercentualeRecuperoEstero,
+    // which files get with the archive's step to 6), the league's identifier drawn anew.
     const QString tabLega = QStringLiteral("Lega");
-    if (aggiornamento::aggiungiCampo(
-            db, tabLega,
-            aggiornamento::campoCompleto("PercentualeRecuperoEliminata", dao::dbByte, 1, dao::dbFixedField, "0", 41)))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Lega SET PercentualeRecuperoEliminata=50;"));
-    if (aggiornamento::aggiungiCampo(db, tabLega, aggiornamento::colonnaLega("IDLega"))) {
+    const aggiornamento::ColonnaDellaLista &eliminata =
+        aggiornamento::colonnaDellaLista(aggiornamento::colonneLega(), "PercentualeRecuperoEliminata");
+    aggiornamento::Campo alPostoDellaVersione6 = eliminata.campo;
+    alPostoDellaVersione6.posizione = 41;
+    if (aggiornamento::aggiungiCampo(db, tabLega, alPostoDellaVersione6))
+        aggiornamento::eseguiAzione(db, aggiornamento::valorePerLeRigheSalvate(eliminata));
+    if (aggiornamento::aggiungiCampo(db, tabLega,
+                                     aggiornamento::colonnaDellaLista(aggiornamento::colonneLega(), "IDLega").campo)) {
         const qint32 id = GeneraIDLegaUnico(m_db.cartellaDati(), m_db.percorsoLegaAperto());
         aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Lega SET IDLega=") + QString::number(id)
                                             + QStringLiteral(";"));
@@ -176,9 +183,8 @@ void AggiornamentoAllApertura::legaVersione6CacheFormazioni()
     db.CreateQueryDef(QStringLiteral("GetFormazioneAttuale"), aggiornamento::testoGetFormazioneAttualePerLega());
     THIS_FILE::ricreaComeNuovoFile(db, QStringLiteral("GetFormazioneConPunteggio"));
 
-    const QString tabCompetizione = QStringLiteral("Competizione");
-    aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("RegolaDelta3Dirette"));
-    aggiornamento::aggiungiCampo(db, tabCompetizione, aggiornamento::colonnaCompetizione("TuttiRigoristi"));
+    aggiornamento::aggiungiColonne(db, aggiornamento::colonneCompetizione(), aggiornamento::dellaVersione(6),
+                                   aggiornamento::Modo::UnaAllaVolta);
     aggiornamento::aggiungiCampo(
         db, QStringLiteral("Girone"),
         aggiornamento::campoCompleto("Supplementari", dao::dbBoolean, 1, dao::dbFixedField, "", 7));

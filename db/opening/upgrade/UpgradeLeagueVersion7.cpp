@@ -6,6 +6,7 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeColumns.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/settings/LeagueSettingByIndex.h"
@@ -73,19 +74,14 @@ void parteVersione7(LeagueDb &lega)
         db, QStringLiteral("PassaGruppo"),
         aggiornamento::campoCompleto("PuntiBonusMalus", dao::dbDouble, 8, dao::dbFixedField, "0", 8));
     aggiornamento::creaTabella(db, QStringLiteral("IscrittaPassaggio"), CreaTabellaIscrittaPassaggio);
-    // The competition rules in one change of the table, the opponent-goalkeeper rule of every
-    // opening with them (one rebuild of a wide table instead of two). Competitions stored
-    // before the precise calculation computed precisely: a Boolean of this engine holds no
-    // Null, so they get True itself, where new rows get the default False.
-    const QStringList regole =
-        aggiornamento::aggiungiCampi(db, competizione,
-                                     {aggiornamento::colonnaCompetizione("CalcoloPreciso"),
-                                      aggiornamento::colonnaCompetizione("RegolaPortiereNoRigori"),
-                                      aggiornamento::colonnaCompetizione("RegolaPortiereAvversario")});
-    if (regole.contains(QStringLiteral("CalcoloPreciso")))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET CalcoloPreciso=True;"));
-    if (regole.contains(QStringLiteral("RegolaPortiereAvversario")))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
+    // The competition rules of the version in one change of the table, those of no version that
+    // every opening makes sure of with them (one rebuild of a wide table instead of two), each
+    // stored competition given what its row says: those stored before the precise calculation
+    // computed precisely, so they get True, where new rows get the default False.
+    aggiornamento::aggiungiColonne(
+        db, aggiornamento::colonneCompetizione(),
+        [](const PostoColonna &posto) { return posto.arrivo == 7 || posto.arrivo == 0; },
+        aggiornamento::Modo::InUnaVolta);
 
     aggiornamento::creaTabella(db, QStringLiteral("Tabellino"), CreaTabellaTabellino);
 
@@ -104,15 +100,6 @@ void parteVersione7(LeagueDb &lega)
     SetParametroLega(lega, ParametroLega::Versione, 7.0);
 }
 
-// Competitions stored before the rule existed apply the goalkeeper modifier to the team
-// itself.
-void regolaPortiereAvversario(dao::Database &db)
-{
-    const QString competizione = QStringLiteral("Competizione");
-    if (aggiornamento::aggiungiCampo(db, competizione, aggiornamento::colonnaCompetizione("RegolaPortiereAvversario")))
-        aggiornamento::eseguiAzione(db, QStringLiteral("UPDATE Competizione SET RegolaPortiereAvversario=False;"));
-}
-
 } // namespace THIS_FILE
 } // namespace
 
@@ -120,11 +107,9 @@ void MigraTabelleDocumentiSito(LeagueDb &db)
 {
     if (versioneLegaSoddisfa(db, [](double v) { return v <= 6; }))
         eseguiPassoAggiornamento(db, QStringLiteral("della lega alla versione 7"), [&] { THIS_FILE::parteVersione7(db); });
-    // Not tied to the version: a file that lacks the field, for whatever reason, gets it.
-    if (!aggiornamento::haCampo(db.leagueHandle(), QStringLiteral("Competizione"),
-                                QStringLiteral("REGOLAPORTIEREAVVERSARIO")))
-        eseguiPassoAggiornamento(db, QStringLiteral("della regola del portiere avversario"),
-                                 [&] { THIS_FILE::regolaPortiereAvversario(db.leagueHandle()); });
+    // Not tied to the version: every column of the settings' lists that the file lacks, for
+    // whatever reason, once its version has it (the opponent-goalkeeper rule of any version).
+    AggiungiColonneMancanti(db);
 }
 
 void CollegaAggiornamentiSchema(LeagueDb &db)

@@ -6,6 +6,7 @@
 
 #include "db/core/LeagueDb.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
+#include "db/opening/upgrade/UpgradeColumns.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/schema/LeagueSchema.h"
 #include "db/schema/TableLayout.h"
@@ -65,10 +66,10 @@ void parteVersione8(LeagueDb &lega)
     aggiornamento::aggiungiSenzaValore(
         db, QStringLiteral("EntryInBilancio"),
         aggiornamento::campoCompleto("UltimaGiornata", dao::dbInteger, 2, dao::dbFixedField, "0", 7));
-    aggiornamento::aggiungiCampi(db, QStringLiteral("Lega"),
-                                 {aggiornamento::colonnaLega("VincoloML"), aggiornamento::colonnaLega("VincoloData")});
-    aggiornamento::aggiungiAcceso(db, QStringLiteral("Competizione"),
-                                  aggiornamento::colonnaCompetizione("RegolaDelta3Drevani"));
+    aggiornamento::aggiungiColonne(db, aggiornamento::colonneLega(), aggiornamento::dellaVersione(8),
+                                   aggiornamento::Modo::InUnaVolta);
+    aggiornamento::aggiungiColonne(db, aggiornamento::colonneCompetizione(), aggiornamento::dellaVersione(8),
+                                   aggiornamento::Modo::InUnaVolta);
 
     SetParametroLega(lega, ParametroLega::Versione, 8.0);
 }

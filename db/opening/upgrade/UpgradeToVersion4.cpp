@@ -5,7 +5,10 @@
 #include "db/core/LeagueDb.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
+#include "db/settings/LeagueColumns.h"
 #include "db/settings/LeagueSettingByIndex.h"
+
+#include <algorithm>
 
 namespace qvr {
 
@@ -95,13 +98,20 @@ void AggiornamentoAllApertura::legaVersione4()
     aggiornamento::creaQuery(db, QStringLiteral("TuttiIncontriSquadra"),
                              THIS_FILE::tuttiIncontriSquadraVersione4(QStringLiteral("as")));
 
-    for (const char *campo : {"CostoPrestitoP", "CostoPrestitoD", "CostoPrestitoC", "CostoPrestitoA"})
-        aggiornamento::aggiungiCampo(db, QStringLiteral("Lega"), aggiornamento::campoSemplice(campo, dao::dbLong));
-    // The loan costs, by role from P to A, are settings 32 to 35.
-    SetParametroLega(m_db, ParametroLega::CostoPrestitoP, 3);
-    SetParametroLega(m_db, ParametroLega::CostoPrestitoD, 3);
-    SetParametroLega(m_db, ParametroLega::CostoPrestitoC, 5);
-    SetParametroLega(m_db, ParametroLega::CostoPrestitoA, 10);
+    // The league's columns of the version, the loan costs, with their type only (a new file's have
+    // a default and a place); the stored row gets each row's value whether or not the column was
+    // added, so a forced conversion sets them again.
+    QList<const ColonnaLega *> versione4;
+    for (const ColonnaLega &colonna : ColonneLega())
+        if (colonna.posto.arrivo == 4)
+            versione4 << &colonna;
+    std::sort(versione4.begin(), versione4.end(),
+              [](const ColonnaLega *a, const ColonnaLega *b) { return a->posto.posizione < b->posto.posizione; });
+    for (const ColonnaLega *colonna : versione4)
+        aggiornamento::aggiungiCampo(db, QStringLiteral("Lega"),
+                                     aggiornamento::campoSemplice(colonna->nome, colonne::tipoDellaColonna(*colonna)));
+    for (const ColonnaLega *colonna : versione4)
+        SetParametroLega(m_db, colonna->indice, QString::fromLatin1(colonna->posto.righeSalvate).toInt());
 
     aggiornamento::aggiungiCampo(db, QStringLiteral("Girone"), aggiornamento::campoSemplice("PosX", dao::dbDouble));
     aggiornamento::aggiungiCampo(db, QStringLiteral("Girone"), aggiornamento::campoSemplice("PosY", dao::dbDouble));

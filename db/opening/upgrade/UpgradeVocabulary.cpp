@@ -1,6 +1,5 @@
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 
-#include "db/schema/LeagueSchema.h"
 #include "platform/dao/FieldBatch.h"
 
 #include <algorithm>
@@ -34,35 +33,28 @@ Campo conZeroLength(Campo campo, bool permesso)
     return campo;
 }
 
+Campo campoDalLayout(const schema::FieldLayout &f)
+{
+    Campo c;
+    c.nome = f.name;
+    c.tipo = f.type;
+    c.dimensione = f.size;
+    c.attributi = f.attributes;
+    c.predefinito = f.defaultValue;
+    c.posizione = f.ordinalPosition;
+    c.richiesto = f.required;
+    if (f.isText())
+        c.zeroLength = f.allowZeroLength;
+    c.validazioneVuota = true;
+    return c;
+}
+
 Campo campoDi(const schema::TableLayout &tabella, const QString &nome)
 {
-    for (const schema::FieldLayout &f : tabella.fields) {
-        if (f.name != nome)
-            continue;
-        Campo c;
-        c.nome = f.name;
-        c.tipo = f.type;
-        c.dimensione = f.size;
-        c.attributi = f.attributes;
-        c.predefinito = f.defaultValue;
-        c.posizione = f.ordinalPosition;
-        c.richiesto = f.required;
-        if (f.isText())
-            c.zeroLength = f.allowZeroLength;
-        c.validazioneVuota = true;
-        return c;
-    }
+    for (const schema::FieldLayout &f : tabella.fields)
+        if (f.name == nome)
+            return campoDalLayout(f);
     throw dao::DaoError(dao::jet::kItemNotFound, tabella.name + u'.' + nome);
-}
-
-Campo colonnaLega(const char *nome)
-{
-    return campoDi(schema::LayoutLega(), QString::fromLatin1(nome));
-}
-
-Campo colonnaCompetizione(const char *nome)
-{
-    return campoDi(schema::LayoutCompetizione(), QString::fromLatin1(nome));
 }
 
 schema::IndexLayout indiceDi(const schema::TableLayout &tabella, const QString &nome)

@@ -43,11 +43,8 @@ Campo campoCompleto(const char *nome, int tipo, int dimensione, int attributi, c
 Campo conZeroLength(Campo campo, bool permesso);
 // The field `nome` of a table as a new file has it, every property included.
 Campo campoDi(const schema::TableLayout &tabella, const QString &nome);
-// A column of Lega (of Competizione) as a new file has it, from the settings' column list
-// (db/settings/LeagueColumns.cpp, CompetitionColumns.cpp): the step that brings a column names
-// it and nothing else.
-Campo colonnaLega(const char *nome);
-Campo colonnaCompetizione(const char *nome);
+// A new file's field, every property included.
+Campo campoDalLayout(const schema::FieldLayout &campo);
 // The index `nome` of a table as a new file has it.
 schema::IndexLayout indiceDi(const schema::TableLayout &tabella, const QString &nome);
 // A new file's table without some of its fields and the indexes that use them: the table as

@@ -84,7 +84,7 @@ TEST(CompetitionColumns, EveryColumnOfTheListIsInANewLeagueFileWithItsFieldsType
                 << "where every stored file has " << kColonneDeiFileSalvati[i].toStdString() << ": the places of "
                 << "kColonne (db/settings/CompetitionColumns.cpp) up to " << kColonneDeiFileSalvati.size()
                 << " are those of the stored files, a new column takes posto(" << kColonneDeiFileSalvati.size() + 1
-                << ") and the next, as its upgrade step adds it to older files";
+                << ") and the next, where the opening adds it to older files";
         }
     }
 }
@@ -120,8 +120,7 @@ TEST(CompetitionColumns, AnOlderLeagueFileOpenedGetsTheLaterColumnsAndReadsWhole
     for (const ColonnaCompetizione &colonna : ColonneCompetizione())
         EXPECT_TRUE(hasField(db.leagueHandle(), kCompetizione, QString::fromLatin1(colonna.nome)))
             << "an older league file, which lacks the column " << colonna.nome << ", does not get it when it is "
-            << "opened: write the upgrade step that gives older files the column (db/opening/upgrade/); "
-            << kRicettaColonna;
+            << "opened: " << kSenzaVersione << "; " << kRicettaColonna;
 
     // Every rule of the file's competitions, whole and by index, on the upgraded file.
     dao::Recordset rs =

@@ -41,14 +41,6 @@ const QStringList kColonneDeiFileSalvati =
         "PercentualeRecuperoEstero PercentualeRecuperoEliminata IDLega VincoloML VincoloData")
         .split(u' ');
 
-// The columns of the stored files that upgrade steps gave to files of version 3, the oldest the
-// opening upgrades; with a column of neither list, these are what an older file lacks.
-const QStringList kColonneDegliAggiornamenti =
-    QStringLiteral("CostoPrestitoP CostoPrestitoD CostoPrestitoC CostoPrestitoA RecuperaCreditiTutti "
-                   "PercentualeRecuperoTutti LINoPrestito ArrotondaPerEccesso PercentualeRecuperoEstero "
-                   "PercentualeRecuperoEliminata IDLega VincoloML VincoloData")
-        .split(u' ');
-
 // The list's row of a column, its name compared as the engine compares it.
 const ColonnaLega *rigaDi(const QString &nome)
 {
@@ -92,7 +84,7 @@ TEST(LeagueColumns, EveryColumnOfTheListIsInANewLeagueFileAfterThoseOfTheStoredF
                 << "every stored file has " << kColonneDeiFileSalvati[i].toStdString() << ": the places of "
                 << "kColonne (db/settings/LeagueColumns.cpp) up to " << kColonneDeiFileSalvati.size() << " are those "
                 << "of the stored files, a new column takes posto(" << kColonneDeiFileSalvati.size() + 1
-                << ") and the next, as its upgrade step adds it to older files";
+                << ") and the next, where the opening adds it to older files";
         }
     }
 }
@@ -130,10 +122,8 @@ TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
         int versione;
         const char *manca; // what an upgrade that leaves the file without a column lacks
     } casi[] = {
-        {3, "write the upgrade step that gives older files the column (db/opening/upgrade/)"},
-        {kVersioneMaggiore,
-         "a step of a version the file has already passed does not run on it: a column that comes with no new "
-         "version is added at every opening when it is missing (db/opening/upgrade/)"},
+        {3, kSenzaVersione},
+        {kVersioneMaggiore, kSenzaVersione},
     };
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.versione);
@@ -144,9 +134,9 @@ TEST(LeagueColumns, AnOlderLeagueFileOpenedGetsEveryColumnAndReadsWhole)
             FileForEdits lega(f.dataFile(TestLeague().fileLega()));
             for (const ColonnaLega &colonna : ColonneLega()) {
                 const QString nome = QString::fromLatin1(colonna.nome);
-                const bool recente =
-                    !kColonneDeiFileSalvati.contains(nome, Qt::CaseInsensitive)
-                    || (caso.versione == 3 && kColonneDegliAggiornamenti.contains(nome, Qt::CaseInsensitive));
+                // A file of version 3 lacks too what the upgrade steps bring, as its row says.
+                const bool recente = !kColonneDeiFileSalvati.contains(nome, Qt::CaseInsensitive)
+                                     || (caso.versione == 3 && colonna.posto.arrivo != 0);
                 if (recente && hasField(lega.db, kLega, nome)) {
                     dropField(lega.db, kLega, nome);
                     ++tolte;
