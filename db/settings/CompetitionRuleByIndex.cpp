@@ -9,7 +9,8 @@ namespace qvr {
 namespace {
 namespace THIS_FILE {
 
-// The reader of another league file stops before the last two columns.
+// The reader of another league file knows the rules up to RegolaPortiereNoRigori: those after
+// it are out of range there.
 constexpr qint32 kUltimoIndiceAltraLega = ParametroCompetizione::RegolaPortiereNoRigori;
 
 const QString kRegolaFuoriRange = QStringLiteral("Errore, parametro Comp fuori range");

@@ -3,8 +3,8 @@
 // each once, as many as the columns of Competizione): a contract with every engine and window of
 // the program. It follows neither the table's column order nor the record's.
 //
-// The numbers are named below as the columns they read, ParametroCompetizione::TuttiRigoristi
-// for 83, and a role's reserves are ParametroCompetizione::GiocInPanchinaP + role - 1; each
+// The numbers are named below as the columns they read, ParametroCompetizione::TuttiRigoristi,
+// and a role's reserves are ParametroCompetizione::GiocInPanchinaP + role - 1; each
 // column's row of the list (CompetitionColumns.cpp) takes its number from there. Each call
 // reads the row as stored at that moment; nothing is cached (unlike GetPuntiAzione).
 // An index that ParametroCompetizione does not name shows "Errore, parametro Comp fuori range"
@@ -119,17 +119,19 @@ class Ui;
 }
 
 // The rule of the competition whose ID the text holds in decimal digits, with the column's
-// own type. Indexes 0-68 give a stored Null as Null; 69-87 give the substitute of
-// SostitutoNullCompetizione instead (these differ from LeggiCompetizione's: VotoDufficioTS 4
-// here, 2 there; RegolaDelta3Dirette True here, False there).
+// own type. A stored Null gives SostitutoNullCompetizione's value for the index.
 ValoreVariant GetParametroCompetizione(LeagueDb &db, const QString &idCompetizione, qint32 indice);
 
-// The same on another league file the caller opened (and closes); it knows indexes 0-85 only.
+// The same on another league file the caller opened (and closes); it knows the rules up to
+// RegolaPortiereNoRigori only, and those after it are out of range there.
 ValoreVariant GetParametroCompetizioneDaDatabase(ui::Ui &ui, dao::Database &database, const QString &idCompetizione,
                                                  qint32 indice);
 
-// What a Null gives at an index: the 16-bit 3 (71, 74), 59 (73, 75), 2 (76), 5 (80), 4 (81);
-// True (82, 84); False (69, 70, 72, 77, 78, 79, 83, 85, 86, 87); Null below 69.
+// What a stored Null gives at an index, as the column's row of the list says
+// (ColonnaCompetizione::nullPerIndice): Null for the rules of the oldest files; a 16-bit
+// number, True or False for most of those later versions added, which may differ from
+// LeggiCompetizione's (VotoDufficioTS 4 here, 2 there; RegolaDelta3Dirette True here, False
+// there). Null for an index that ParametroCompetizione does not name.
 ValoreVariant SostitutoNullCompetizione(qint32 indice);
 
 // The column that a rule index names, as the table spells it; an empty text for an index that

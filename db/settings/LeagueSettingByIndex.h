@@ -1,11 +1,12 @@
 #pragma once
 // One league setting by its index number, one of ParametroLega below (from 0, each once, as
 // many as the columns of Lega): a contract with every caller of the program, which computes role
-// settings as a group's first index plus the role (P 0, D 1, C 2, A 3): roster sizes from 6,
-// purchase costs from 14, injured-list costs from 18, loan costs from 32.
+// settings as a group's first index plus the role (P 0, D 1, C 2, A 3): roster sizes from
+// GiocatoriInRosaP, purchase costs from CostoAcquistoP, injured-list costs from
+// CostoInfortunatoP, loan costs from CostoPrestitoP.
 //
-// The numbers are named below as the columns they read, ParametroLega::VincoloML for 43, and a
-// role's setting is its group's first plus the role, ParametroLega::CostoAcquistoP + ruolo;
+// The numbers are named below as the columns they read, ParametroLega::VincoloML, and a role's
+// setting is its group's first plus the role, ParametroLega::CostoAcquistoP + ruolo;
 // each column's row of the list (LeagueColumns.cpp) takes its number from there, and the list's
 // build stops at a number left out or given twice. Every call reads or writes the stored row
 // afresh (the first row of Lega), so a value written by any path is seen at once. Neither
@@ -77,10 +78,10 @@ namespace ui {
 class Ui;
 }
 
-// The column's value with its own type. A Null comes back as Null except: 37
-// PercentualeRecuperoTutti and 41 PercentualeRecuperoEliminata give the 16-bit 50, 40
-// PercentualeRecuperoEstero the 16-bit 100 (LeggiLega gives 50 there), 42 IDLega and 44
-// VincoloData the 16-bit 0 (LeggiLega gives the date 1 January 1900 for the latter).
+// The column's value with its own type. A stored Null comes back as the column's row of the
+// list says (ColonnaLega::nullLegaAperta): Null, or a substitute that may differ from
+// LeggiLega's (PercentualeRecuperoEstero gives the 16-bit 100 here, 50 there; VincoloData the
+// 16-bit 0 here, the date 1 January 1900 there).
 ValoreVariant GetParametroLega(LeagueDb &db, qint32 indice);
 
 // Writes the value into the column; the engine converts it to the column's type and refuses
@@ -88,7 +89,8 @@ ValoreVariant GetParametroLega(LeagueDb &db, qint32 indice);
 void SetParametroLega(LeagueDb &db, qint32 indice, const dao::Variant &valore);
 
 // GetParametroLega on another league file that the caller opened (and closes). Its Null
-// substitutes are those above, and also False for 36, 38 and 39 and the 16-bit 0 for 43.
+// substitutes are the rows' own for another file (ColonnaLega::nullAltraLega): those above, and
+// some for columns GetParametroLega gives as Null (RecuperaCreditiTutti reads False there).
 ValoreVariant GetParametroLegaDaDatabase(ui::Ui &ui, dao::Database &database, qint32 indice);
 
 } // namespace qvr
