@@ -39,6 +39,27 @@ std::optional<cIscritta> iscrittaDelPassaggio(LeagueDb &db, const Passaggio &p)
     return i;
 }
 
+// Gives the pass `p` the position `nuova` by taking its record out and adding it again there,
+// and moves the team that came in through it along.
+template <class Passaggio>
+bool rimettiPassaggio(LeagueDb &db, Passaggio p, qint16 nuova, bool (*leggi)(LeagueDb &, Passaggio &),
+                      bool (*elimina)(LeagueDb &, const Passaggio &), bool (*aggiungi)(LeagueDb &, const Passaggio &))
+{
+    if (!leggi(db, p))
+        return false;
+    const std::optional<cIscritta> entrata = iscrittaDelPassaggio(db, p);
+    if (!elimina(db, p))
+        return false;
+    p.InPosizione = nuova;
+    if (!aggiungi(db, p))
+        return false;
+    if (!entrata)
+        return true;
+    cIscritta e = *entrata;
+    e.InPosizione = nuova;
+    return AggiornaIscritta(db, e);
+}
+
 // What holds one row's position, read in full before anything is written.
 struct Titolare
 {
@@ -239,42 +260,16 @@ bool RinumeraPosizioni(LeagueDb &db, qint32 idGirone, const QList<RigaSquadra> &
                     return false;
                 break;
             }
-            case TipoRigaSquadra::PassaGirone: {
-                cPassaGirone p = riga.passaGirone(idGirone);
-                if (!LeggiPassaGirone(db, p))
+            case TipoRigaSquadra::PassaGirone:
+                if (!THIS_FILE::rimettiPassaggio(db, riga.passaGirone(idGirone), nuova, LeggiPassaGirone,
+                                                 EliminaPassaGirone, AggiungiPassaGirone))
                     return false;
-                const std::optional<cIscritta> entrata = THIS_FILE::iscrittaDelPassaggio(db, p);
-                if (!EliminaPassaGirone(db, p))
-                    return false;
-                p.InPosizione = nuova;
-                if (!AggiungiPassaGirone(db, p))
-                    return false;
-                if (entrata) {
-                    cIscritta e = *entrata;
-                    e.InPosizione = nuova;
-                    if (!AggiornaIscritta(db, e))
-                        return false;
-                }
                 break;
-            }
-            case TipoRigaSquadra::PassaGruppo: {
-                cPassaGruppo p = riga.passaGruppo(idGirone);
-                if (!LeggiPassaGruppo(db, p))
+            case TipoRigaSquadra::PassaGruppo:
+                if (!THIS_FILE::rimettiPassaggio(db, riga.passaGruppo(idGirone), nuova, LeggiPassaGruppo,
+                                                 EliminaPassaGruppo, AggiungiPassaGruppo))
                     return false;
-                const std::optional<cIscritta> entrata = THIS_FILE::iscrittaDelPassaggio(db, p);
-                if (!EliminaPassaGruppo(db, p))
-                    return false;
-                p.InPosizione = nuova;
-                if (!AggiungiPassaGruppo(db, p))
-                    return false;
-                if (entrata) {
-                    cIscritta e = *entrata;
-                    e.InPosizione = nuova;
-                    if (!AggiornaIscritta(db, e))
-                        return false;
-                }
                 break;
-            }
             }
             // A template already moved is parked at minus its new position, so a later row whose
             // old position equals that number does not take it again.

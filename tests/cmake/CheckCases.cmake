@@ -3,9 +3,24 @@
 # of a text and a fragment of the report the check must give for it ("" for a text the check
 # must accept). Each text is written to ${src}/<source> between <before> and <after>. Every case
 # that is not reported as it should is printed, and the script fails at the end.
+# qvr_check_tree(<library> <source>...): a tree of its own, emptied, in ${QVR_WORK_DIR}: sets `src`
+# to its folder and `map` to a layer map in which the one library <library> holds the <source>s
+# (paths in `src`).
 # qvr_report_as_expected(<what> <expected> <rc> <output>): when the check's report on <what>, its
 # exit code <rc> and its <output>, is not the one expected (a pass for an <expected> of "", else a
 # failure whose output holds <expected>), prints why and sets `failed` to 1 in the caller.
+function(qvr_check_tree library)
+    file(REMOVE_RECURSE ${QVR_WORK_DIR})
+    set(src ${QVR_WORK_DIR}/src)
+    set(map ${QVR_WORK_DIR}/layer-sources.cmake)
+    list(TRANSFORM ARGN PREPEND "\"${src}/" OUTPUT_VARIABLE quoted)
+    list(TRANSFORM quoted APPEND "\"")
+    list(JOIN quoted " " quoted)
+    file(WRITE ${map} "set(QVR_LAYER_LIBRARIES ${library})\nset(QVR_LAYER_SOURCES_${library} ${quoted})\n")
+    set(src ${src} PARENT_SCOPE)
+    set(map ${map} PARENT_SCOPE)
+endfunction()
+
 function(qvr_report_as_expected what expected rc output)
     string(FIND "${output}" "${expected}" found)
     if(expected STREQUAL "" AND NOT rc EQUAL 0)

@@ -5,12 +5,7 @@
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckFileLocalNames.cmake> -P CheckFileLocalNamesTest.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
-file(REMOVE_RECURSE ${QVR_WORK_DIR})
-set(src ${QVR_WORK_DIR}/src)
-set(map ${QVR_WORK_DIR}/layer-sources.cmake)
-file(WRITE ${map} "set(QVR_LAYER_LIBRARIES qvr_lower)
-set(QVR_LAYER_SOURCES_qvr_lower \"${src}/lower/Lower.h\" \"${src}/lower/Lower.cpp\")
-")
+qvr_check_tree(qvr_lower lower/Lower.h lower/Lower.cpp)
 # A header may hold what it likes: only the library's .cpp files meet in a batch.
 file(WRITE ${src}/lower/Lower.h "#pragma once\nnamespace {\nstatic int inTheHeader;\n}\n")
 

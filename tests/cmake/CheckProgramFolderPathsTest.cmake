@@ -5,12 +5,7 @@
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckProgramFolderPaths.cmake> -P CheckProgramFolderPathsTest.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/CheckCases.cmake)
-file(REMOVE_RECURSE ${QVR_WORK_DIR})
-set(src ${QVR_WORK_DIR}/src)
-set(map ${QVR_WORK_DIR}/layer-sources.cmake)
-file(WRITE ${map} "set(QVR_LAYER_LIBRARIES qvr_lower)
-set(QVR_LAYER_SOURCES_qvr_lower \"${src}/lower/Note.h\" \"${src}/lower/Note.cpp\")
-")
+qvr_check_tree(qvr_lower lower/Note.h lower/Note.cpp)
 file(WRITE ${src}/lower/Note.h "#pragma once\n")
 
 # One case a row: the body of lower/Note.cpp, then a fragment of the report it must give ("" for a
