@@ -4,42 +4,21 @@
 // one line, no two words drawn over each other, no word cut, no column letters or row
 // numbers. The first page of each is kept under build/test-output/stampe/ for a person to
 // look at.
-#include "app/ContestoApplicazione.h"
-#include "app/gui/ComandiArchivio.h"
-#include "app/gui/WindowManager.h"
-#include "app/gui/frmQVR2000.h"
-#include "common/gui/VistaFinestra.h"
-#include "messaging/ComposizioneRegistrata.h"
 #include "output/gui/ReportFinestre.h"
-#include "output/gui/frmPreview.h"
-#include "output/gui/frmStampa.h"
-#include "platform/grid/Grid.h"
-#include "platform/grid/gui/GridPreview.h"
 #include "platform/grid/gui/GridView.h"
-#include "platform/grid/gui/QtPrintEngine.h"
-#include "platform/ui/ScriptedUi.h"
-#include "tests/app/ContestoStagione.h"
+#include "tests/app/StampeDellaStagione.h"
 #include "tests/support/AlboStagioni.h"
 #include "tests/support/ModuliAmmessi.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Season.h"
 #include "tests/support/SeasonArchive.h"
-#include "tests/support/StampaLetta.h"
-#include "tests/support/TempDir.h"
 #include "views/gui/frmTop.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,114 +50,16 @@ void PrintTo(const CasoStampa &caso, std::ostream *os)
     *os << caso.nome;
 }
 
-class StampeStagione : public ::testing::TestWithParam<CasoStampa>
+class StampeStagione
+    : public ::testing::TestWithParam<CasoStampa>
+    , public test::StampeDellaStagione
 {
 public:
     StampeStagione()
     {
-        contesto = test::ContestoStagione(dir, ui);
-        finestra = std::make_unique<frmQVR2000>(*contesto);
-        contesto->composizione = &posta;
-        finestra->show();
-        finestra->selezionaLega(0);
-        pdf = dir.file(QStringLiteral("stampa.pdf"));
-        if (ComandiArchivio *comandi = ComandiArchivio::di(*finestra))
-            comandi->stampante().setPdfOutput(pdf);
-        copione.setInterval(20);
-        QObject::connect(&copione, &QTimer::timeout, [this] { guarda(); });
-        copione.start();
+        opzioni = GetParam().opzioni;
+        colore = GetParam().colore;
     }
-
-    ~StampeStagione() override
-    {
-        copione.stop();
-        finestra.reset();
-        contesto->lega.ChiudiLegaCorrente();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // A view window opened through the window manager, in front, printed by the main
-    // window's print command.
-    void vista(const std::function<VistaFinestra *(WindowManager &)> &apri,
-               const std::function<void(VistaFinestra &)> &prepara = {})
-    {
-        VistaFinestra *v = apri(finestra->finestre());
-        ASSERT_TRUE(v);
-        QApplication::processEvents();
-        ASSERT_EQ(finestra->findChild<QMdiArea *>()->currentSubWindow()->widget(), v);
-        if (prepara)
-            prepara(*v);
-        ASSERT_TRUE(finestra->EseguiComando(QStringLiteral("id_FileStampa")));
-        QApplication::processEvents();
-    }
-
-    // A window the command shows modally: its "btnStampa" is clicked once it shows, its
-    // "btnAnnulla" once the printout is done.
-    void finestraModale(const QString &comando, const char *nomeFinestra)
-    {
-        modale = QString::fromLatin1(nomeFinestra);
-        ASSERT_TRUE(finestra->EseguiComando(comando));
-        QApplication::processEvents();
-        modale.clear();
-    }
-
-    test::TempDir dir;
-    ui::ScriptedUi ui;
-    ComposizioneRegistrata posta;
-    std::unique_ptr<ContestoApplicazione> contesto;
-    std::unique_ptr<frmQVR2000> finestra;
-    QString pdf;
-    // What the preview showed: the rows of the sheet that printed.
-    QList<QStringList> righe;
-    int anteprime = 0;
-
-private:
-    // Answers the print dialog, the preview and the modal window of the case as a user would.
-    void guarda()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *d = qobject_cast<frmStampa *>(w)) {
-                d->cmbSel->setCurrentIndex(0);
-                d->chkAnte->setChecked(true);
-                d->chkColore->setChecked(GetParam().colore);
-                if (GetParam().opzioni)
-                    GetParam().opzioni(*d);
-                d->btnOk->click();
-                return;
-            }
-            if (auto *p = qobject_cast<frmPreview *>(w)) {
-                if (const grid::Grid *g = p->sprPreview()->grid())
-                    righe = test::RigheStampate(*g);
-                ++anteprime;
-                p->btnStampa()->click();
-                return;
-            }
-        }
-        if (modale.isEmpty())
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->objectName() != modale || QApplication::activeModalWidget() != w)
-                continue;
-            // Once the preview has printed, or when no preview came in ten seconds, the window
-            // is left.
-            if (stampata && anteprime == 0 && ++attese < 500)
-                return;
-            const char *pulsante = stampata ? "btnAnnulla" : "btnStampa";
-            stampata = true;
-            // Clicked once this timer's turn is over: the window's own dialogs then run their
-            // loops with the timer still going.
-            if (auto *b = w->findChild<QPushButton *>(QLatin1String(pulsante)))
-                QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
-            return;
-        }
-    }
-
-    QTimer copione;
-    QString modale;
-    bool stampata = false;
-    int attese = 0;
 };
 
 TEST_P(StampeStagione, ThePrintoutReadsAsItsSheet)
