@@ -54,6 +54,7 @@ int StampaFormazioneSquadra(grid::Grid &sheet, int h, int lato, const Formazione
     raiseRowCount(sheet, h + n);
 
     const TextStyle centrata = TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter).keepFontName();
+    markNameColumn(sheet, u + 3);
     for (int i = 1; i <= n; ++i) {
         const RigaFormazioneStampa &riga = f.righe[i - 1];
         const bool titolare = i <= THIS_FILE::kTitolari;

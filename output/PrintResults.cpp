@@ -122,6 +122,7 @@ int StampaTabellino(grid::Grid &sheet, int h, int lato, const TabellinoLato &t, 
 {
     const int c = THIS_FILE::primaColonnaRisultati(lato, THIS_FILE::Layout::Risultati);
     raiseRowCount(sheet, h + 11);
+    markNameColumn(sheet, c + 1);
     const TextStyle centrata = TextStyle().withHAlign(grid::AlignCenter).withVAlign(grid::AlignVCenter);
     for (int i = 0; i < 11; ++i) {
         const int r = h + i;

@@ -95,6 +95,10 @@ void rigaGiocatore(grid::Grid &sheet, int r, const RigaRosa &v, Lista lista, Sti
         ++c;
     }
     const int L = c - 1;
+    // The player's name and his Serie A team's.
+    const int nome = stile == Stile::Standard ? 3 : 4;
+    markNameColumn(sheet, nome);
+    markNameColumn(sheet, nome + 1);
     drawLines(sheet, 2, r, L, r, grid::colour::Grey, grid::SideBottom);
     drawLines(sheet, 2, r, 2, r, grid::colour::Grey, grid::SideLeft);
     drawLines(sheet, L, r, L, r, grid::colour::Grey, grid::SideRight);

@@ -1,5 +1,7 @@
 #include "output/PrintSheet.h"
 
+#include <algorithm>
+
 namespace qvr::output {
 
 void RiempiCelleVuote(grid::Grid &sheet)
@@ -45,6 +47,15 @@ void raiseRowCount(grid::Grid &sheet, int rows)
 {
     if (sheet.MaxRows() < rows)
         sheet.setMaxRows(rows);
+}
+
+void markNameColumn(grid::Grid &sheet, int col)
+{
+    std::vector<int> names = sheet.PrintNameCols();
+    if (std::find(names.begin(), names.end(), col) == names.end()) {
+        names.push_back(col);
+        sheet.setPrintNameCols(std::move(names));
+    }
 }
 
 void keepOnOnePage(grid::Grid &sheet, int first, int last, int headingRows)

@@ -37,6 +37,10 @@ void PreparaFoglioSemplice(grid::Grid &sheet, std::span<const double> larghezze)
 // Raises the row count to `rows` when it is smaller.
 void raiseRowCount(grid::Grid &sheet, int rows);
 
+// Counts column `col` among the sheet's columns of names (a player's, a club's): on paper a
+// name far longer than the others wraps inside its cell instead of widening the column.
+void markNameColumn(grid::Grid &sheet, int col);
+
 // The rows `first` to `last` across the sheet's columns, a match or a team with its players,
 // print on one page where they fit; longer than a page, each page they go on on starts
 // again with their first `headingRows` rows.

@@ -224,7 +224,11 @@ void frmRegvoti::costruisci(bool tabella)
             riuscito = m_registro.Costruisci(d, scelta(), contesto(), passo, &errore);
             // Headings, players and figures show whole in the columns the user left as they were;
             // an opponent's name takes the width of its match's grades and heading.
-            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols(), {.rows = righeAvversari()});
+            const QList<int> avversari = righeAvversari();
+            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols(), {.rows = avversari});
+            // On paper a long name wraps in its cell, the players' and the opponents' alike.
+            grdDati->grid().setPrintNameCols({0});
+            grdDati->grid().setPrintNameRows({avversari.begin(), avversari.end()});
             grdDati->refresh();
         }
         copiaElenchi();

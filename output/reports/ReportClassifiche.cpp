@@ -123,6 +123,24 @@ void conTitoliTraboccanti(TipoReport &t, std::function<void(grid::Grid &)> veste
     };
 }
 
+// On paper the teams' and the owners' names of the dressed standings (its columns 2 and 4) wrap
+// in their cells, and a page further across starts again with the position and the team.
+void conNomi(TipoReport &t)
+{
+    auto titoli = std::make_shared<int>(0);
+    t.veste = [veste = t.veste, titoli](grid::Grid &g) {
+        veste(g);
+        g.setPrintNameCols({2, 4});
+        *titoli = g.PrintTitleCols();
+        g.setPrintTitleCols(3);
+    };
+    t.svesti = [svesti = t.svesti, titoli](grid::Grid &g) {
+        g.setPrintNameCols({});
+        g.setPrintTitleCols(*titoli);
+        svesti(g);
+    };
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -142,6 +160,7 @@ TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, cons
                                  QStringLiteral("Classifica generata con Quorvane in allegato")},
                                 lega);
     THIS_FILE::conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { THIS_FILE::vesteClassifica(g, sottotitolo); }, THIS_FILE::svestiClassifica);
+    THIS_FILE::conNomi(t);
     // The HTML page has no row header column and no vertical lines; the tab file of an
     // export-and-send is written unprotected.
     const auto perLaScrittura = [](grid::Grid &g, int formato, int destinazione, bool dopo) {

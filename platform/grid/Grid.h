@@ -256,6 +256,20 @@ public:
     bool PrintBlocksFillPages() const { return m_printBlocksFillPages; }
     void setPrintBlocksFillPages(bool on) { m_printBlocksFillPages = on; }
 
+    // --- names on paper. The columns and rows that hold names (a team's, a player's, a
+    // club's), which a printout wraps inside their cells rather than widen their columns past
+    // their share of the page: in a column of names (0: the row headings), a name more than
+    // twice as wide as the column's middle one takes no more room than the others need; in a
+    // row of names beside figures (an opponent under a matchday's grades), each takes the width
+    // the rest of its column needs. Texts that run on over the empty cells beside them (titles,
+    // headings over a table) wrap in the room those cells give wherever they are. The names
+    // follow their rows and columns when rows or columns are inserted or deleted, not when rows
+    // are sorted; the grid file does not keep them.
+    const std::vector<int> &PrintNameCols() const { return m_printNameCols; }
+    void setPrintNameCols(std::vector<int> cols) { m_printNameCols = std::move(cols); }
+    const std::vector<int> &PrintNameRows() const { return m_printNameRows; }
+    void setPrintNameRows(std::vector<int> rows) { m_printNameRows = std::move(rows); }
+
     // --- view settings (the widget, the print and the exports follow them)
     bool ReDraw() const { return m_redraw; }
     void setReDraw(bool on);
@@ -408,8 +422,8 @@ private:
     void deleteRow(int row);
     void insertCol(int col);
     void deleteCol(int col);
-    // The print blocks after rows or columns were inserted (count > 0) or deleted (count < 0)
-    // at `at`, or after the grid was cut to its counts (count 0).
+    // The print blocks and the names after rows or columns were inserted (count > 0) or
+    // deleted (count < 0) at `at`, or after the grid was cut to its counts (count 0).
     void movePrintBlockRows(int at, int count);
     void movePrintBlockCols(int at, int count);
     // After rows or columns moved: `back*` tells where a cell now at a position came from,
@@ -434,6 +448,8 @@ private:
     std::vector<PrintBlock> m_printBlocks;
     bool m_printBlockColumnsApart = false;
     bool m_printBlocksFillPages = false;
+    std::vector<int> m_printNameCols;
+    std::vector<int> m_printNameRows;
 
     int m_col = 1, m_row = 1, m_col2 = 1, m_row2 = 1;
     bool m_blockMode = false;

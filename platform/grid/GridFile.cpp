@@ -584,6 +584,8 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
         grid.m_printBlocks.clear();
         grid.m_printBlockColumnsApart = false;
         grid.m_printBlocksFillPages = false;
+        grid.m_printNameCols.clear();
+        grid.m_printNameRows.clear();
         grid.m_print = fresh.m_print;
         grid.m_displayColHeaders = fresh.m_displayColHeaders;
         grid.m_displayRowHeaders = fresh.m_displayRowHeaders;

@@ -1,4 +1,5 @@
-// The print blocks of a grid: added by the print routines, moved with their rows and columns.
+// The print blocks of a grid, added by the print routines, and its rows and columns of names:
+// moved with their rows and columns.
 #include "platform/grid/Grid.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ void move(int &first, int &size, int at, int count)
     size -= inside;
 }
 
+// Rows or columns of names after `count` lines were inserted (> 0) or deleted (< 0) at `at`:
+// those after move with them, those deleted go, and so do those past `last`.
+void moveLines(std::vector<int> &lines, int at, int count, int last)
+{
+    if (count < 0)
+        std::erase_if(lines, [&](int line) { return line >= at && line < at - count; });
+    for (int &line : lines)
+        if (line >= at && count != 0)
+            line += count;
+    std::erase_if(lines, [&](int line) { return line < 0 || line > last; });
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -51,6 +64,7 @@ void Grid::RemovePrintBlock(int col, int row)
 
 void Grid::movePrintBlockRows(int at, int count)
 {
+    THIS_FILE::moveLines(m_printNameRows, at, count, m_maxRows);
     for (PrintBlock &b : m_printBlocks)
         if (count != 0)
             THIS_FILE::move(b.area.row, b.area.rows, at, count);
@@ -63,6 +77,7 @@ void Grid::movePrintBlockRows(int at, int count)
 
 void Grid::movePrintBlockCols(int at, int count)
 {
+    THIS_FILE::moveLines(m_printNameCols, at, count, m_maxCols);
     for (PrintBlock &b : m_printBlocks)
         if (count != 0)
             THIS_FILE::move(b.area.col, b.area.cols, at, count);

@@ -68,6 +68,34 @@ bool headerColumnWritten(const Grid &grid, int lastRow)
     return false;
 }
 
+// Widens the columns of each band of columns that are short of what their texts want, with
+// the room the band leaves on its page (`room`, points before the scale): each as far as it
+// wants or as the others leave it, evenly. Title columns print on every band after the first,
+// so where there are several they keep their width.
+void giveSpareRoom(PageLayout &layout, const std::vector<std::vector<int>> &bands, const std::vector<int> &titles,
+                   const std::vector<double> &wanted, double room)
+{
+    if (wanted.empty())
+        return;
+    for (const std::vector<int> &band : bands) {
+        double spare = room;
+        std::vector<std::pair<double, int>> lacking; // what each column lacks
+        for (int c : band) {
+            spare -= layout.colWidth(c);
+            const double lacks = size_t(c) < wanted.size() ? wanted[size_t(c)] - layout.colWidth(c) : 0;
+            const bool title = bands.size() > 1 && std::find(titles.begin(), titles.end(), c) != titles.end();
+            if (lacks > 0.01 && !title && layout.colWidth(c) > 0)
+                lacking.emplace_back(lacks, c);
+        }
+        std::sort(lacking.begin(), lacking.end());
+        for (size_t k = 0; k < lacking.size() && spare > 0.01; ++k) {
+            const double given = std::min(lacking[k].first, spare / double(lacking.size() - k));
+            layout.colWidths[size_t(lacking[k].second)] += given;
+            spare -= given;
+        }
+    }
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -133,9 +161,16 @@ double rowHeightPoints(const Grid &grid, int row)
     return grid.isRowHidden(row) ? 0 : grid.RowHeight(row);
 }
 
-PageLayout layoutPages(const Grid &grid, double width, double height, const std::vector<double> &textRoom)
+double PageLayout::rowHeight(const Grid &grid, int row) const
+{
+    const double own = rowHeightPoints(grid, row);
+    return own > 0 && row >= 0 && size_t(row) < rowHeights.size() ? std::max(own, rowHeights[size_t(row)]) : own;
+}
+
+PageLayout layoutPages(const Grid &grid, double width, double height, const PrintRoom &room)
 {
     PageLayout layout;
+    layout.rowHeights = room.rows;
     const int lastRow = lastUsedRow(grid);
     const int lastCol = lastUsedCol(grid);
     layout.colHeaders = grid.DisplayColHeaders() && THIS_FILE::headerRowWritten(grid, lastCol);
@@ -144,9 +179,11 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
     layout.colWidths.assign(size_t(lastCol) + 1, 0);
     for (int c = 0; c <= lastCol; ++c) {
         const double designed = colWidthPoints(grid, c);
-        const double room = size_t(c) < textRoom.size() ? textRoom[size_t(c)] : 0;
+        const double needed = size_t(c) < room.cols.size() ? room.cols[size_t(c)] : 0;
+        const double upTo =
+            size_t(c) < room.ownUpTo.size() && room.ownUpTo[size_t(c)] > 0 ? room.ownUpTo[size_t(c)] : designed;
         // A column the grid hides stays hidden, whatever its texts.
-        layout.colWidths[size_t(c)] = designed > 0 ? std::max(designed, room) : 0;
+        layout.colWidths[size_t(c)] = designed > 0 ? std::max(std::min(designed, upTo), needed) : 0;
     }
 
     std::vector<int> cols, rows;
@@ -191,17 +228,18 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
     }
     if (bands.empty())
         bands.emplace_back();
+    THIS_FILE::giveSpareRoom(layout, bands, titles, room.wanted, (width - headerWidth * s) / s);
 
-    const double room = height - headerHeight * s;
-    const auto rowHeight = [&](int r) { return rowHeightPoints(grid, r) * s; };
+    const double pageRoom = height - headerHeight * s;
+    const auto rowHeight = [&](int r) { return layout.rowHeight(grid, r) * s; };
     layout.pagesAcross = int(bands.size());
     const std::vector<std::pair<int, int>> lanes = columnLanes(grid);
     if (lanes.empty()) {
         // Filled pages go down as one lane of every column.
         const std::vector<PrintedPage> stacks =
-            grid.PrintBlocksFillPages()
-                ? flowLaneRows(grid, rows, room, rowHeight, THIS_FILE::blankIn(grid, 1, grid.MaxCols()), 1, grid.MaxCols())
-                : stackRows(grid, rows, room, rowHeight);
+            grid.PrintBlocksFillPages() ? flowLaneRows(grid, rows, pageRoom, rowHeight,
+                                                       THIS_FILE::blankIn(grid, 1, grid.MaxCols()), 1, grid.MaxCols())
+                                        : stackRows(grid, rows, pageRoom, rowHeight);
         for (const auto &band : bands)
             for (const PrintedPage &stack : stacks)
                 layout.pages.push_back(PrintedPage{band, stack.rows, stack.headings, {}});
@@ -218,7 +256,8 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const std:
         for (int r : rows)
             if (r <= end)
                 laneRows.push_back(r);
-        stacks.push_back(flowLaneRows(grid, laneRows, room, rowHeight, THIS_FILE::blankIn(grid, first, last), first, last));
+        stacks.push_back(
+            flowLaneRows(grid, laneRows, pageRoom, rowHeight, THIS_FILE::blankIn(grid, first, last), first, last));
         if (!laneRows.empty())
             pages = std::max(pages, stacks.back().size());
     }

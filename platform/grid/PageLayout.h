@@ -3,6 +3,7 @@
 // and the header column, when the grid displays them, repeat on every page. Only the used
 // part of the grid prints: up to the last row and column that hold something to show.
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,24 @@ std::vector<std::pair<int, int>> columnLanes(const Grid &grid);
 // The lanes of a page: its own, or one lane of every column holding `rows` and `headings`.
 std::vector<PageLane> lanesOf(const PrintedPage &page);
 
+// The room a grid's texts need on paper, as the printout measures them (points before the
+// scale; index = column or row). A text too long for the room its column gets wraps inside
+// its cell, and its row grows.
+struct PrintRoom
+{
+    // The least each column prints: every text of it that may not wrap fits on one line, and
+    // the longest word of those that may.
+    std::vector<double> cols;
+    // What each column's texts take on one line: the room a page has left beside its columns
+    // goes to the columns short of it, so that their texts wrap as little as the page allows.
+    std::vector<double> wanted;
+    // The height each row needs where its texts wrap (0: the grid's own).
+    std::vector<double> rows;
+    // How far a column's own width counts (0: all of it): a column of names that a window
+    // widened for its long ones prints as wide as the others need.
+    std::vector<double> ownUpTo;
+};
+
 struct PageLayout
 {
     // Applied to the whole page, fonts included: smart print shrinks a wide grid to fit.
@@ -68,10 +87,14 @@ struct PageLayout
     // row headers), up to the last printed column: at least the grid's width, wider where a
     // text needs the room.
     std::vector<double> colWidths;
+    // The printed height of the rows whose wrapped texts need more than the grid gives them
+    // (index = row; 0 or missing: the grid's height), in points before the scale.
+    std::vector<double> rowHeights;
     std::vector<PrintedPage> pages; // in print order: down the rows, then across
     int pagesAcross = 1;            // the bands of columns side by side
 
     double colWidth(int col) const { return col >= 0 && size_t(col) < colWidths.size() ? colWidths[size_t(col)] : 0; }
+    double rowHeight(const Grid &grid, int row) const;
 };
 
 // Smart print shrinks a page no further than this: below it the texts are too small to read,
@@ -89,17 +112,18 @@ int lastUsedCol(const Grid &grid);
 // apart, for the lane of columns the block stands in (where the pages are filled, only a block
 // holding no other one is kept whole: LaneRows.h); smart print scales the whole grid down so that every column fits
 // across one page, down to kMinSmartScale, past which the columns flow onto more pages across,
-// each repeating the grid's title columns. `textRoom` (index = column, points before the scale) is the room the
-// column's texts need; a column prints at least that wide, so no text of it is cut. A grid
-// with nothing to print still gives one empty page.
-PageLayout layoutPages(const Grid &grid, double width, double height, const std::vector<double> &textRoom = {});
+// each repeating the grid's title columns. `room` is what the texts need: a column prints at
+// least `room.cols` wide, so no text of it is cut, and the room a page has left beside its
+// columns widens those short of `room.wanted`, the title columns of pages across apart; a row
+// prints as tall as `room.rows` asks. A grid with nothing to print still gives one empty page.
+PageLayout layoutPages(const Grid &grid, double width, double height, const PrintRoom &room = {});
 
 // The lines a page's repeated headings take, top to bottom, each with its pieces left to
 // right: headings of blocks side by side (in columns apart) share lines, each column of
 // blocks filling its lines from the first.
 std::vector<std::vector<RepeatedHeading>> headingLines(const std::vector<RepeatedHeading> &headings);
-// The height of such a line: its tallest row, in points before the scale.
-double headingLineHeight(const Grid &grid, const std::vector<RepeatedHeading> &line);
+// The height of such a line: its tallest row as `height` gives it, in points before the scale.
+double headingLineHeight(const std::vector<RepeatedHeading> &line, const std::function<double(int row)> &height);
 
 double colWidthPoints(const Grid &grid, int col);
 double rowHeightPoints(const Grid &grid, int row);

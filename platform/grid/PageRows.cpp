@@ -85,12 +85,12 @@ std::vector<std::vector<RepeatedHeading>> headingLines(const std::vector<Repeate
     return lines;
 }
 
-double headingLineHeight(const Grid &grid, const std::vector<RepeatedHeading> &line)
+double headingLineHeight(const std::vector<RepeatedHeading> &line, const std::function<double(int)> &height)
 {
-    double height = 0;
+    double tallest = 0;
     for (const RepeatedHeading &h : line)
-        height = std::max(height, rowHeightPoints(grid, h.row));
-    return height;
+        tallest = std::max(tallest, height(h.row));
+    return tallest;
 }
 
 std::vector<PrintedPage> stackRows(const Grid &grid, const std::vector<int> &rows, double room,

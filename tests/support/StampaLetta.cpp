@@ -361,6 +361,56 @@ QList<QRegularExpression> modelli(const QStringList &testi)
 
 } // namespace
 
+QList<ParolaStampata> StampaLetta::intero(const QString &testo) const
+{
+    const QStringList cercate = testo.split(u' ', Qt::SkipEmptyParts);
+    QList<ParolaStampata> esito;
+    if (cercate.isEmpty())
+        return esito;
+    for (int pagina = 1; pagina <= pagine(); ++pagina) {
+        QList<const ParolaStampata *> sullaPagina;
+        for (const ParolaStampata &p : m_parole)
+            if (p.pagina == pagina)
+                sullaPagina << &p;
+        for (const ParolaStampata *prima : std::as_const(sullaPagina)) {
+            if (prima->testo != cercate.first())
+                continue;
+            QRectF box = prima->box, linea = prima->box;
+            const ParolaStampata *ultima = prima;
+            qsizetype k = 1;
+            for (; k < cercate.size(); ++k) {
+                const double alta = ultima->box.height();
+                const ParolaStampata *dopo = nullptr;
+                // On the same line, right after the word before.
+                for (const ParolaStampata *p : std::as_const(sullaPagina))
+                    if (p->testo == cercate[k] && std::abs(p->box.center().y() - ultima->box.center().y()) < 2
+                        && p->box.left() >= ultima->box.right() - 0.5
+                        && p->box.left() - ultima->box.right() < 1.5 * alta
+                        && (!dopo || p->box.left() < dopo->box.left()))
+                        dopo = p;
+                // Else first on the line under it, within the text's width.
+                if (!dopo)
+                    for (const ParolaStampata *p : std::as_const(sullaPagina)) {
+                        const double sotto = p->box.top() - linea.top();
+                        if (p->testo == cercate[k] && sotto > 0.5 * alta && sotto < 1.6 * alta
+                            && p->box.left() >= box.left() - 2 && p->box.left() <= box.right()
+                            && (!dopo || p->box.left() < dopo->box.left()))
+                            dopo = p;
+                    }
+                if (!dopo)
+                    break;
+                if (dopo->box.top() > linea.bottom() - 0.5 * alta)
+                    linea = dopo->box;
+                box |= dopo->box;
+                ultima = dopo;
+            }
+            if (k == cercate.size())
+                esito << ParolaStampata{testo, pagina, box};
+        }
+    }
+    return esito;
+}
+
 bool StampaLetta::inUnaRiga(const QStringList &testi) const
 {
     const QList<QRegularExpression> cercati = modelli(testi);

@@ -47,6 +47,8 @@ public:
     explicit StampaLetta(const QString &pdf);
 
     int pagine() const { return int(m_righe.size()); }
+    // The paper of page `pagina` (from 1) in points: wider than tall when it is turned.
+    QSizeF foglio(int pagina) const { return m_fogli.value(pagina - 1); }
     // The lines of the page (from 1) as pdftotext -layout lays them out.
     const QStringList &righe(int pagina) const { return m_righe.at(pagina - 1); }
     const QList<ParolaStampata> &parole() const { return m_parole; }
@@ -73,6 +75,11 @@ public:
     // The rows whose texts do not stand whole, in order, on one line of a page (a row that
     // runs on to pages further across may go on on a line of a later page).
     QStringList righeNonIntere(const QList<QStringList> &righe) const;
+    // Where `testo` stands whole as a person reads a cell: its words in order, on one line or
+    // wrapped onto the lines right under it, each line's words within the width the text
+    // takes; the box around them on their page. In order of page and position.
+    QList<ParolaStampata> intero(const QString &testo) const;
+
     // Whether some line holds every text whole, in this order.
     bool inUnaRiga(const QStringList &testi) const;
     // How many lines of the page hold every text whole, in this order.

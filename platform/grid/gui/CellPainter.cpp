@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -42,6 +43,17 @@ QString headerShown(const Grid &grid, int col, int row, const CellPaintOptions &
     return options.ownHeaderTexts ? grid.GetText(col, row) : grid.headerText(col, row);
 }
 
+// The text the cell draws: its header's, its own, or none for a cell of another kind.
+QString textShown(const Grid &grid, int col, int row, const CellPaintOptions &options)
+{
+    if (isHeader(col, row))
+        return headerShown(grid, col, row, options);
+    const CellType type = grid.cell(col, row).fmt().type;
+    if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
+        return {};
+    return grid.shownText(col, row);
+}
+
 // Each line of the text as much of it as `width` holds, ending in "…" when it is cut.
 QString elided(const QString &text, const QFontMetricsF &metrics, double width)
 {
@@ -72,9 +84,19 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     QFont font = cellFont(grid, col, row, options.fontScale);
     const double pad = kCellPadding * options.lineWidth;
     const QRectF room = textRect.adjusted(pad, 0, -pad, 0);
-    if (options.shrinkToFit) {
-        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-        if (width > room.width() && room.width() > 0)
+    if ((options.wrap || options.shrinkToFit) && room.width() > 0) {
+        const QFontMetricsF metrics(font, painter.device());
+        double width = widestLine(text, metrics);
+        if (options.wrap && width > room.width()) {
+            // Wrapped where the row is tall enough for its lines: the page gave it their height.
+            const QRectF lines =
+                metrics.boundingRect(QRectF(room.topLeft(), QSizeF(room.width(), 1e6)), flags | Qt::TextWordWrap, text);
+            if (lines.height() <= room.height() + 0.5) {
+                flags |= Qt::TextWordWrap;
+                width = lines.width();
+            }
+        }
+        if (options.shrinkToFit && width > room.width())
             font.setPointSizeF(font.pointSizeF() * room.width() / width * 0.98);
     }
     painter.setFont(font);
@@ -249,27 +271,40 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
 
 double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
 {
-    if (!THIS_FILE::isHeader(col, row)) {
-        const CellType type = grid.cell(col, row).fmt().type;
-        if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
-            return 0;
-    }
-    const QString text = THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
+    const QString text = THIS_FILE::textShown(grid, col, row, options);
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
     return metrics.horizontalAdvance(text) + 2 * kCellPadding * options.lineWidth;
 }
 
+double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
+{
+    const QString text = THIS_FILE::textShown(grid, col, row, options);
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
+    double widest = 0;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + 2 * kCellPadding * options.lineWidth;
+}
+
+double wrappedTextHeight(const Grid &grid, int col, int row, double width, QPaintDevice *device,
+                         const CellPaintOptions &options)
+{
+    const QString text = THIS_FILE::textShown(grid, col, row, options);
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
+    const double room = std::max(1.0, width - 2 * kCellPadding * options.lineWidth);
+    return metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+}
+
 bool textFits(const Grid &grid, int col, int row, double width, QPaintDevice *device, const CellPaintOptions &options)
 {
-    if (!THIS_FILE::isHeader(col, row)) {
-        const CellType type = grid.cell(col, row).fmt().type;
-        if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
-            return true;
-    }
-    const QString text =
-        THIS_FILE::isHeader(col, row) ? THIS_FILE::headerShown(grid, col, row, options) : grid.shownText(col, row);
+    const QString text = THIS_FILE::textShown(grid, col, row, options);
     if (text.isEmpty())
         return true;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);

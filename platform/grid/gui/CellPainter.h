@@ -32,6 +32,10 @@ struct CellPaintOptions
     bool selected = false;
     // On paper a text wider than its room is drawn smaller until it fits, never cut.
     bool shrinkToFit = false;
+    // On paper a text wider than its room wraps at its blanks where the cell is tall enough
+    // for its lines (the page layout makes it so: wrappedTextHeight); a word wider than the
+    // room is still drawn smaller with shrinkToFit.
+    bool wrap = false;
     // On the screen a text wider than its room ends in "…" where the room ends, so that a
     // shortened text never looks whole (the grid's tip then shows it whole).
     bool elide = false;
@@ -57,6 +61,15 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
 // The width the text of (col, row) takes when drawn on `device`, its padding included; 0
 // for a cell that shows no text (pictures, check boxes, buttons).
 double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
+
+// The width the widest word of the text of (col, row) takes, as textWidth measures it: the
+// least room the text can wrap into. 0 for a cell that shows no text.
+double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
+
+// The height the text of (col, row) takes wrapped at its blanks in a room `width` wide, its
+// padding included, as paintCellContent draws it with `wrap`. 0 for a cell that shows no text.
+double wrappedTextHeight(const Grid &grid, int col, int row, double width, QPaintDevice *device,
+                         const CellPaintOptions &options);
 
 // Whether the text of (col, row) shows whole in a cell `width` wide, its padding included,
 // drawn on `device`: each of its lines fits. A cell that shows no text always fits.

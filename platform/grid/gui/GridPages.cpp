@@ -9,16 +9,20 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 namespace qvr::grid {
 
-// A text of the grid as it prints: the width it takes, and where it may run over the empty
-// cells beside it (-1 to the left, +1 to the right, 0 nowhere).
+// A text of the grid as it prints: the width it takes on one line and that of its widest
+// word, where it may run over the empty cells beside it (-1 to the left, +1 to the right, 0
+// nowhere), and whether it is a name that may wrap rather than widen its column.
 struct PrintedText
 {
     int col = 0, row = 0;
     double width = 0;
+    double word = 0;
     int runsOver = 0;
+    enum Name { None, InColumn, InRow } name = None;
 };
 
 namespace {
@@ -30,16 +34,38 @@ constexpr double kBandGap = 4; // points between the header or footer and the ce
 // points.
 constexpr double kMeasureDpi = 1200;
 
+// Hinting on the printer may draw a text a little wider than measured here.
+double onPaper(double width)
+{
+    return width * 1.03 + 1;
+}
+
+// A name wider than this many times the middle name of its column is one of the few long
+// ones, which wrap rather than widen the column for all the others.
+constexpr double kLongName = 2.0;
+
+struct Measuring
+{
+    Measuring()
+    {
+        device.setDotsPerMeterX(int(kMeasureDpi / 0.0254));
+        device.setDotsPerMeterY(int(kMeasureDpi / 0.0254));
+        options.fontScale = 72.0 / kMeasureDpi;
+        options.lineWidth = 0.5;
+        options.ownHeaderTexts = true;
+    }
+    QImage device{1, 1, QImage::Format_RGB32};
+    CellPaintOptions options;
+};
+
+bool contains(const std::vector<int> &list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 std::vector<PrintedText> measureTexts(const Grid &g)
 {
-    QImage device(1, 1, QImage::Format_RGB32);
-    device.setDotsPerMeterX(int(kMeasureDpi / 0.0254));
-    device.setDotsPerMeterY(int(kMeasureDpi / 0.0254));
-    CellPaintOptions options;
-    options.fontScale = 72.0 / kMeasureDpi;
-    options.lineWidth = 0.5;
-    options.ownHeaderTexts = true;
-
+    Measuring m;
     std::vector<PrintedText> texts;
     const int lastRow = lastUsedRow(g), lastCol = lastUsedCol(g);
     for (int r = g.DisplayColHeaders() ? 0 : 1; r <= lastRow; ++r) {
@@ -48,7 +74,7 @@ std::vector<PrintedText> measureTexts(const Grid &g)
         for (int c = g.DisplayRowHeaders() ? 0 : 1; c <= lastCol; ++c) {
             if (colWidthPoints(g, c) <= 0 || (r > 0 && c > 0 && g.spanAt(c, r)))
                 continue;
-            const double width = textWidth(g, c, r, &device, options);
+            const double width = textWidth(g, c, r, &m.device, m.options);
             if (width <= 0)
                 continue;
             // A centred text is kept inside its cell: run over one side it would cross the
@@ -57,39 +83,111 @@ std::vector<PrintedText> measureTexts(const Grid &g)
             const int runsOver = !g.AllowCellOverflow() || r == 0 || c == 0 || align == AlignCenter ? 0
                                  : align == AlignLeft                                               ? 1
                                                                                                     : -1;
-            // Hinting on the printer may draw a text a little wider than measured here.
-            texts.push_back({c, r, width * 1.03 + 1, runsOver});
+            const PrintedText::Name name = r == 0                           ? PrintedText::None
+                                           : contains(g.PrintNameRows(), r) ? PrintedText::InRow
+                                           : contains(g.PrintNameCols(), c) ? PrintedText::InColumn
+                                                                            : PrintedText::None;
+            texts.push_back(
+                {c, r, onPaper(width), onPaper(longestWordWidth(g, c, r, &m.device, m.options)), runsOver, name});
         }
     }
     return texts;
 }
 
+bool emptyCell(const Grid &g, int c, int r)
+{
+    const CellType type = g.cell(c, r).fmt().type;
+    return g.shownText(c, r).isEmpty() && !g.spanAt(c, r) && type != CellType::Picture && type != CellType::CheckBox
+           && !g.buttonShown(c, r);
+}
+
+// The room a text that runs over the empty cells beside it finds there, as far as the edge of
+// the page its column prints on (`band`: its page's first and last column) and of its lane
+// of columns, each cell as wide as `width` gives it. `toEdge`, when given, tells whether a
+// text running right finds every cell up to the last column of its page empty: the paper
+// beyond is its room too.
+double roomBeside(const Grid &g, const PrintedText &t, std::pair<int, int> band,
+                  const std::vector<std::pair<int, int>> &lanes, const std::function<double(int)> &width,
+                  bool *toEdge = nullptr)
+{
+    const int pageEnd = band.second;
+    for (const auto &[first, last] : lanes)
+        if (t.col >= first && t.col <= last)
+            band = {std::max(band.first, first), std::min(band.second, last)};
+    double room = 0;
+    int k = t.col + 1;
+    if (t.runsOver > 0)
+        for (; k <= band.second && emptyCell(g, k, t.row); ++k)
+            room += width(k);
+    else if (t.runsOver < 0)
+        for (int j = t.col - 1; j >= band.first && emptyCell(g, j, t.row); --j)
+            room += width(j);
+    if (toEdge)
+        *toEdge = t.runsOver > 0 && k > band.second && band.second == pageEnd;
+    return room;
+}
+
 // The room each printed column's texts need, in points at full size (index = column): a text
 // that may run over the empty cells beside it needs only what they do not give, as far as
 // the edge of the page its column prints on (`band`: per column, its page's first and last
-// column).
-std::vector<double> textRoom(const Grid &g, const std::vector<PrintedText> &texts,
-                             const std::vector<std::pair<int, int>> &band)
+// column). A heading running over the columns under it (the empty cells beside it give it
+// more room than its own) wraps there rather than widen its column, and so does a long name
+// inside the room its column's other texts need, wanting what it would take on one line.
+PrintRoom textRoom(const Grid &g, const std::vector<PrintedText> &texts, const std::vector<std::pair<int, int>> &band)
 {
-    std::vector<double> room(band.size(), 0);
-    auto empty = [&](int c, int r) {
-        const CellType type = g.cell(c, r).fmt().type;
-        return g.shownText(c, r).isEmpty() && !g.spanAt(c, r) && type != CellType::Picture
-               && type != CellType::CheckBox && !g.buttonShown(c, r);
-    };
-    for (const PrintedText &t : texts) {
+    PrintRoom room;
+    room.cols.assign(band.size(), 0);
+    room.wanted.assign(band.size(), 0);
+    const std::vector<std::pair<int, int>> lanes = columnLanes(g);
+    const auto designed = [&g](int c) { return colWidthPoints(g, c); };
+    std::vector<double> beside(texts.size(), 0);
+    std::vector<std::vector<double>> names(band.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const PrintedText &t = texts[i];
         if (size_t(t.col) >= band.size())
             continue;
-        double needed = t.width;
-        const auto [first, last] = band[size_t(t.col)];
-        if (t.runsOver > 0)
-            for (int k = t.col + 1; k <= last && empty(k, t.row); ++k)
-                needed -= colWidthPoints(g, k);
-        else if (t.runsOver < 0)
-            for (int k = t.col - 1; k >= first && empty(k, t.row); --k)
-                needed -= colWidthPoints(g, k);
-        room[size_t(t.col)] = std::max(room[size_t(t.col)], needed);
+        beside[i] = roomBeside(g, t, band[size_t(t.col)], lanes, designed);
+        if (t.name == PrintedText::InColumn && beside[i] <= designed(t.col))
+            names[size_t(t.col)].push_back(t.width - beside[i]);
     }
+    // The middle name of each column of names.
+    std::vector<double> middle(band.size(), 0);
+    for (size_t c = 0; c < names.size(); ++c)
+        if (!names[c].empty()) {
+            auto mid = names[c].begin() + std::ptrdiff_t(names[c].size() / 2);
+            std::nth_element(names[c].begin(), mid, names[c].end());
+            middle[c] = *mid;
+        }
+    // A name more than twice as wide as the column's middle one is long. The own width of a
+    // column with long names counts no further than its other texts need: a window may have
+    // widened it for them.
+    const auto isLong = [&](size_t i) {
+        const PrintedText &t = texts[i];
+        return t.name == PrintedText::InColumn && beside[i] <= designed(t.col)
+               && t.width - beside[i] > kLongName * middle[size_t(t.col)];
+    };
+    std::vector<bool> withLongNames(band.size(), false);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (size_t(texts[i].col) < band.size() && isLong(i))
+            withLongNames[size_t(texts[i].col)] = true;
+    room.ownUpTo.assign(band.size(), 0);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const PrintedText &t = texts[i];
+        if (size_t(t.col) >= band.size())
+            continue;
+        const size_t c = size_t(t.col);
+        const double need = t.width - beside[i];
+        const bool heading = beside[i] > designed(t.col);
+        const bool longName = isLong(i);
+        const bool wraps = heading || longName || t.name == PrintedText::InRow;
+        room.cols[c] = std::max(room.cols[c], wraps ? t.word - beside[i] : need);
+        // A heading, or a name beside figures, widens no column even where the page has room.
+        if (!heading && t.name != PrintedText::InRow)
+            room.wanted[c] = std::max(room.wanted[c], need);
+    }
+    for (size_t c = 0; c < band.size(); ++c)
+        if (withLongNames[c])
+            room.ownUpTo[c] = std::max(room.cols[c], 0.01);
     return room;
 }
 
@@ -101,6 +199,57 @@ std::vector<std::pair<int, int>> bandsOf(const PageLayout &layout)
         for (int c : page.cols)
             band[size_t(c)] = {page.cols.front(), page.cols.back()};
     return band;
+}
+
+// The height of each row whose texts wrap in the room the layout gives them (index = row; 0
+// where none wraps): their lines as the page draws them. `width` is the page's, beside the
+// row headers.
+std::vector<double> wrappedRows(const Grid &g, const std::vector<PrintedText> &texts, const PageLayout &layout,
+                                double width)
+{
+    Measuring m;
+    const std::vector<std::pair<int, int>> band = bandsOf(layout);
+    const std::vector<std::pair<int, int>> lanes = columnLanes(g);
+    const auto printed = [&layout](int c) { return layout.colWidth(c); };
+    // The paper each page leaves right of its last column.
+    std::vector<double> paper(band.size(), 0);
+    for (const PrintedPage &page : layout.pages) {
+        double used = layout.rowHeaders ? layout.colWidth(0) : 0;
+        for (int c : page.cols)
+            used += layout.colWidth(c);
+        for (int c : page.cols)
+            paper[size_t(c)] = std::max(0.0, width / layout.scale - used);
+    }
+    std::vector<double> rows;
+    for (const PrintedText &t : texts) {
+        if (t.row < 1 || size_t(t.col) >= band.size())
+            continue;
+        bool toEdge = false;
+        const double room = layout.colWidth(t.col) + roomBeside(g, t, band[size_t(t.col)], lanes, printed, &toEdge)
+                            + (toEdge ? paper[size_t(t.col)] : 0);
+        if (t.width <= room + 0.01)
+            continue;
+        // Measured as narrow as the printer may draw it (onPaper), with a line width to spare.
+        const double height = wrappedTextHeight(g, t.col, t.row, (room - 1) / 1.03, &m.device, m.options) + 1;
+        if (height <= rowHeightPoints(g, t.row))
+            continue;
+        if (rows.size() <= size_t(t.row))
+            rows.resize(size_t(t.row) + 1, 0);
+        rows[size_t(t.row)] = std::max(rows[size_t(t.row)], height);
+    }
+    return rows;
+}
+
+// Where a picture without lines is drawn in its cell: a row grown for the wrapped texts beside
+// it keeps the picture as large as the grid's row would, in its middle.
+QRectF pictureRect(const Grid &g, int col, int row, const QRectF &rect)
+{
+    const CellFormat &f = g.cell(col, row).fmt();
+    const double own = rowHeightPoints(g, row);
+    const bool lines = std::any_of(f.borders.begin(), f.borders.end(), [](const Border &b) { return b.style > 0; });
+    if (f.type != CellType::Picture || lines || row < 1 || col < 1 || g.spanAt(col, row) || rect.height() <= own)
+        return rect;
+    return QRectF(rect.left(), rect.center().y() - own / 2, rect.width(), own);
 }
 
 QFont runFont(const HeaderRun &run, double fontScale)
@@ -148,21 +297,28 @@ PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &tex
     // text needs there.
     const int lastCol = lastUsedCol(m_grid);
     std::vector<std::pair<int, int>> band(size_t(lastCol) + 1, {1, lastCol});
-    std::vector<double> room(size_t(lastCol) + 1, 0);
+    PrintRoom room;
+    room.cols.assign(size_t(lastCol) + 1, 0);
     PageLayout layout;
     for (int round = 0; round < 12; ++round) {
-        const std::vector<double> needed = THIS_FILE::textRoom(m_grid, texts, band);
+        PrintRoom needed = THIS_FILE::textRoom(m_grid, texts, band);
         bool grew = false;
-        for (size_t c = 0; c < room.size() && c < needed.size(); ++c)
-            if (needed[c] > room[c] + 1e-6) {
-                room[c] = needed[c];
+        for (size_t c = 0; c < room.cols.size() && c < needed.cols.size(); ++c)
+            if (needed.cols[c] > room.cols[c] + 1e-6) {
+                room.cols[c] = needed.cols[c];
                 grew = true;
             }
+        room.wanted = std::move(needed.wanted);
+        room.ownUpTo = std::move(needed.ownUpTo);
         if (round > 0 && !grew)
             break;
         layout = layoutPages(m_grid, width, height, room);
         band = THIS_FILE::bandsOf(layout);
     }
+    // The columns settled, the rows whose texts wrap grow to their lines.
+    room.rows = THIS_FILE::wrappedRows(m_grid, texts, layout, width);
+    if (!room.rows.empty())
+        layout = layoutPages(m_grid, width, height, room);
     return layout;
 }
 
@@ -254,7 +410,9 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     options.colour = g.PrintColor();
     options.gridLines = g.PrintGrid();
     options.shrinkToFit = true;
+    options.wrap = true;
     options.ownHeaderTexts = true;
+    const auto rowHeight = [this](int r) { return m_layout.rowHeight(m_grid, r); };
 
     // Rectangles of the cells to paint: a span covers the columns and rows of it that fall
     // on this page. A text runs over the empty cells beside it only among `runCols` (its
@@ -278,7 +436,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         }
         for (size_t ri = 0; ri < rows.size(); ++ri) {
             const int r = rows[ri];
-            const double height = rowHeightPoints(g, r);
+            const double height = rowHeight(r);
             for (size_t k = 0; k < laneCols.size(); ++k) {
                 const size_t ci = laneCols[k];
                 const int c = cols[ci];
@@ -294,7 +452,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
                     for (size_t j = k + 1; j < laneCols.size() && cols[laneCols[j]] < span->col + span->cols; ++j)
                         rect.setRight(lefts[laneCols[j]] + widths[laneCols[j]]);
                     for (size_t j = ri + 1; j < rows.size() && rows[j] < span->row + span->rows; ++j)
-                        rect.setBottom(tops[j] + rowHeightPoints(g, rows[j]));
+                        rect.setBottom(tops[j] + rowHeight(rows[j]));
                     item.col = span->col;
                     item.row = span->row;
                 }
@@ -311,7 +469,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     double headerHeight = 0;
     if (m_layout.colHeaders) {
         addCells(everyCol, {0}, {0});
-        headerHeight = rowHeightPoints(g, 0);
+        headerHeight = rowHeight(0);
     }
 
     for (const PageLane &lane : lanesOf(page)) {
@@ -325,7 +483,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         double y = headerHeight;
         const std::vector<std::vector<RepeatedHeading>> lines = headingLines(lane.headings);
         for (const auto &line : lines) {
-            const double height = headingLineHeight(g, line);
+            const double height = headingLineHeight(line, rowHeight);
             for (const RepeatedHeading &piece : line) {
                 std::vector<size_t> pieceCols;
                 for (size_t ci : laneCols)
@@ -341,16 +499,26 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         std::vector<double> tops;
         for (int r : lane.rows) {
             tops.push_back(y);
-            y += rowHeightPoints(g, r);
+            y += rowHeight(r);
         }
         addCells(laneCols, lane.rows, tops);
     }
     std::vector<QRectF> textRects;
     textRects.reserve(items.size());
     std::vector<QRectF> overflowing; // the texts that run on over their neighbours
+    // A text running right over every empty cell to the page's last column goes on over the
+    // paper beyond, as the layout measured it.
+    const double pageRight = (m_paper.width() - m_margins.left() - m_margins.right()) / s;
     for (const Item &item : items) {
         textRects.push_back(overflowRect(g, item.col, item.row, item.rect, item.runCols, item.runLefts, item.runWidths,
                                          painter.device(), options));
+        QRectF &text = textRects.back();
+        const bool runsRight = g.AllowCellOverflow() && item.row > 0 && item.col > 0 && !g.spanAt(item.col, item.row)
+                               && g.cell(item.col, item.row).fmt().hAlign == AlignLeft;
+        if (runsRight && !cols.empty() && !item.runCols.empty() && item.runCols.back() == cols.back()
+            && text.right() >= item.runLefts.back() + item.runWidths.back() - 0.01 && pageRight > text.right()
+            && textWidth(g, item.col, item.row, painter.device(), options) > text.width())
+            text.setRight(pageRight);
         if (textRects.back() != item.rect)
             overflowing.push_back(textRects.back());
     }
@@ -367,7 +535,8 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
         const Item &item = items[i];
         painter.save();
         painter.setClipRect(textRects[i].united(item.rect));
-        paintCellContent(painter, g, item.col, item.row, item.rect, textRects[i], options);
+        paintCellContent(painter, g, item.col, item.row, THIS_FILE::pictureRect(g, item.col, item.row, item.rect),
+                         textRects[i], options);
         painter.restore();
     }
     painter.restore();

@@ -1,0 +1,407 @@
+// The printouts a person makes once long names are typed where a person types them: a team
+// of 63 characters with an owner of 61, its opponent of 50, one of its players of 60 and his
+// Serie A club of 40. Each is printed from its window with the season's names, then twice
+// with the long ones, and read back from the PDF: the long names keep the printout's pages
+// (one more at most), its paper's orientation and its type; every long name stands whole,
+// wrapped inside its cell, with no other word inside the lines it takes and no two words over
+// each other.
+#include "common/gui/ImageCombo.h"
+#include "db/archive/SerieAPlayers.h"
+#include "db/archive/SerieATeams.h"
+#include "db/fixtures/CalendarLists.h"
+#include "db/records/ArchiveRecords.h"
+#include "db/records/FixtureRecords.h"
+#include "db/records/SerieARecords.h"
+#include "db/records/cFantasquadra.h"
+#include "db/teams/FantasyTeams.h"
+#include "output/reports/ReportViste.h"
+#include "platform/dao/Recordset.h"
+#include "platform/grid/gui/GridPages.h"
+#include "platform/grid/gui/GridView.h"
+#include "tests/app/StampeDellaStagione.h"
+#include "tests/support/ModuliAmmessi.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qvr;
+
+namespace {
+
+const QString kSquadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+const QString kPresidente = QStringLiteral("Pierluigi Gianfranco Bartolomeo Santangelo della Rocca Antica");
+const QString kAvversaria = QStringLiteral("Polisportiva Dilettantistica Valle del Brontolo FC");
+const QString kGiocatore = QStringLiteral("Baretti Alessandro Maria Giovanni Battista Pellegrino Da Ros");
+const QString kClub = QStringLiteral("Valbrontolese Calcio Football Club S.p.A");
+
+// Who gets the long names: the two teams of a match of the first matchday, which its line-ups
+// and results print, and a starter of its home team with his club.
+struct Rinominati
+{
+    qint32 squadra = 0, avversaria = 0, giocatore = 0, club = 0;
+};
+
+Rinominati scegli(LeagueDb &db)
+{
+    Rinominati r;
+    QList<RigaIncontro> incontri;
+    ListaTuttiIncontriGiornata(db, incontri, 1);
+    qint32 incontro = 0;
+    for (const RigaIncontro &i : incontri)
+        if (i.ID > 0 && i.IDCasa > 0 && i.IDFuori > 0 && i.IDCasa != i.IDFuori) {
+            r.squadra = i.IDCasa;
+            r.avversaria = i.IDFuori;
+            incontro = i.ID;
+            break;
+        }
+    dao::Recordset rs = db.leagueHandle().OpenRecordset(
+        QStringLiteral("SELECT IDGioc FROM Formazione WHERE IDIncontro=%1 AND IDSquadra=%2 AND Pos=0 ORDER BY IDGioc;")
+            .arg(incontro)
+            .arg(r.squadra),
+        dao::dbOpenForwardOnly);
+    if (!rs.Eof())
+        r.giocatore = rs[0].Value().toInt();
+    rs.Close();
+    r.club = GetSquadraDiAGiocatore(db, r.giocatore, 1);
+    return r;
+}
+
+// The names written as the windows that edit them write them.
+void rinomina(LeagueDb &db, const Rinominati &r)
+{
+    // As long as the fields take, or near it.
+    ASSERT_EQ(kSquadra.size(), 63);
+    ASSERT_EQ(kPresidente.size(), 61);
+    ASSERT_EQ(kAvversaria.size(), 50);
+    ASSERT_EQ(kGiocatore.size(), 60);
+    ASSERT_EQ(kClub.size(), 40);
+    cFantasquadra squadra;
+    squadra.ID = r.squadra;
+    ASSERT_TRUE(LeggiFantasquadra(db, squadra));
+    squadra.Nome = kSquadra;
+    squadra.Presidente = kPresidente;
+    ASSERT_TRUE(AggiornaFantasquadra(db, squadra));
+    cFantasquadra avversaria;
+    avversaria.ID = r.avversaria;
+    ASSERT_TRUE(LeggiFantasquadra(db, avversaria));
+    avversaria.Nome = kAvversaria;
+    ASSERT_TRUE(AggiornaFantasquadra(db, avversaria));
+    cGiocatoreA giocatore;
+    giocatore.ID = r.giocatore;
+    ASSERT_TRUE(LeggiGiocatoreA(db, giocatore));
+    giocatore.Nome = kGiocatore;
+    ASSERT_TRUE(AggiornaGiocatoreA(db, giocatore));
+    cSquadraDiA club;
+    club.ID = r.club;
+    ASSERT_TRUE(LeggiSquadraDiA(db, club));
+    club.Nome = kClub;
+    ASSERT_TRUE(AggiornaSquadraDiA(db, club));
+}
+
+class StampeNomiLunghi;
+
+// The distance from the left edge of one heading to the next one's on a page: the width of
+// the columns between them.
+struct Colonne
+{
+    QString da, a;
+};
+
+struct CasoNomi
+{
+    const char *nome;
+    std::function<void(StampeNomiLunghi &)> stampa;
+    std::function<void(frmStampa &)> opzioni;
+    // The long names the printout shows.
+    QStringList nomi;
+    // A word of the printout's body that both printouts show, whose height is its type.
+    QString campione;
+    // Columns under a heading that runs over them, which the long names leave as wide as the
+    // season's names do.
+    QList<Colonne> colonne = {};
+};
+
+void PrintTo(const CasoNomi &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
+class StampeNomiLunghi
+    : public ::testing::TestWithParam<CasoNomi>
+    , public test::StampeDellaStagione
+{
+public:
+    StampeNomiLunghi()
+    {
+        opzioni = GetParam().opzioni;
+        colore = false;
+        rinominati = scegli(contesto->lega);
+    }
+
+    // The printout as it came out, kept under its name, with the rows the preview showed.
+    QString stampa(const QString &nome, QList<QStringList> *mostrate = nullptr)
+    {
+        GetParam().stampa(*this);
+        const QString copia = dir.file(nome + QStringLiteral(".pdf"));
+        QFile::remove(copia);
+        QFile::copy(pdf, copia);
+        QFile::remove(pdf);
+        if (mostrate)
+            *mostrate = righe;
+        return copia;
+    }
+
+    Rinominati rinominati;
+};
+
+// The first word of the printout with that text: its height is the printout's type.
+const test::ParolaStampata *parola(const test::StampaLetta &stampa, const QString &testo)
+{
+    for (const test::ParolaStampata &p : stampa.parole())
+        if (p.testo == testo)
+            return &p;
+    return nullptr;
+}
+
+// The page where the text stands whole first; 1 when it stands nowhere.
+int paginaDi(const test::StampaLetta &stampa, const QString &testo)
+{
+    const QList<test::ParolaStampata> dove = stampa.intero(testo);
+    return dove.isEmpty() ? 1 : dove.first().pagina;
+}
+
+// The width of the columns from heading `da` to heading `a` on the line of the page where
+// `da` stands first; -1 when they are not there.
+double larghezza(const test::StampaLetta &stampa, const Colonne &c, int pagina)
+{
+    for (const QList<test::ParolaStampata> &linea : stampa.lineeDiParole(pagina))
+        for (qsizetype i = 0; i < linea.size(); ++i)
+            if (linea[i].testo == c.da)
+                for (qsizetype j = i + 1; j < linea.size(); ++j)
+                    if (linea[j].testo == c.a)
+                        return linea[j].box.left() - linea[i].box.left();
+    return -1;
+}
+
+// The texts of the printed cells that hold the name, whole or as part of their text (a
+// player's name with his club's), in any case.
+QStringList celleCon(const QList<QStringList> &righe, const QString &nome)
+{
+    QStringList celle;
+    for (const QStringList &riga : righe)
+        for (const QString &cella : riga)
+            if (cella.contains(nome, Qt::CaseInsensitive) && !celle.contains(cella))
+                celle << cella;
+    return celle;
+}
+
+// How many times the name begins on the paper: its first word, in any case, alone or after
+// an opening bracket.
+int inizi(const test::StampaLetta &stampa, const QString &nome)
+{
+    const QString primo = nome.section(u' ', 0, 0);
+    int n = 0;
+    for (const test::ParolaStampata &p : stampa.parole())
+        n += p.testo.compare(primo, Qt::CaseInsensitive) == 0 || p.testo == u'(' + primo ? 1 : 0;
+    return n;
+}
+
+// Where a cell's text stands whole, the words inside the lines it takes other than its own.
+QStringList paroleEstranee(const test::StampaLetta &stampa, const test::ParolaStampata &cella)
+{
+    QStringList proprie = cella.testo.split(u' ', Qt::SkipEmptyParts);
+    QStringList estranee;
+    for (const test::ParolaStampata &p : stampa.parole())
+        if (p.pagina == cella.pagina && cella.box.contains(p.box.center()) && !proprie.removeOne(p.testo))
+            estranee << p.testo;
+    return estranee;
+}
+
+TEST_P(StampeNomiLunghi, KeepTheirPagesAndPrintEveryNameWhole)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    const CasoNomi &caso = GetParam();
+    const test::StampaLetta corti(stampa(QStringLiteral("corti")));
+    rinomina(contesto->lega, rinominati);
+    QList<QStringList> mostrate;
+    const test::StampaLetta lunghi(stampa(QStringLiteral("lunghi"), &mostrate));
+    const test::StampaLetta ancora(stampa(QStringLiteral("ancora")));
+    const int pagina = paginaDi(lunghi, caso.nomi.first());
+    lunghi.salvaPagina(QStringLiteral("nomi_lunghi_") + QString::fromLatin1(caso.nome), pagina);
+    ASSERT_GE(corti.pagine(), 1);
+
+    // The pages, their paper and their type.
+    EXPECT_GE(lunghi.pagine(), corti.pagine());
+    EXPECT_LE(lunghi.pagine(), corti.pagine() + 1);
+    for (int p = 1; p <= lunghi.pagine(); ++p)
+        EXPECT_EQ(lunghi.foglio(p), corti.foglio(1)) << "page " << p;
+    const test::ParolaStampata *tipoCorti = parola(corti, caso.campione), *tipoLunghi = parola(lunghi, caso.campione);
+    ASSERT_TRUE(tipoCorti && tipoLunghi) << qPrintable(caso.campione);
+    EXPECT_NEAR(tipoLunghi->box.height(), tipoCorti->box.height(), 0.02 * tipoCorti->box.height());
+    for (const Colonne &c : caso.colonne) {
+        const double prima = larghezza(corti, c, 1), dopo = larghezza(lunghi, c, pagina);
+        ASSERT_GT(prima, 0) << qPrintable(c.da);
+        EXPECT_NEAR(dopo, prima, 0.5) << "from " << qPrintable(c.da) << " to " << qPrintable(c.a);
+    }
+
+    // Every cell with a long name stands whole, within the lines it takes, each time it prints.
+    for (const QString &nome : caso.nomi) {
+        int interi = 0;
+        for (const QString &cella : celleCon(mostrate, nome))
+            for (const test::ParolaStampata &dove : lunghi.intero(cella)) {
+                ++interi;
+                EXPECT_EQ(paroleEstranee(lunghi, dove), QStringList())
+                    << qPrintable(cella) << " on page " << dove.pagina;
+            }
+        EXPECT_GT(interi, 0) << qPrintable(nome) << " stands whole nowhere";
+        EXPECT_EQ(interi, inizi(lunghi, nome)) << qPrintable(nome) << " is not whole everywhere";
+    }
+    EXPECT_EQ(lunghi.sovrapposte(), QStringList());
+    EXPECT_EQ(lunghi.tagliate(), QStringList());
+
+    // Printed again, the same pages.
+    ASSERT_EQ(ancora.pagine(), lunghi.pagine());
+    ASSERT_EQ(ancora.parole().size(), lunghi.parole().size());
+    for (qsizetype i = 0; i < lunghi.parole().size(); ++i) {
+        const test::ParolaStampata &a = lunghi.parole()[i], &b = ancora.parole()[i];
+        ASSERT_TRUE(a.testo == b.testo && a.pagina == b.pagina && std::abs(a.box.left() - b.box.left()) < 0.1
+                    && std::abs(a.box.top() - b.box.top()) < 0.1)
+            << qPrintable(a.testo) << " p." << a.pagina << " against " << qPrintable(b.testo) << " p." << b.pagina;
+    }
+}
+
+// The line-up window on the first matchday.
+void formazioni(StampeNomiLunghi &t)
+{
+    test::AmmettiModuliNuovaLega(t.contesto->lega);
+    t.finestraModale(QStringLiteral("FormGiornata 1"), "frmFormazioni");
+}
+
+// The grades register of the team with the long name, by match.
+void registro(StampeNomiLunghi &t)
+{
+    t.vista([](WindowManager &m) { return m.ApriFinestraRegVoti(); },
+            [&t](VistaFinestra &v) {
+                auto *lega = v.findChild<QRadioButton *>(QStringLiteral("optL"));
+                auto *squadre = v.findChild<ImageCombo *>(QStringLiteral("cmbI"));
+                auto *carica = v.findChild<QPushButton *>(QStringLiteral("btnPassa"));
+                ASSERT_TRUE(lega && squadre && carica);
+                lega->click();
+                for (int i = 0; i < squadre->count(); ++i)
+                    if (squadre->chiave(i).trimmed().mid(1).toInt() == t.rinominati.squadra)
+                        squadre->setCurrentIndex(i);
+                carica->click();
+            });
+}
+
+const CasoNomi kCasi[] = {
+    // Every team with its balance: the team's name over its roster, the owner's under it.
+    {"rose",
+     [](StampeNomiLunghi &t) { t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
+     [](frmStampa &d) {
+         d.optTutteRose->setChecked(true);
+         d.chkRoseBilancio->setChecked(true);
+         d.chkRoseSvinc->setChecked(true);
+     },
+     {kSquadra, kPresidente, kAvversaria, kGiocatore, kClub},
+     QStringLiteral("Difensore"),
+     {{QStringLiteral("Ruolo"), QStringLiteral("Nome")}, {QStringLiteral("Con"), QStringLiteral("$Acq")}}},
+    // The first matchday's line-ups: each team's name over the columns of its list.
+    {"formazioni",
+     formazioni,
+     [](frmStampa &d) { d.optTuttiInc->setChecked(true); },
+     {kSquadra, kAvversaria, kGiocatore, kClub},
+     QStringLiteral("Cod"),
+     {{QStringLiteral("P"), QStringLiteral("Cod")}, {QStringLiteral("Cod"), QStringLiteral("Nome")}}},
+    // The first matchday's results with bench and stand.
+    {"risultati_tribuna",
+     [](StampeNomiLunghi &t) { t.finestraModale(QStringLiteral("RisultatiGiornata 1"), "frmRisultati"); },
+     [](frmStampa &d) {
+         d.optTuttiRis->setChecked(true);
+         d.cmbTipoStampaRis->setCurrentIndex(2);
+     },
+     {kSquadra, kAvversaria, kGiocatore},
+     QStringLiteral("Voto"),
+     {{QStringLiteral("R"), QStringLiteral("Nome")},
+      {QStringLiteral("Voto"), QStringLiteral("Mod")},
+      {QStringLiteral("Mod"), QStringLiteral("Tot")}}},
+    {"classifica",
+     [](StampeNomiLunghi &t) { t.vista([](WindowManager &m) { return m.ApriFinestraClassifica(); }); },
+     {},
+     {kSquadra, kPresidente, kAvversaria},
+     QStringLiteral("PT"),
+     {{QStringLiteral("PT"), QStringLiteral("PcV")}}},
+    // The long team's register by match: its players, and its opponent under the first
+    // match's grades.
+    {"registro",
+     registro,
+     {},
+     {kSquadra, kAvversaria, kGiocatore},
+     QStringLiteral("Media"),
+     {{QStringLiteral("Campionato"), QStringLiteral("Coppa")}}},
+};
+
+// The standings with the long names on a sheet too narrow for their columns, A5, as a printer
+// with such paper prints them: every page further across starts again with the positions and
+// the teams, each name whole.
+TEST(StampeNomiLunghiClassifica, EveryPageAcrossStartsAgainWithTheTeams)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    test::StampeDellaStagione t;
+    rinomina(t.contesto->lega, scegli(t.contesto->lega));
+    VistaFinestra *v = t.finestra->finestre().ApriFinestraClassifica();
+    ASSERT_TRUE(v);
+    QApplication::processEvents();
+    auto *grdCal = v->findChild<grid::GridView *>(QStringLiteral("grdCal"));
+    ASSERT_TRUE(grdCal);
+    grid::Grid &g = grdCal->grid();
+    output::TipoReport tipo = output::ReportClassifica(g, QStringLiteral("Campionato"), {});
+    tipo.veste(g);
+    g.setPrintSmartPrint(true);
+    g.setDisplayColHeaders(false);
+    const QString pdf = t.dir.file(QStringLiteral("a5.pdf"));
+    {
+        QPdfWriter carta(pdf);
+        carta.setPageSize(QPageSize(QPageSize::A5));
+        carta.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const grid::GridPages pagine(g, QPageSize(QPageSize::A5).size(QPageSize::Point));
+        QPainter pittore(&carta);
+        const double dpi = carta.resolution();
+        pittore.scale(dpi / 72.0, dpi / 72.0);
+        for (int p = 0; p < pagine.pageCount(); ++p) {
+            if (p > 0)
+                carta.newPage();
+            pagine.paintPage(pittore, p, 72.0 / dpi);
+        }
+    }
+    tipo.svesti(g);
+    const test::StampaLetta stampa(pdf);
+    stampa.salvaPagina(QStringLiteral("nomi_lunghi_classifica_a5"), stampa.pagine());
+    ASSERT_GE(stampa.pagine(), 2) << "the standings fit the paper: the test shows nothing";
+    const QStringList nomi{kSquadra, kAvversaria, QStringLiteral("Fantasquadra 13")};
+    for (int p = 1; p <= stampa.pagine(); ++p) {
+        EXPECT_EQ(stampa.righeCon({QStringLiteral("Squadra")}, p), 1) << "page " << p;
+        for (const QString &nome : nomi) {
+            const QList<test::ParolaStampata> dove = stampa.intero(nome);
+            EXPECT_TRUE(
+                std::any_of(dove.begin(), dove.end(), [p](const test::ParolaStampata &d) { return d.pagina == p; }))
+                << qPrintable(nome) << " on page " << p;
+        }
+    }
+    EXPECT_EQ(stampa.sovrapposte(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stampe, StampeNomiLunghi, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<CasoNomi> &info) { return std::string(info.param.nome); });
+
+} // namespace
