@@ -4,7 +4,9 @@
 #include "common/WindowPlacement.h"
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/frmCalendario.h"
+#include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
+#include "tests/support/CelleLette.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
@@ -28,12 +30,15 @@ protected:
         superficie.wm->impostaPosizioni(&posizioni);
     }
 
-    static frmCalendario *mostra(VistaFinestra *vista)
+    // The calendar on the screen; `larghezza`: its frame made as wide, to hold long matches whole.
+    static frmCalendario *mostra(VistaFinestra *vista, int larghezza = 0)
     {
         auto *calendario = qobject_cast<frmCalendario *>(vista);
         EXPECT_TRUE(calendario);
         if (!calendario)
             return nullptr;
+        if (larghezza > 0)
+            calendario->parentWidget()->resize(larghezza, calendario->parentWidget()->height());
         calendario->window()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(calendario->window()));
         QApplication::processEvents();
@@ -91,10 +96,12 @@ QList<CellaLetta> CelleConLaSquadra(frmCalendario *calendario, const QString &no
 } // namespace
 
 // Teams renamed to names longer than the calendar's columns: a calendar opened again after one
-// was closed (its widths remembered) draws them whole, and so does the calendar restored with
-// the league's views after a team was renamed while it was open.
+// was closed (its widths remembered) draws them whole where its frame is wide enough for both
+// blocks, and so does the calendar restored with the league's views after a team was renamed
+// while it was open.
 TEST_F(CalendarioTest, LongerNamesShowWholeInACalendarOpenedAgainAndInTheRestoredOne)
 {
+    superficie.area->resize(1500, 700);
     mostra(superficie.wm->ApriFinestraCalendario());
     superficie.wm->ChiudiTutteLeFinestre();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,7 +118,7 @@ TEST_F(CalendarioTest, LongerNamesShowWholeInACalendarOpenedAgainAndInTheRestore
     rinomina(0, primo);
     {
         SCOPED_TRACE("opened again");
-        frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
+        frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario(), 1400);
         ASSERT_TRUE(calendario);
         controlla(calendario, primo);
     }
@@ -120,8 +127,55 @@ TEST_F(CalendarioTest, LongerNamesShowWholeInACalendarOpenedAgainAndInTheRestore
     test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
     SCOPED_TRACE("restored with the league's views");
     ASSERT_EQ(superficie.wm->finestre(tipo_vista::Calendario).size(), 1);
-    frmCalendario *calendario = mostra(superficie.wm->finestre(tipo_vista::Calendario).first());
+    frmCalendario *calendario = mostra(superficie.wm->finestre(tipo_vista::Calendario).first(), 1400);
     ASSERT_TRUE(calendario);
     controlla(calendario, primo);
     controlla(calendario, secondo);
+}
+
+// Two long names in one match, of 63 and 50 characters: at the calendar's first size, and at
+// its smallest (no tiling makes a view smaller), both blocks of matchdays and their scores read
+// whole on the first page, and every match reads whole or as its beginning ending in "…" with
+// its whole text as tip; so does every other text of the window.
+TEST_F(CalendarioTest, BothBlocksAndTheirScoresStayInSightBesideTwoLongNamesAlsoAtTheSmallestSize)
+{
+    const QString casa = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    const QString fuori = QStringLiteral("Polisportiva Intercomunale Valdarno Superiore Unit");
+    rinomina(0, casa);
+    rinomina(1, fuori);
+    frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
+    ASSERT_TRUE(calendario);
+    grid::GridView *vista = calendario->grdCal;
+    const grid::Grid &g = vista->grid();
+    const auto haLaPartita = [&] {
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            for (int c : {1, 4})
+                if (g.GetText(c, r).contains(casa) && g.GetText(c, r).contains(fuori))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(haLaPartita());
+    for (const char *misura : {"first size", "smallest"}) {
+        SCOPED_TRACE(misura);
+        if (std::string(misura) == "smallest") {
+            calendario->parentWidget()->resize(1, 1);
+            QApplication::processEvents();
+        }
+        EXPECT_LE(vista->columnViewportPosition(4) + vista->columnWidth(4), vista->viewport()->width())
+            << "the second block lies past the frame";
+        const test::CelleLette prima = test::LeggiPrimaPagina(vista);
+        int punteggi = 0;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            for (int c : {2, 5})
+                if (const QString punteggio = g.GetText(c, r);
+                    !prima.celle.value({c - 1, r}).isEmpty() && punteggio.contains(QStringLiteral(" - "))) {
+                    ++punteggi;
+                    EXPECT_EQ(prima.celle.value({c, r}), punteggio) << "row " << r;
+                }
+        EXPECT_GT(punteggi, 0);
+        const QStringList nonLetti = test::TestiNonLetti(vista, test::Accorciati::ConSuggerimento);
+        EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+        const QStringList difetti = test::TestiNonLeggibili(calendario);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
 }

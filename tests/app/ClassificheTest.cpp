@@ -272,6 +272,56 @@ TEST_F(ClassificheTest, EveryFigureNameAndHeadingReadsWholeAtTheFirstOpening)
     }
 }
 
+// A team of 63 characters with an owner of 61: at the standings' first size, and at their
+// smallest (no tiling makes a view smaller), every team's points read whole on the first page
+// beside the names, and every name reads whole or as its beginning ending in "…" with its
+// whole text as tip; so does every other text of the window.
+TEST_F(ClassificheTest, ThePointsStayInSightBesideALongTeamAndOwnerAlsoAtTheSmallestSize)
+{
+    const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    const QString presidente = QStringLiteral("Gianfilippo Maria Bartolomeo Degli Esposti di Valdarno Sopra");
+    stagione.db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1', Presidente = '%2' WHERE ID = %3;")
+            .arg(squadra, presidente)
+            .arg(stagione.squadre.squadre[0]));
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    ASSERT_TRUE(classifica);
+    classifica->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+    QApplication::processEvents();
+    auto *vista = classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"));
+    ASSERT_TRUE(vista);
+    const grid::Grid &g = vista->grid();
+    ASSERT_EQ(g.GetText(3, 0), QStringLiteral("PT"));
+    for (const char *misura : {"first size", "smallest"}) {
+        SCOPED_TRACE(misura);
+        if (std::string(misura) == "smallest") {
+            classifica->parentWidget()->resize(1, 1);
+            QApplication::processEvents();
+        }
+        const test::CelleLette prima = test::LeggiPrimaPagina(vista);
+        EXPECT_EQ(prima.intestazioni.value(3), QStringLiteral("PT"));
+        int righe = 0;
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            if (prima.celle.value({1, r}).isEmpty())
+                continue;
+            ++righe;
+            EXPECT_EQ(prima.celle.value({3, r}), g.GetText(3, r)) << "the points of " << qPrintable(g.GetText(1, r));
+        }
+        EXPECT_GT(righe, 0);
+        const QStringList nonLetti = test::TestiNonLetti(vista, test::Accorciati::ConSuggerimento);
+        EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+        const QStringList difetti = test::TestiNonLeggibili(classifica);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
+    // The names are too long for any of the two sizes.
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        if (g.GetText(1, r) == squadra) {
+            EXPECT_TRUE(test::LeggiCelle(vista).celle.value({1, r}).endsWith(u'…'));
+        }
+    }
+}
+
 TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)
 {
     auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());

@@ -3,6 +3,7 @@
 #include "common/gui/EtichettaAccorciata.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/support/CelleLette.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QAbstractButton>
 #include <QAbstractSeries>
@@ -237,8 +238,15 @@ void controllaBarraLaterale(QLabel *barra, QStringList &difetti)
             massimo = std::max(massimo, contrasto(immagine.pixelColor(x, y), QColor(banda)));
         }
     }
+    // A caption longer than the bar runs out at its top, its last letters cut there.
+    bool inCima = false;
+    for (int y = 0; y < std::min(2, immagine.height()) && !inCima; ++y)
+        for (int x = 1; x < ultima && !inCima; ++x)
+            inCima = immagine.pixel(x, y) != immagine.pixel(0, y);
     if (sulBordo)
         difetti << QStringLiteral("%1: la didascalia è tagliata dal bordo della barra").arg(nomeControllo(barra));
+    else if (inCima)
+        difetti << QStringLiteral("%1: la didascalia esce dalla cima della barra").arg(nomeControllo(barra));
     else if (pixelDidascalia > 0 && massimo < 4.5)
         difetti << QStringLiteral("%1: la didascalia si legge appena sulla sfumatura (contrasto %2)")
                        .arg(nomeControllo(barra))
@@ -397,8 +405,22 @@ void controllaIntestazioni(QHeaderView *intestazione, QStringList &difetti)
     }
 }
 
+// A name the grid draws shortened to its cell, ending in "…", with the whole name as its tip: a
+// person reads it under the mouse. A figure, or a choice of a list cell, is never read so.
+bool accorciatoConSuggerimento(grid::GridView *vista, int colonna, int riga)
+{
+    const QString testo = vista->grid().shownText(colonna, riga);
+    if (TestoDiCifre(testo) || !vista->cellShortened(colonna, riga))
+        return false;
+    const bool mostrato = vista->showTipAt(colonna, riga, vista->viewport()->mapToGlobal(QPoint(1, 1)));
+    const bool intero = mostrato && QToolTip::text() == testo;
+    QToolTip::hideText();
+    return intero;
+}
+
 // The cells of the grid a person sees: each text within its column (a list cell with its
-// arrow too). A column cut in many rows is one fault, with its first cell.
+// arrow too), or a name shortened with its tip. A column cut in many rows is one fault, with
+// its first cell.
 void controllaCelle(grid::GridView *vista, QStringList &difetti)
 {
     grid::Grid &g = vista->grid();
@@ -431,7 +453,7 @@ void controllaCelle(grid::GridView *vista, QStringList &difetti)
             const QVariant carattere = vista->model()->index(r, c).data(Qt::FontRole);
             const QFontMetrics fm(carattere.isValid() ? carattere.value<QFont>() : vista->font());
             const int serve = fm.horizontalAdvance(testo) + (elenco ? kFrecciaCella : 2 * kMargineCella);
-            if (serve <= larghezza + kTolleranza)
+            if (serve <= larghezza + kTolleranza || (!elenco && accorciatoConSuggerimento(vista, c + 1, r + 1)))
                 continue;
             if (tagliate++ == 0) {
                 primo = QStringLiteral("\"%1\" della cella %2,%3").arg(testo).arg(c + 1).arg(r + 1);
@@ -463,8 +485,16 @@ void controllaCampo(QLineEdit *campo, QStringList &difetti)
         cornice = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, campo);
     const int ha = campo->contentsRect().width() - margini.left() - margini.right() - 2 * cornice - 4;
     const int serve = campo->fontMetrics().horizontalAdvance(testo);
-    if (serve > ha + kTolleranza)
+    if (serve <= ha + kTolleranza)
+        return;
+    // A name longer than its field reads from its start, and on as the person moves in it; a
+    // figure or a date reads whole.
+    static const QRegularExpression lettera(QStringLiteral("\\p{L}"));
+    if (!lettera.match(testo).hasMatch())
         difetti << tagliato(campo, testo, serve, ha);
+    else if (const QString letto = NonLettoDalPrincipio(campo, testo); !letto.isEmpty())
+        difetti << QStringLiteral("%1: \"%2\" mostra la fine senza il principio (%3)")
+                       .arg(nomeControllo(campo), testo, letto);
 }
 
 void controllaCombo(QComboBox *combo, QStringList &difetti)
@@ -485,7 +515,8 @@ void controllaCombo(QComboBox *combo, QStringList &difetti)
         combo->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, combo);
     const int icona = opzioni.currentIcon.isNull() ? 0 : combo->iconSize().width() + 4;
     const int serve = combo->fontMetrics().horizontalAdvance(testo) + icona;
-    if (serve > spazio.width() + kTolleranza)
+    // A name shortened where the box ends, whole as its tip, is read under the mouse.
+    if (serve > spazio.width() + kTolleranza && !NonLettoIntero(combo, testo).isEmpty())
         difetti << tagliato(combo, testo, serve, spazio.width());
 }
 

@@ -1,12 +1,14 @@
 // The window audit's eye: a control too narrow for its text, a caption that runs into its
 // neighbour, a stray "&" and an English word are each seen, and a window whose texts are whole
 // and Italian is passed. Each case is a small window of its own.
+#include "common/gui/ComboAccorciata.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ControlliLeggibili.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,9 +42,24 @@ template <class W> W *posto(W *controllo, int x, int y, int larghezza, int altez
     return controllo;
 }
 
-// A view's side bar, 24 px across, black, with "Testuale" written upwards in `colore`, its
+const QString kNomeLungo = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+
+// A grid of one column 60 px wide holding `testo`, drawn ending in "…" where it is longer.
+void grigliaCon(QWidget &f, const QString &testo)
+{
+    auto *griglia = posto(new grid::GridView(&f), 10, 10, 300, 100);
+    grid::Grid &g = griglia->grid();
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setColWidth(1, 60 / grid::GridView::kPixelsPerChar);
+    g.SetText(1, 1, testo);
+    griglia->refresh();
+}
+
+// A view's side bar, 24 px across, black, with `didascalia` written upwards in `colore`, its
 // line starting `dalBordo` pixels from the bar's left edge.
-void barraLaterale(QWidget &f, const QColor &colore, int dalBordo)
+void barraLaterale(QWidget &f, const QColor &colore, int dalBordo,
+                   const QString &didascalia = QStringLiteral("Testuale"))
 {
     auto *barra = posto(new QLabel(&f), 10, 10, 24, 180);
     barra->setObjectName(QStringLiteral("picLogo"));
@@ -52,7 +69,7 @@ void barraLaterale(QWidget &f, const QColor &colore, int dalBordo)
     p.setPen(colore);
     p.translate(dalBordo, immagine.height() - 16);
     p.rotate(-90);
-    p.drawText(QPoint(0, p.fontMetrics().ascent()), QStringLiteral("Testuale"));
+    p.drawText(QPoint(0, p.fontMetrics().ascent()), didascalia);
     p.end();
     barra->setPixmap(immagine);
 }
@@ -81,7 +98,8 @@ void graficoConPulsanti(QWidget &f, bool margini)
 TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
 {
     const Caso casi[] = {
-        {"etichetta intera", [](QWidget &f) { posto(new QLabel(QStringLiteral("Giornata:"), &f), 10, 10, 200, 20); }, ""},
+        {"etichetta intera", [](QWidget &f) { posto(new QLabel(QStringLiteral("Giornata:"), &f), 10, 10, 200, 20); },
+         ""},
         {"etichetta tagliata",
          [](QWidget &f) { posto(new QLabel(QStringLiteral("Luogo di nascita:"), &f), 10, 10, 40, 20); }, "tagliato"},
         {"etichetta oltre il contenitore",
@@ -106,12 +124,28 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
          "si sovrappone"},
         {"pulsante tagliato", [](QWidget &f) { posto(new QPushButton(QStringLiteral("Esporta"), &f), 10, 10, 30, 26); },
          "tagliato"},
-        {"pulsante intero", [](QWidget &f) { posto(new QPushButton(QStringLiteral("&Esporta"), &f), 10, 10, 90, 26); }, ""},
+        {"pulsante intero", [](QWidget &f) { posto(new QPushButton(QStringLiteral("&Esporta"), &f), 10, 10, 90, 26); },
+         ""},
         {"casella tagliata",
          [](QWidget &f) { posto(new QCheckBox(QStringLiteral("Sovrascrivi i file del sito"), &f), 10, 10, 80, 20); },
          "tagliato"},
-        {"campo tagliato",
-         [](QWidget &f) { posto(new QLineEdit(QStringLiteral("15/04/1981"), &f), 10, 10, 40, 24); }, "tagliato"},
+        {"campo tagliato", [](QWidget &f) { posto(new QLineEdit(QStringLiteral("15/04/1981"), &f), 10, 10, 40, 24); },
+         "tagliato"},
+        {"nome lungo dal principio",
+         [](QWidget &f) {
+             auto *campo = posto(new QLineEdit(kNomeLungo, &f), 10, 10, 120, 24);
+             campo->setCursorPosition(0);
+         },
+         ""},
+        {"nome lungo dalla fine", [](QWidget &f) { posto(new QLineEdit(kNomeLungo, &f), 10, 10, 120, 24); },
+         "mostra la fine senza il principio"},
+        {"nome accorciato in un elenco",
+         [](QWidget &f) { posto(new ComboAccorciata(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, ""},
+        {"nome tagliato in un elenco",
+         [](QWidget &f) { posto(new QComboBox(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, "tagliato"},
+        {"nome accorciato in una cella", [](QWidget &f) { grigliaCon(f, kNomeLungo); }, ""},
+        {"cifra accorciata in una cella", [](QWidget &f) { grigliaCon(f, QStringLiteral("1234567,500")); },
+         "della cella 1,1"},
         {"schede dietro le frecce",
          [](QWidget &f) {
              auto *schede = posto(new QTabWidget(&f), 10, 10, 150, 100);
@@ -158,7 +192,8 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
              l->setTextFormat(Qt::PlainText);
          },
          ""},
-        {"assi del grafico sotto i pulsanti", [](QWidget &f) { graficoConPulsanti(f, false); }, "del grafico finisce sotto"},
+        {"assi del grafico sotto i pulsanti", [](QWidget &f) { graficoConPulsanti(f, false); },
+         "del grafico finisce sotto"},
         {"assi del grafico sopra i pulsanti", [](QWidget &f) { graficoConPulsanti(f, true); }, ""},
         {"anno stretto tra le frecce",
          [](QWidget &f) {
@@ -167,15 +202,19 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
              anno->setValue(2026);
          },
          "\"2026\" tagliato"},
-        {"anno intero", [](QWidget &f) {
+        {"anno intero",
+         [](QWidget &f) {
              auto *anno = posto(new QSpinBox(&f), 10, 10, 90, 24);
              anno->setRange(1900, 2100);
              anno->setValue(2026);
-         }, ""},
+         },
+         ""},
         {"didascalia della barra leggibile", [](QWidget &f) { barraLaterale(f, Qt::white, 4); }, ""},
         {"didascalia scura sul nero", [](QWidget &f) { barraLaterale(f, QColor(40, 40, 40), 4); }, "si legge appena"},
-        {"didascalia al bordo della barra", [](QWidget &f) { barraLaterale(f, Qt::white, -2); },
-         "tagliata dal bordo"},
+        {"didascalia al bordo della barra", [](QWidget &f) { barraLaterale(f, Qt::white, -2); }, "tagliata dal bordo"},
+        {"didascalia oltre la cima della barra",
+         [](QWidget &f) { barraLaterale(f, Qt::white, 4, QStringLiteral("Testuale: ") + kNomeLungo); },
+         "esce dalla cima"},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);

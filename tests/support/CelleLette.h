@@ -1,8 +1,8 @@
 #pragma once
-// What a person reads in a grid, cell by cell and heading by heading, scrolling it from end
-// to end: the part of each text the view draws that shows inside its viewport and its cell
-// (ParteVisibile), a text cut with "…" as it is cut, the most of it that shows at one place
-// of the scroll bars. Each text goes to the cell, or the column heading, under the point where
+// What a person reads in a grid, cell by cell and heading by heading, on its first page or
+// scrolling it from end to end: the part of each text the view draws that shows inside its
+// viewport and its cell (ParteVisibile), a text cut with "…" as it is cut, the most of it that
+// shows at one place of the scroll bars. Each text goes to the cell, or the column heading, under the point where
 // it starts.
 #include "platform/grid/gui/GridView.h"
 #include "tests/support/TestiDisegnati.h"
@@ -24,14 +24,41 @@ struct CelleLette
     QMap<int, QString> intestazioni;          // by column of the grid, from 1
 };
 
-inline CelleLette LeggiCelle(grid::GridView *vista)
+namespace dettaglio {
+
+// Adds to `lette` what `vista` shows where its scroll bars stand now, its column headings too
+// when asked: each text the longer of what it showed before and what it shows here.
+inline void LeggiQui(grid::GridView *vista, CelleLette &lette, bool intestazioni)
 {
-    CelleLette lette;
     const auto tieni = [](auto &letti, const auto &chiave, const TestoDisegnato &t) {
         const QString parte = ParteVisibile(t);
         if (parte.size() > letti.value(chiave).size())
             letti.insert(chiave, parte);
     };
+    QHeaderView *intestazione = vista->horizontalHeader();
+    if (intestazioni)
+        for (const TestoDisegnato &t : TestiDisegnati(intestazione->viewport()))
+            if (const int sezione = intestazione->logicalIndexAt(t.punto.toPoint()); sezione >= 0)
+                tieni(lette.intestazioni, sezione + 1, t);
+    for (const TestoDisegnato &t : TestiDisegnati(vista->viewport()))
+        if (const auto [c, r] = vista->cellAt(t.punto.toPoint()); c > 0 && r > 0)
+            tieni(lette.celle, std::pair{c, r}, t);
+}
+
+} // namespace dettaglio
+
+// What a person reads of `vista` on its first page, without scrolling it: the part of each
+// text inside the viewport with the scroll bars where they stand.
+inline CelleLette LeggiPrimaPagina(grid::GridView *vista)
+{
+    CelleLette lette;
+    dettaglio::LeggiQui(vista, lette, true);
+    return lette;
+}
+
+inline CelleLette LeggiCelle(grid::GridView *vista)
+{
+    CelleLette lette;
     QScrollBar *orizzontale = vista->horizontalScrollBar();
     QScrollBar *verticale = vista->verticalScrollBar();
     const int primaX = orizzontale->value(), primaY = verticale->value();
@@ -43,15 +70,9 @@ inline CelleLette LeggiCelle(grid::GridView *vista)
     const int passoY = passo(vista->verticalScrollMode(), verticale);
     for (int x = orizzontale->minimum();; x = std::min(orizzontale->maximum(), x + passoX)) {
         orizzontale->setValue(x);
-        QHeaderView *intestazione = vista->horizontalHeader();
-        for (const TestoDisegnato &t : TestiDisegnati(intestazione->viewport()))
-            if (const int sezione = intestazione->logicalIndexAt(t.punto.toPoint()); sezione >= 0)
-                tieni(lette.intestazioni, sezione + 1, t);
         for (int y = verticale->minimum();; y = std::min(verticale->maximum(), y + passoY)) {
             verticale->setValue(y);
-            for (const TestoDisegnato &t : TestiDisegnati(vista->viewport()))
-                if (const auto [c, r] = vista->cellAt(t.punto.toPoint()); c > 0 && r > 0)
-                    tieni(lette.celle, std::pair{c, r}, t);
+            dettaglio::LeggiQui(vista, lette, y == verticale->minimum());
             if (y >= verticale->maximum())
                 break;
         }
@@ -71,25 +92,28 @@ inline bool TestoDiCifre(const QString &testo)
 }
 
 enum class Accorciati {
-    No,             // every text reads whole
-    ConSuggerimento // a text that is no figure may read as its beginning ending in "…", whole as its tip
+    No,               // every text reads whole
+    ConSuggerimento,  // a text that is no figure may read as its beginning ending in "…", whole as its tip
+    AncheIntestazioni // so may a heading that is no figure (a name heading its column)
 };
 
 // The texts of the shown columns of `vista` that a person does not read as `accorciati` says,
-// headings of one line included (always whole), each as "cell 20,3: «68,8…» for «68,800»".
+// headings of one line included (whole, unless `accorciati` says otherwise), each as
+// "cell 20,3: «68,8…» for «68,800»".
 inline QStringList TestiNonLetti(grid::GridView *vista, Accorciati accorciati)
 {
     const grid::Grid &g = vista->grid();
     const CelleLette lette = LeggiCelle(vista);
     const auto accorciatoConSuggerimento = [&](int c, int r, const QString &letto, const QString &intero) {
-        if (accorciati != Accorciati::ConSuggerimento || TestoDiCifre(intero) || !letto.endsWith(u'…')
-            || !intero.startsWith(letto.chopped(1)))
+        if (accorciati == Accorciati::No || (r == 0 && accorciati != Accorciati::AncheIntestazioni)
+            || TestoDiCifre(intero) || !letto.endsWith(u'…') || !intero.startsWith(letto.chopped(1)))
             return false;
-        return vista->showTipAt(c, r, vista->viewport()->mapToGlobal(QPoint(1, 1))) && QToolTip::text() == intero;
+        const bool mostrato = vista->showTipAt(c, r, vista->viewport()->mapToGlobal(QPoint(1, 1)));
+        return mostrato && QToolTip::text() == intero;
     };
     QStringList difetti;
     const auto confronta = [&](int c, int r, const QString &letto, const QString &intero) {
-        if (letto.trimmed() == intero.trimmed() || (r > 0 && accorciatoConSuggerimento(c, r, letto, intero)))
+        if (letto.trimmed() == intero.trimmed() || accorciatoConSuggerimento(c, r, letto, intero))
             return;
         const QString dove = r == 0 ? QStringLiteral("heading %1").arg(c) : QStringLiteral("cell %1,%2").arg(c).arg(r);
         difetti << QStringLiteral("%1: «%2» for «%3»").arg(dove, letto, intero);

@@ -1,10 +1,13 @@
 #include "tests/support/TestiDisegnati.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QTransform>
 #include <QWidget>
 
@@ -126,6 +129,54 @@ QString ParteVisibile(const TestoDisegnato &t)
         inizio = fine;
     }
     return visibile;
+}
+
+namespace {
+
+// What shows of the text `w` draws, the longest where it draws more than one.
+QString mostrato(QWidget *w)
+{
+    QString visto;
+    for (const TestoDisegnato &t : TestiDisegnati(w))
+        if (const QString parte = ParteVisibile(t).trimmed(); parte.size() > visto.size())
+            visto = parte;
+    return visto;
+}
+
+} // namespace
+
+QString SuggerimentoDi(QWidget *w, QPoint dove)
+{
+    // A tip fades out a while after it is hidden, its text still there: a mark no control shows
+    // takes its place first, so that a control showing none is not credited with another's.
+    const QString segno = QStringLiteral("\u2400");
+    QToolTip::showText(w->mapToGlobal(dove), segno, w);
+    QHelpEvent richiesta(QEvent::ToolTip, dove, w->mapToGlobal(dove));
+    QApplication::sendEvent(w, &richiesta);
+    const QString suggerimento = QToolTip::isVisible() && QToolTip::text() != segno ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return suggerimento;
+}
+
+QString NonLettoIntero(QWidget *w, const QString &intero)
+{
+    const QString atteso = intero.trimmed();
+    const QString visto = mostrato(w);
+    if (visto == atteso)
+        return {};
+    const QString suggerimento = SuggerimentoDi(w, QPoint(w->width() / 2, w->height() / 2));
+    if (visto.endsWith(u'…') && atteso.startsWith(visto.chopped(1)) && suggerimento.trimmed() == atteso)
+        return {};
+    return QStringLiteral("%1: «%2» for «%3», tip «%4»").arg(w->objectName(), visto, atteso, suggerimento);
+}
+
+QString NonLettoDalPrincipio(QWidget *campo, const QString &intero)
+{
+    const QString atteso = intero.trimmed();
+    const QString visto = mostrato(campo);
+    if (!visto.isEmpty() && atteso.startsWith(visto))
+        return {};
+    return QStringLiteral("%1: «%2» for «%3»").arg(campo->objectName(), visto, atteso);
 }
 
 } // namespace qvr::test

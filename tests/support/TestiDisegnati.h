@@ -28,4 +28,16 @@ QList<TestoDisegnato> TestiDisegnati(QWidget *w);
 // `ritaglio`. A text running past the frame loses the letters beyond it, the one cut there too.
 QString ParteVisibile(const TestoDisegnato &t);
 
+// The tip `w` shows with the mouse resting at `dove`, in its coordinates; empty when it shows none.
+QString SuggerimentoDi(QWidget *w, QPoint dove);
+
+// How a person reads `intero` in the control `w` (a label, a combo): empty when what shows of
+// it is the whole text, or its beginning ending in "…" with the whole text as the tip the
+// control shows under the mouse; else what shows and what the tip says.
+QString NonLettoIntero(QWidget *w, const QString &intero);
+
+// How a person reads `intero` in the field `campo` before moving in it: empty when what shows
+// is its beginning (all of it where it fits); else what shows.
+QString NonLettoDalPrincipio(QWidget *campo, const QString &intero);
+
 } // namespace qvr::test

@@ -3,13 +3,17 @@
 #include "db/records/StatisticsRecords.h"
 #include "db/settings/LeagueOptions.h"
 #include "platform/dao/Dao.h"
+#include "common/gui/WidgetPlacement.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/support/BordoColonna.h"
+#include "tests/support/CelleLette.h"
 #include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/CampoUndici.h"
 #include "views/gui/frmOpzioniTop11.h"
 #include "views/gui/frmTopFlop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -303,6 +307,58 @@ TEST_F(FinestraTopFlop, NoPlayedMatchdayClosesTheWindow)
     EXPECT_TRUE(stagione.f.ui.texts().contains(QStringLiteral(
         "Per poter visualizzare la finestra di Top & Flop è necessario che almeno una giornata sia stata giocata.")));
     EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace qvr::test
+
+namespace qvr::test {
+
+// A team of 50 characters owning a player of the Top 11: the owners' column "Tess" ends inside
+// the grid, each owner reading whole or as its beginning ending in "…" with the whole text as
+// tip, and so it stays once the user drags the names' column left of it wider, after F5 and
+// after the window is opened again with its widths.
+TEST_F(FinestraTopFlop, TheOwnersColumnEndsInsideTheGridAlsoAfterTheColumnBeforeItIsDraggedWider)
+{
+    frmTopFlop &primo = apri();
+    const grid::Grid &g = primo.grdTTit()->grid();
+    int riga = 0;
+    for (int r = 1; r <= g.MaxRows() && riga == 0; ++r)
+        if (!g.GetText(4, r).trimmed().isEmpty())
+            riga = r;
+    ASSERT_GT(riga, 0);
+    const QString proprietario = g.GetText(4, riga).split(QStringLiteral(", ")).first().trimmed();
+    const qsizetype k = Season::lega().squadre.indexOf(proprietario);
+    ASSERT_GE(k, 0) << qPrintable(proprietario);
+    const QString lungo = QStringLiteral("Polisportiva Intercomunale Valdarno Superiore Unit");
+    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                             .arg(lungo)
+                                             .arg(stagione.squadre.squadre.at(k)));
+    const auto controlla = [&](const char *quando) {
+        SCOPED_TRACE(quando);
+        QApplication::processEvents();
+        grid::GridView *vista = finestra->grdTTit();
+        ASSERT_TRUE(vista->grid().GetText(4, riga).contains(lungo));
+        EXPECT_LE(vista->columnViewportPosition(3) + vista->columnWidth(3), vista->viewport()->width());
+        const QStringList nonLetti = TestiNonLetti(vista, Accorciati::ConSuggerimento);
+        EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+    };
+    finestra.reset();
+    apri();
+    controlla("opened");
+
+    grid::GridView *vista = finestra->grdTTit();
+    const int oltre = vista->viewport()->width() - (vista->columnViewportPosition(3) + vista->columnWidth(3)) + 40;
+    TrascinaBordoColonna(vista, 2, oltre);
+    ASSERT_TRUE(vista->columnSizedByUser(2));
+    controlla("dragged");
+    QTest::keyClick(finestra.get(), Qt::Key_F5);
+    controlla("F5");
+    WidgetPlacement posto(finestra.get());
+    posizioni.SalvaGriglieForm(posto);
+    finestra.reset();
+    apri();
+    ASSERT_TRUE(finestra->grdTTit()->columnSizedByUser(2));
+    controlla("opened again");
 }
 
 } // namespace qvr::test

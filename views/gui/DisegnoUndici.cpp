@@ -37,8 +37,9 @@ void PreparaGrigliaUndici(grid::GridView *griglia)
     d.setProtect(true);
 }
 
-void ScriviRigheUndici(grid::Grid &g, const QList<RigaUndici> &righe, bool nomeGrassetto)
+void ScriviRigheUndici(grid::GridView *griglia, const QList<RigaUndici> &righe, bool nomeGrassetto)
 {
+    grid::Grid &g = griglia->grid();
     g.setReDraw(false);
     g.setMaxRows(int(righe.size()));
     for (int r = 1; r <= righe.size(); ++r) {
@@ -61,6 +62,7 @@ void ScriviRigheUndici(grid::Grid &g, const QList<RigaUndici> &righe, bool nomeG
         g.SetText(6, r, QString::number(riga.id));
     }
     g.setReDraw(true);
+    griglia->fitColumnsToTexts(1, 4, {.columns = {2, 4}});
 }
 
 QPixmap MagliaVuota(const QList<QPair<qint32, QString>> &forme, const QString &cartellaProgramma)

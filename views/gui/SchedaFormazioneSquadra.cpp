@@ -255,7 +255,7 @@ void SchedaFormazioneSquadra::CaricaFormazioneTipica()
 void SchedaFormazioneSquadra::mostraUndici(const QList<RigaUndici> &titolari, const QList<RigaUndici> &riserve)
 {
     rileggiMaglia();
-    ScriviRigheUndici(m_grdTit->grid(), titolari, true);
+    ScriviRigheUndici(m_grdTit, titolari, true);
     const QList<cStatisticheTopFlop> posti = THIS_FILE::Titolari(m_undici);
     // The pitch has eleven places; a larger formation lists its extra players in the grid only.
     for (int n = 1; n <= 11; ++n) {
@@ -266,7 +266,7 @@ void SchedaFormazioneSquadra::mostraUndici(const QList<RigaUndici> &titolari, co
         ImpostaMagliaGiocatore(c ? titolari[n - 1].id : -1, n);
     }
     lblTot->setText(TestoValore(m_undici.totale));
-    ScriviRigheUndici(m_grdRis->grid(), riserve, true);
+    ScriviRigheUndici(m_grdRis, riserve, true);
 }
 
 void SchedaFormazioneSquadra::ImpostaMagliaGiocatore(qint32 idGiocatore, int n)

@@ -152,7 +152,7 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
     grid::Grid &g = grdStats->grid();
     const double entroIlMinimo = (THIS_FILE::kLarghezzaSquadra - 1) * grid::GridView::kPixelsPerChar;
     int larghezza = 0;
-    for (int r = 0; r <= kRigheStatisticheSquadra; ++r) {
+    for (int r = 1; r <= kRigheStatisticheSquadra; ++r) {
         const QString testo = g.GetText(c, r);
         if (testo.isEmpty())
             continue;
@@ -165,6 +165,9 @@ void SchedaStatisticheSquadra::adattaLarghezza(int c)
         larghezza = std::max(larghezza, metriche.horizontalAdvance(testo));
     }
     g.setColWidth(c, std::max(THIS_FILE::kLarghezzaSquadra, std::ceil(larghezza / grid::GridView::kPixelsPerChar) + 1));
+    // The team's name heads the column as far as an ordinary name needs, a longer one in "…"
+    // with its tip.
+    grdStats->fitColumnsToTexts(c, c, {.headings = {c}});
 }
 
 ColonnaStatisticheSquadra SchedaStatisticheSquadra::colonnaDi(qint32 idSquadra, const QList<IncontroSquadra> &incontri,

@@ -183,6 +183,9 @@ void frmCalendario::Carica()
         m_ambiente.lega.GestisciErroreDB(errore, QStringLiteral("frmCalendario"));
     }
     grdCal->show();
+    // The match columns share the view with the scores and the other block, which stay in sight
+    // on the first page: a longer match ends in "…" with its tip.
+    grdCal->fitColumnsToTexts(1, 5, {.columns = {1, 4}, .figuresInSight = 1});
     grdCal->refresh();
     // The view takes the rows it was given only now: the scroll goes again, with the current
     // cell on the top row, so that the view's own following of its current cell keeps it there.

@@ -79,6 +79,7 @@ private:
     void pulsanteTipo();
     void strumentoTipo(QAction *azione);
     void sceltaColonne();
+    void adattaColonne();
     void sblocco();
     void schedaCambiata();
     void abilitaStrumenti();

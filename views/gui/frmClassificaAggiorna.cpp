@@ -51,14 +51,12 @@ void frmClassifica::AggiornaClassifica()
             rinominaVoce();
     }
     g.setReDraw(ridisegna);
-    // The figures show whole, and the teams' and presidents' names as far as the view has room,
-    // unless the user sized their columns by hand.
-    if (riuscita)
-        grdCal->fitColumnsToTexts(1, g.MaxCols(), {.columns = {1, 2}});
     g.setVisible(riuscita);
     // Without a selection no group is known: the columns stay as they are.
     if (s)
         ApplicaColonneClassifica(g, CaricaColonneClassifica(m_ambiente.lega, s->idGirone));
+    if (riuscita)
+        adattaColonne();
 
     nascondiAvanzamento();
     DisegnaGrafico();
@@ -75,10 +73,18 @@ void frmClassifica::sceltaColonne()
     ui::Ui &ui = m_ambiente.lega.ui();
     MouseInAttesa attesa(ui);
     grid::Grid &g = grdCal->grid();
-    if (const std::optional<FlagColonneClassifica> scelta =
-            ScegliColonneClassifica(m_ambiente.lega, *m_ambiente.posizioni, this, s->idGirone, ColonneVisibili(g),
-                                    m_mostraScelta))
+    if (const std::optional<FlagColonneClassifica> scelta = ScegliColonneClassifica(
+            m_ambiente.lega, *m_ambiente.posizioni, this, s->idGirone, ColonneVisibili(g), m_mostraScelta)) {
         ApplicaColonneClassifica(g, *scelta);
+        adattaColonne();
+    }
+}
+
+void frmClassifica::adattaColonne()
+{
+    // The figures show whole, and the teams' and presidents' names as far as the view has room
+    // once the points beside them are in sight, unless the user sized their columns by hand.
+    grdCal->fitColumnsToTexts(1, grdCal->grid().MaxCols(), {.columns = {1, 2}, .figuresInSight = 1});
 }
 
 void frmClassifica::DisegnaGrafico()

@@ -445,8 +445,8 @@ void frmTopFlop::calcola(LatoTopFlop lato)
     (top ? m_moduloTop : m_moduloFlop) = undici.modulo;
 
     const QList<RigaUndici> titolari = RigheUndici(undici, m_opzioni.Ordine);
-    ScriviRigheUndici((top ? m_grdTTit : m_grdFTit)->grid(), titolari, true);
-    ScriviRigheUndici((top ? m_grdTRis : m_grdFRis)->grid(), RigheRiserve(undici, m_opzioni.Ordine), false);
+    ScriviRigheUndici(top ? m_grdTTit : m_grdFTit, titolari, true);
+    ScriviRigheUndici(top ? m_grdTRis : m_grdFRis, RigheRiserve(undici, m_opzioni.Ordine), false);
 
     CampoUndici *campo = top ? m_picFormT : m_picFormF;
     // The pitch has eleven places; a larger formation lists its extra players in the grid only.

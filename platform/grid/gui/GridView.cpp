@@ -172,11 +172,15 @@ GridView::GridView(QWidget *parent)
     // The user's widening of a column is the grid's width from now on.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         THIS_FILE::guarded(m_syncing, [&] {
-            if (m_headerPressed) {
+            const bool byUser = m_headerPressed;
+            if (byUser) {
                 m_sizedByUser.insert(section + 1);
                 m_fitted.remove(section + 1);
             }
             m_grid.setColWidth(section + 1, size / kPixelsPerChar);
+            // The columns of names give the room back, or take what it leaves them, at once.
+            if (byUser && hasMeasuredNames())
+                applyFittedWidths();
         });
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -240,7 +244,7 @@ void GridView::resizeEvent(QResizeEvent *event)
     QTableView::resizeEvent(event);
     placePicture();
     // The columns of names take the room the view has now.
-    if (std::any_of(m_fitted.cbegin(), m_fitted.cend(), [](const FittedColumn &f) { return f.measured && f.ofNames; }))
+    if (hasMeasuredNames())
         applyFittedWidths();
 }
 
@@ -248,6 +252,12 @@ void GridView::moveEvent(QMoveEvent *event)
 {
     QTableView::moveEvent(event);
     placePicture();
+}
+
+bool GridView::hasMeasuredNames() const
+{
+    return std::any_of(m_fitted.cbegin(), m_fitted.cend(),
+                       [](const FittedColumn &f) { return f.measured && f.ofNames; });
 }
 
 double GridView::pixelsPerPoint() const
@@ -262,25 +272,34 @@ void GridView::refresh()
 
 double GridView::textNeed(int col, int row)
 {
+    if (col == 0 || row == 0)
+        return headingNeed(col, row, m_grid.GetText(col, row));
+    return cellTextNeed(col, row, m_grid.shownText(col, row));
+}
+
+double GridView::headingNeed(int col, int row, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
     if (!m_textWidths)
         m_textWidths = std::make_unique<TextWidths>(viewport());
-    if (col == 0 || row == 0) {
-        const QString text = m_grid.GetText(col, row);
-        if (text.trimmed().isEmpty())
-            return 0;
-        QHeaderView *header = row == 0 ? horizontalHeader() : verticalHeader();
-        double line = 0;
-        for (const QString &part : text.split(u'\n'))
-            line = std::max(line, std::ceil(m_textWidths->width(m_grid, col, row, part)));
-        return line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    }
+    QHeaderView *header = row == 0 ? horizontalHeader() : verticalHeader();
+    double line = 0;
+    for (const QString &part : text.split(u'\n'))
+        line = std::max(line, std::ceil(m_textWidths->width(m_grid, col, row, part)));
+    return line + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+double GridView::cellTextNeed(int col, int row, const QString &text)
+{
     const CellType type = m_grid.cell(col, row).fmt().type;
     if (type == CellType::ComboBox)
         return listCellWidth(m_grid, col, row);
     if (type == CellType::Picture || type == CellType::CheckBox || type == CellType::Button)
         return 0;
+    if (!m_textWidths)
+        m_textWidths = std::make_unique<TextWidths>(viewport());
     // As textWidth() measures it.
-    const QString text = m_grid.shownText(col, row);
     return text.isEmpty() ? 0 : m_textWidths->width(m_grid, col, row, text) + 2 * kCellPadding;
 }
 
@@ -317,6 +336,7 @@ GridView::FittedColumn &GridView::fittedColumn(int col)
 
 void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &names)
 {
+    m_figuresInSight = names.figuresInSight;
     const int last = std::min(lastCol, m_grid.MaxCols());
     for (int c = std::max(0, firstCol); c <= last; ++c) {
         if (m_sizedByUser.contains(c) || m_grid.ColWidth(c) <= 0) {
@@ -329,8 +349,13 @@ void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &nam
         f.whole = f.names = 0;
         for (int r = 0; r <= m_grid.MaxRows(); ++r) {
             const bool body = c > 0 && r > 0;
-            if (body && names.rows.contains(r))
+            // A name over or among figures widens their column as far as an ordinary name does.
+            if (body ? names.rows.contains(r) : c > 0 && names.headings.contains(c)) {
+                const QString text = body ? m_grid.shownText(c, r) : m_grid.GetText(c, r);
+                f.whole = std::max(f.whole, body ? cellTextNeed(c, r, text.left(NameCells::kOrdinaryName))
+                                                 : headingNeed(c, 0, text.left(NameCells::kOrdinaryName)));
                 continue;
+            }
             double &widest = body && f.ofNames ? f.names : f.whole;
             widest = std::max(widest, textNeed(c, r));
         }
@@ -338,31 +363,116 @@ void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &nam
     applyFittedWidths();
 }
 
+namespace {
+namespace THIS_FILE {
+
+// Shares `amount` pixels among columns that can each take up to their `caps`: those that need
+// less than an even share take what they need, the others share the rest evenly.
+std::vector<int> shared(int amount, const std::vector<int> &caps)
+{
+    std::vector<size_t> order(caps.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return caps[a] < caps[b]; });
+    std::vector<int> given(caps.size(), 0);
+    int left = std::max(0, amount);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int share = left / int(order.size() - k);
+        given[order[k]] = std::min(caps[order[k]], share);
+        left -= given[order[k]];
+    }
+    return given;
+}
+
+} // namespace THIS_FILE
+} // namespace
+
 void GridView::applyFittedWidths()
 {
-    const double room = roomForColumns();
-    double left = 0; // the shown columns before the column, in pixels
+    // Widths in whole pixels, as the view lays the columns out (applyLayout).
+    const auto pixels = [](double characters) { return int(std::lround(characters * kPixelsPerChar)); };
+    struct Column
+    {
+        int col = 0;
+        int width = 0;               // pixels
+        FittedColumn *fit = nullptr; // a column of names being fitted
+        int least = 0, ordinary = 0, most = 0;
+    };
+    // A column the window gave a width of its own since is the window's again.
+    for (auto it = m_fitted.begin(); it != m_fitted.end();)
+        it = it->measured && m_grid.ColWidth(it.key()) != it->shown ? m_fitted.erase(it) : std::next(it);
+    std::vector<Column> shown;
+    std::vector<std::pair<int, double>> widths; // what the fitted columns take, in characters
     for (int c = 0; c <= m_grid.MaxCols(); ++c) {
         auto it = m_fitted.find(c);
-        if (it != m_fitted.end() && it->measured) {
-            if (m_grid.ColWidth(c) != it->shown) {
-                // The window gave the column a width of its own since.
-                m_fitted.erase(it);
+        FittedColumn *fit = it != m_fitted.end() && it->measured ? &*it : nullptr;
+        const bool inView = c > 0 && !m_grid.isColHidden(c) && m_grid.ColWidth(c) > 0;
+        Column column{c, pixels(m_grid.ColWidth(c))};
+        if (fit) {
+            const double whole = fit->whole > 0 ? THIS_FILE::charactersFor(fit->whole) : 0;
+            if (!fit->ofNames || c == 0) {
+                widths.emplace_back(c, std::max(whole, fit->base));
+                column.width = pixels(widths.back().second);
             } else {
-                double width = it->whole > 0 ? THIS_FILE::charactersFor(it->whole) : 0;
-                // The names up to the frame, not a pixel over.
-                if (it->ofNames && it->names > 0)
-                    width = std::max(
-                        width, std::min(THIS_FILE::charactersFor(it->names), std::floor(room - left) / kPixelsPerChar));
-                width = std::max(width, it->base);
-                if (width != it->shown) {
-                    m_grid.setColWidth(c, width);
-                    it->shown = m_grid.ColWidth(c);
-                }
+                // From what its heading and figures need, through the window's width as far as its
+                // names need it, to every name whole.
+                const double need = std::max(whole, fit->names > 0 ? THIS_FILE::charactersFor(fit->names) : 0);
+                column.fit = fit;
+                column.least = pixels(whole);
+                column.ordinary = std::max(column.least, pixels(std::min(need, fit->base)));
+                column.most = std::max(column.ordinary, pixels(std::max(need, fit->base)));
             }
         }
-        if (c > 0 && !m_grid.isColHidden(c))
-            left += std::lround(m_grid.ColWidth(c) * kPixelsPerChar);
+        if (inView)
+            shown.push_back(column);
+        else if (column.fit)
+            widths.emplace_back(c, column.most / kPixelsPerChar); // fitted for when it shows
+    }
+
+    // The names share what the other columns up to the last one kept in sight leave of the room.
+    const int room = int(std::floor(roomForColumns()));
+    size_t inSight = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].fit)
+            inSight = i + 1;
+    inSight = std::min(shown.size(), inSight + size_t(std::max(0, m_figuresInSight)));
+    int amount = room;
+    std::vector<Column *> names;
+    for (size_t i = 0; i < inSight; ++i) {
+        if (shown[i].fit)
+            names.push_back(&shown[i]);
+        else
+            amount -= shown[i].width;
+    }
+    int least = 0, ordinary = 0;
+    for (const Column *column : names) {
+        least += column->least;
+        ordinary += column->ordinary;
+    }
+    std::vector<int> caps;
+    for (const Column *column : names)
+        caps.push_back(amount <= ordinary ? column->ordinary - column->least : column->most - column->ordinary);
+    const std::vector<int> more = THIS_FILE::shared(amount <= ordinary ? amount - least : amount - ordinary, caps);
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i]->width = (amount <= ordinary ? names[i]->least : names[i]->ordinary) + more[i];
+    // A column of names the others leave no room for on the first page is read where the user
+    // scrolls to it: whole, up to the width of the view.
+    int left = 0;
+    for (Column &column : shown) {
+        if (column.fit && left >= room)
+            column.width = std::min(column.most, std::max(column.least, room));
+        left += column.width;
+    }
+
+    for (const Column &column : shown)
+        if (column.fit)
+            widths.emplace_back(column.col, column.width / kPixelsPerChar);
+    for (const auto &[c, width] : widths) {
+        FittedColumn &fit = m_fitted[c];
+        if (width != fit.shown) {
+            m_grid.setColWidth(c, width);
+            fit.shown = m_grid.ColWidth(c);
+        }
     }
 }
 

@@ -48,13 +48,24 @@ struct CellBlock
 // whose text may end in "…", with the whole text as its tip, where the room is short.
 struct NameCells
 {
-    // Columns of names (a team's, a club's): each widens to its names as far as the view
-    // shows it on its first page, the columns left of it taking their part, never past the
-    // frame, where a text could only be cut.
+    // Columns of names (a team's, a club's): each takes the width the window gave it, or less
+    // where its names need less, and together they widen to their names as far as the view
+    // shows them on its first page: up to the frame, where a text could only be cut, short of it
+    // by the room of the columns `figuresInSight` keeps there. Where even the window's widths
+    // leave no room for those, the names give up room down to what their headings need.
     QList<int> columns{};
-    // Rows of names beside figures (an opponent under a matchday's grades): their texts take
-    // the width the rest of their column needs, and widen it no further.
+    // Rows of names beside figures (an opponent under a matchday's grades), and columns whose
+    // heading is a name over figures (a team's statistics): such a name takes the width the
+    // rest of its column needs, widened no further than a name of ordinary length needs (its
+    // first kOrdinaryName characters).
     QList<int> rows{};
+    QList<int> headings{};
+    // How many of the shown columns after the last column of names stay in sight on the view's
+    // first page, the first figures after the names (a team's points); 0: the names may take
+    // the room up to the frame.
+    int figuresInSight = 0;
+
+    static constexpr int kOrdinaryName = 20;
 };
 
 class GridView : public QTableView
@@ -107,7 +118,8 @@ public:
 
     // The widths a window gives the columns it fills: each column from `firstCol` to `lastCol`
     // takes the width its texts need now, narrower too, and never less than the window gave it:
-    // its heading and its figures whole, in the font each is drawn in, its names as `names` say.
+    // its heading and its figures whole, in the font each is drawn in, its names as `names` say
+    // (a column of names may take less than the window gave it, to leave other columns in sight).
     // The columns the user sized by hand keep their widths, and so do those of no width (a width
     // of 0 hides a column); a hidden column is fitted for when it shows. The columns of names
     // follow the view's width as it changes.
@@ -172,6 +184,10 @@ private:
         double whole = 0;
         double names = 0;
     };
+    // The width in pixels cell (col, row) needs for `text` in its font and type; a heading (row
+    // or column 0) with the header's margins.
+    double cellTextNeed(int col, int row, const QString &text);
+    double headingNeed(int col, int row, const QString &text);
     // The width in pixels cell (col, row) needs for its text, a heading with the header's margins.
     double textNeed(int col, int row);
     // The width in pixels column `col` needs for the texts of rows `firstRow` to `lastRow`.
@@ -182,6 +198,7 @@ private:
     FittedColumn &fittedColumn(int col);
     // Gives the measured columns the widths their texts need in the room the view has now.
     void applyFittedWidths();
+    bool hasMeasuredNames() const;
     // The width in pixels the viewport has for the columns at the view's present size, the
     // vertical scroll bar left out when the rows come near to needing it.
     double roomForColumns() const;
@@ -201,6 +218,7 @@ private:
     bool m_headerPressed = false; // a mouse button down on the column headers
     QSet<int> m_sizedByUser;
     QHash<int, FittedColumn> m_fitted; // by column
+    int m_figuresInSight = 0;          // NameCells::figuresInSight of the last fitting
     bool m_wholeGridDrag = false;
     QPoint m_rightPressPos;
     QPersistentModelIndex m_pressedIndex; // the cell the left button went down on

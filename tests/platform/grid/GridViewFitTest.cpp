@@ -87,7 +87,9 @@ TEST_F(GridViewFitTest, NamesTakeTheRoomTheViewShowsFiguresAndHeadingsShowWhole)
     EXPECT_EQ(suggerimento(2, 1), kLungo);
     EXPECT_EQ(lette.celle.value({3, 1}), QStringLiteral("1234567,500"));
     EXPECT_EQ(lette.intestazioni.value(3), QStringLiteral("Punti"));
-    EXPECT_LT(larghezza(3), inPixel(kLungo) / 2) << "the name under the figures widened their column";
+    EXPECT_LT(larghezza(3), inPixel(kLungo.left(NameCells::kOrdinaryName + 1))) << "the name under the figures";
+    const QString avversario = lette.celle.value({3, kRigaAvversario});
+    EXPECT_TRUE(avversario.endsWith(u'…') && kLungo.startsWith(avversario.chopped(1))) << qPrintable(avversario);
     EXPECT_EQ(suggerimento(3, kRigaAvversario), kLungo);
 
     view.resize(900, 160);
@@ -156,4 +158,196 @@ TEST_F(GridViewFitTest, ARememberedWidthIsTheUsersOnlyWhenTheUserChoseIt)
         view.setColumnsSizedByUser({});
         view.grid().setColWidth(2, kLarghezzaData);
     }
+}
+
+// A name under a matchday's grades widens their column as far as a name of ordinary length
+// needs: up to 20 characters it reads whole, capitals too, beside grades far narrower; a longer
+// one shows its first characters and "…", whole as its tip.
+TEST_F(GridViewFitTest, AnOpponentOfOrdinaryLengthReadsWholeUnderNarrowGrades)
+{
+    Grid &g = view.grid();
+    for (int r = 1; r <= 2; ++r)
+        g.SetText(3, r, QStringLiteral("6,5"));
+    g.SetText(3, 0, QStringLiteral("1"));
+    const struct
+    {
+        QString nome;
+        bool intero;
+    } casi[] = {
+        {QStringLiteral("SPORTING PIACENZA"), true},
+        {QStringLiteral("DINAMO CANTIANO"), true},
+        {QStringLiteral("MMMMMMMMMMMMMMMMMMMM"), true},
+        {QStringLiteral("POLISPORTIVA BRONTOLO VALDARNO"), false},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome.toStdString());
+        g.SetText(3, kRigaAvversario, caso.nome);
+        adatta();
+        const QString letto = qvr::test::LeggiCelle(&view).celle.value({3, kRigaAvversario});
+        if (caso.intero) {
+            EXPECT_EQ(letto, caso.nome);
+        } else {
+            EXPECT_TRUE(letto.endsWith(u'…') && caso.nome.startsWith(letto.chopped(1))) << qPrintable(letto);
+            EXPECT_GE(letto.size(), NameCells::kOrdinaryName - 3) << qPrintable(letto);
+            EXPECT_EQ(suggerimento(3, kRigaAvversario), caso.nome);
+        }
+    }
+}
+
+namespace {
+
+// A standings-like grid: two columns of names, the team's and its owner's, then figures; and
+// a grid of a team's statistics, its column headed by the team's name.
+class NomiEFigureTest : public ::testing::Test
+{
+protected:
+    void prepara(const QStringList &intestazioni, const QList<QStringList> &righe, const QList<double> &larghezze)
+    {
+        Grid &g = view.grid();
+        g.setMaxCols(int(intestazioni.size()));
+        g.setMaxRows(int(righe.size()));
+        g.setColWidth(0, 0);
+        for (int c = 1; c <= g.MaxCols(); ++c) {
+            g.SetText(c, 0, intestazioni[c - 1]);
+            g.setColWidth(c, larghezze[c - 1]);
+        }
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            for (int c = 1; c <= g.MaxCols(); ++c)
+                g.SetText(c, r, righe[r - 1][c - 1]);
+        view.resize(520, 200);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    void adatta(const NameCells &nomi)
+    {
+        view.fitColumnsToTexts(1, view.grid().MaxCols(), nomi);
+        view.refresh();
+        QApplication::processEvents();
+    }
+    QString suggerimento(int colonna, int riga)
+    {
+        return view.showTipAt(colonna, riga, view.viewport()->mapToGlobal(QPoint(1, 1))) ? QToolTip::text() : QString();
+    }
+    // The texts of a cell, or of a heading (row 0), that do not read on the first page as a
+    // person must read them there: whole, or, for a name, its beginning ending in "…" with the
+    // whole name as its tip.
+    QStringList nonLettiSullaPrimaPagina(const QList<int> &colonne, bool nomiAccorciabili)
+    {
+        const qvr::test::CelleLette lette = qvr::test::LeggiPrimaPagina(&view);
+        QStringList difetti;
+        for (int c : colonne)
+            for (int r = 0; r <= view.grid().MaxRows(); ++r) {
+                const QString intero = view.grid().GetText(c, r);
+                const QString letto = r == 0 ? lette.intestazioni.value(c) : lette.celle.value({c, r});
+                if (letto == intero)
+                    continue;
+                if (nomiAccorciabili && letto.endsWith(u'…') && intero.startsWith(letto.chopped(1))
+                    && suggerimento(c, r) == intero)
+                    continue;
+                difetti << QStringLiteral("%1,%2: «%3» for «%4»").arg(c).arg(r).arg(letto, intero);
+            }
+        return difetti;
+    }
+    int fine(int colonna) const { return view.columnViewportPosition(colonna - 1) + view.columnWidth(colonna - 1); }
+
+    GridView view;
+};
+
+const QString kSquadraLunga = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+const QString kPresidenteLungo = QStringLiteral("Gianfilippo Maria Bartolomeo Degli Esposti di Valdarno Sopra");
+
+} // namespace
+
+// With a long team and a long owner the names share what the first figures leave of the first
+// page: the points and their heading read whole there, the long names end in "…" with their
+// tips, the ordinary ones read whole. In a view wide enough every name reads whole, and with
+// names as short as the window's widths the columns keep those widths.
+TEST_F(NomiEFigureTest, ColumnsOfNamesLeaveTheFirstFiguresInSight)
+{
+    prepara({QStringLiteral("Squadra"), QStringLiteral("Presidente"), QStringLiteral("PT"), QStringLiteral("PcV"),
+             QStringLiteral("PcN")},
+            {{kSquadraLunga, kPresidenteLungo, QStringLiteral("68"), QStringLiteral("12"), QStringLiteral("3")},
+             {QStringLiteral("Brontolo FC"), QStringLiteral("Paolo Gualtieri"), QStringLiteral("7"),
+              QStringLiteral("1"), QStringLiteral("0")}},
+            {20, 23, 3.6, 3.6, 3.6});
+    const NameCells nomi{.columns = {1, 2}, .figuresInSight = 1};
+    adatta(nomi);
+    ASSERT_GT(QFontMetrics(view.font()).horizontalAdvance(kSquadraLunga + kPresidenteLungo), view.viewport()->width());
+    EXPECT_LE(fine(3), view.viewport()->width()) << "the points lie past the frame";
+    QStringList difetti = nonLettiSullaPrimaPagina({3}, false);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    difetti = nonLettiSullaPrimaPagina({1, 2}, true);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    EXPECT_NE(qvr::test::LeggiPrimaPagina(&view).celle.value({1, 1}), kSquadraLunga);
+    EXPECT_GT(view.columnWidth(1), 3 * QFontMetrics(view.font()).horizontalAdvance(QStringLiteral("M")))
+        << "the owner's name took the team's room";
+
+    view.resize(1200, 200);
+    QApplication::processEvents();
+    difetti = nonLettiSullaPrimaPagina({1, 2, 3, 4, 5}, false);
+    EXPECT_TRUE(difetti.isEmpty()) << "in a wider view:\n" << qPrintable(difetti.join(u'\n'));
+
+    view.resize(520, 200);
+    view.grid().SetText(1, 1, QStringLiteral("Inter Nos"));
+    view.grid().SetText(2, 1, QStringLiteral("Elena Carraro"));
+    adatta(nomi);
+    EXPECT_EQ(view.grid().ColWidth(1), 20) << "short names";
+    EXPECT_EQ(view.grid().ColWidth(2), 23) << "short names";
+}
+
+// A column left of a column of names dragged wider: the names' column ends at the frame, its
+// names in "…" with their tips, at once and at every fitting after; dragged so wide that the
+// names' column starts past the frame, the names read whole where the user scrolls to them.
+TEST_F(NomiEFigureTest, AColumnOfNamesPushedToTheFrameByADraggedColumnEndsThere)
+{
+    const QString lunga = QStringLiteral("Polisportiva Intercomunale Valdarno Superiore Unita");
+    prepara({QStringLiteral("R"), QStringLiteral("Nome (Squadra)"), QStringLiteral("Media"), QStringLiteral("Tess")},
+            {{QStringLiteral("P"), QStringLiteral("Torelli C. (Messina)"), QStringLiteral("6"),
+              QStringLiteral("Union Polenta")},
+             {QStringLiteral("D"), QStringLiteral("Mononi M. (Parma)"), QStringLiteral("8,333"), lunga}},
+            {2.5, 28, 6, 14});
+    view.resize(420, 200);
+    QApplication::processEvents();
+    const NameCells nomi{.columns = {2, 4}};
+    adatta(nomi);
+    ASSERT_LE(fine(4), view.viewport()->width());
+    const int spazio = view.viewport()->width() - fine(4) + 60;
+    qvr::test::TrascinaBordoColonna(&view, 2, spazio);
+    QApplication::processEvents();
+    for (const char *quando : {"at once", "fitted again"}) {
+        SCOPED_TRACE(quando);
+        if (std::string(quando) != "at once")
+            adatta(nomi);
+        EXPECT_EQ(fine(4), view.viewport()->width());
+        const QStringList difetti = nonLettiSullaPrimaPagina({1, 2, 3, 4}, true);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
+
+    qvr::test::TrascinaBordoColonna(&view, 2, view.viewport()->width());
+    adatta(nomi);
+    ASSERT_GE(view.columnViewportPosition(3), view.viewport()->width());
+    EXPECT_EQ(qvr::test::LeggiCelle(&view).celle.value({4, 2}), lunga);
+}
+
+// A column headed by a team's name over its figures: the heading widens the column as far as
+// a name of ordinary length needs, a longer one ending in "…" with the whole name as its tip,
+// inside the frame; the figures under it read whole.
+TEST_F(NomiEFigureTest, AHeadingThatIsANameWidensItsColumnAsFarAsAnOrdinaryName)
+{
+    prepara({kSquadraLunga}, {{QStringLiteral("1,375")}, {QStringLiteral("12")}}, {5});
+    view.resize(300, 200);
+    QApplication::processEvents();
+    const NameCells nomi{.headings = {1}};
+    adatta(nomi);
+    ASSERT_GT(QFontMetrics(view.font()).horizontalAdvance(kSquadraLunga), view.viewport()->width());
+    EXPECT_LE(fine(1), view.viewport()->width());
+    QStringList difetti = nonLettiSullaPrimaPagina({1}, true);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    const QString letta = qvr::test::LeggiPrimaPagina(&view).intestazioni.value(1);
+    EXPECT_GE(letta.size(), NameCells::kOrdinaryName - 3) << qPrintable(letta);
+
+    const QString ordinaria = QStringLiteral("Polisportiva Brontol");
+    view.grid().SetText(1, 0, ordinaria);
+    adatta(nomi);
+    EXPECT_EQ(qvr::test::LeggiPrimaPagina(&view).intestazioni.value(1), ordinaria);
 }
