@@ -42,7 +42,8 @@ void ComboAccorciata::paintEvent(QPaintEvent *event)
 bool ComboAccorciata::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && testoMostrato() != currentText()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
+        // An entry indented under a heading is a name all the same.
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText().trimmed(), this);
         return true;
     }
     return QComboBox::event(event);

@@ -6,9 +6,10 @@
 
 namespace qvr {
 
-EtichettaAccorciata::EtichettaAccorciata(int larghezza, QWidget *parent)
+EtichettaAccorciata::EtichettaAccorciata(int larghezza, QWidget *parent, Qt::TextElideMode dove)
     : QLabel(parent)
     , m_larghezza(larghezza)
+    , m_dove(dove)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
@@ -22,7 +23,7 @@ void EtichettaAccorciata::setText(const QString &testo)
 QString EtichettaAccorciata::testoMostrato() const
 {
     const int spazio = contentsRect().width() - 2 * margin();
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, std::max(0, spazio));
+    return fontMetrics().elidedText(text(), m_dove, std::max(0, spazio));
 }
 
 QSize EtichettaAccorciata::sizeHint() const

@@ -14,7 +14,7 @@ enum Ruolo { RuoloChiave = Qt::UserRole + 1, RuoloImmagine, RuoloRientro, RuoloT
 } // namespace
 
 ImageCombo::ImageCombo(QWidget *parent)
-    : QComboBox(parent)
+    : ComboAccorciata(parent)
 {
 }
 

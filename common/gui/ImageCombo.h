@@ -1,14 +1,16 @@
 #pragma once
 // The image combo of the view windows: a drop-down list whose entries carry, besides their
 // text, a key, the key of their picture in the combo's image list, and an indentation
-// (team headings at 0, players under them at 2).
-#include <QComboBox>
+// (team headings at 0, players under them at 2). Its entries are names of any length: the
+// one shown ends in "…" where the box ends, with its whole text as tip (ComboAccorciata).
+#include "common/gui/ComboAccorciata.h"
+
 #include <QHash>
 #include <QIcon>
 
 namespace qvr {
 
-class ImageCombo : public QComboBox
+class ImageCombo : public ComboAccorciata
 {
     Q_OBJECT
 public:

@@ -150,14 +150,19 @@ void cLogo::Draw()
         }
         if (!m_caption.isEmpty()) {
             p.setFont(m_picture->font());
-            p.setPen(coloreDidascalia(p.fontMetrics().horizontalAdvance(m_caption), H));
+            // A caption longer than the bar ends in "…" short of its top, whole as its tip.
+            m_mostrata = p.fontMetrics().elidedText(m_caption, Qt::ElideRight, std::max(0, H - 16 - kMargineSuperiore));
+            p.setPen(coloreDidascalia(p.fontMetrics().horizontalAdvance(m_mostrata), H));
             // Written upwards, the line's height lies across the bar: centred there, no letter
             // is cut by the bar's edges (a capital's top would be, at the very edge).
             p.translate(std::max(0, (W - p.fontMetrics().height()) / 2), H - 16);
             p.rotate(-90);
-            p.drawText(QPoint(0, p.fontMetrics().ascent()), m_caption);
+            p.drawText(QPoint(0, p.fontMetrics().ascent()), m_mostrata);
+        } else {
+            m_mostrata.clear();
         }
     }
+    m_picture->setToolTip(m_mostrata != m_caption ? m_caption : QString());
     m_picture->setPixmap(immagine);
 }
 

@@ -5,7 +5,8 @@
 // Side-bar mode (InitSideBar, Draw): bound to a picture box, it fills the whole box with a
 // gradient from the start colour at the bottom to the end colour at the top and writes its
 // caption upwards from near the bottom, centred across the bar, in the box's text colour where
-// that stands out from the bands under it, else in white or black. Device mode (InitSideBar2,
+// that stands out from the bands under it, else in white or black; a caption longer than the
+// bar ends in "…" short of the top, whole as the box's tip. Device mode (InitSideBar2,
 // Draw2Cicla): bound to a paint device (an image, or a widget during its paint event),
 // it fills a rectangle given in twips in one of four directions, repeated in cycles whose
 // sense alternates.
@@ -57,8 +58,12 @@ private:
     void setEndColour(qint32 colore);
     void ciclo(QPainter &p, qint32 fWidth, qint32 fHeight, int cicli);
 
+    // The room a caption leaves free at the bar's top.
+    static constexpr int kMargineSuperiore = 4;
+
     QLabel *m_picture = nullptr;
     QString m_caption;
+    QString m_mostrata; // what the bound box shows of the caption
     qint32 m_startColour = 0;
     Rgb m_start;
     qint32 m_endColour = 15;

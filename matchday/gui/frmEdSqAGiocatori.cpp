@@ -147,6 +147,8 @@ void frmEdSqA::MostraGiocatore()
     const cGiocatoreA &p = m_giocatori[m_posizione];
     m_mostrando = true;
     txtNome->setText(p.Nome.trimmed());
+    // A name longer than its field shows its start until the user moves in it.
+    txtNome->setCursorPosition(0);
     txtID->setText(QString::number(p.ID));
     cmbRuolo->setCurrentIndex(p.Ruolo >= 1 && p.Ruolo <= 4 ? p.Ruolo - 1 : -1);
     txtCodice->setText(QString::number(p.CodiceDudud));

@@ -271,6 +271,62 @@ TEST_F(RegistroVotiTest, ALongOpponentsNameIsShortenedInColumnsAsWideAsTheirGrad
         << qPrintable(letto);
 }
 
+// Opponents of 15 and 17 characters, written in capitals for the home matches: at the first
+// opening every opponent reads whole under its grades, as before the columns took the width of
+// their grades. The team on show, of 63 characters, reads in the team list whole or as its
+// beginning ending in "…" with its tip, at the register's first size and at its smallest.
+TEST_F(RegistroVotiTest, OpponentsOfOrdinaryLengthReadWholeAndALongTeamInTheListWithItsTip)
+{
+    const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    const QStringList avversari{QStringLiteral("Sporting Piacenza"), QStringLiteral("Dinamo Cantiano")};
+    const auto rinomina = [&](int k, const QString &nome) {
+        stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                                 .arg(nome)
+                                                 .arg(stagione.squadre.squadre[k]));
+    };
+    rinomina(0, squadra);
+    rinomina(1, avversari[0]);
+    rinomina(2, avversari[1]);
+    stagione.f.opzioni.AutoSempreAttivo = true;
+    stagione.f.opzioni.RegistroVotiInziaCon = 1;
+    frmRegvoti *f = apri();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    auto *elenco = controllo<ImageCombo>(f, "cmbI");
+    ASSERT_TRUE(elenco);
+    elenco->setCurrentIndex(elenco->findText(squadra, Qt::MatchEndsWith));
+    QApplication::processEvents();
+    ASSERT_EQ(elenco->currentText().trimmed(), squadra);
+
+    grid::GridView *vista = f->griglia();
+    const grid::Grid &g = griglia(f);
+    const int riga = g.MaxRows() - 1;
+    ASSERT_EQ(g.GetText(0, riga), QStringLiteral("Avversario"));
+    const test::CelleLette lette = test::LeggiCelle(vista);
+    int contro = 0;
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+        const QString avversario = g.GetText(c, riga);
+        if (avversari.contains(avversario, Qt::CaseInsensitive)) {
+            ++contro;
+            EXPECT_EQ(lette.celle.value({c, riga}), avversario) << qPrintable(g.GetText(c, 0));
+        }
+    }
+    EXPECT_GE(contro, 4);
+
+    for (const char *misura : {"first size", "smallest"}) {
+        SCOPED_TRACE(misura);
+        if (std::string(misura) == "smallest") {
+            f->parentWidget()->resize(1, 1);
+            QApplication::processEvents();
+        }
+        const QString letto = test::NonLettoIntero(elenco, squadra);
+        EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+        const QStringList difetti = test::TestiNonLeggibili(f);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
+}
+
 // A fantasy team's totals with their partials ("77,5 (75,5)") in a column the user narrowed:
 // the cell shows what fits of its text ending in "…", and the whole text as its tip, with the
 // register's tips on and off, the second window as the first.

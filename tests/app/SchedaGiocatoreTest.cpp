@@ -4,6 +4,7 @@
 // being restored, the chart and its delay, and the grade editor from the grid.
 #include "app/gui/VisteSalvate.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmCerca.h"
 #include "db/archive/SerieAMatchdays.h"
@@ -224,6 +225,51 @@ TEST_F(SchedaGiocatoreTest, TheCardsGridsReadFiguresWholeAndNamesWholeOrShortene
     leggiTutto("wider");
     EXPECT_EQ(test::LeggiCelle(f->grdTesseramenti).celle.value({1, 1}), squadra);
     EXPECT_EQ(test::LeggiCelle(f->grdSquadre).celle.value({3, rigaDelClub()}), club);
+}
+
+// A player of 60 characters, the archive field's limit, in a club of 40 registered in a team of
+// 63: at the card's first size, and at its smallest, his name label, the player list and the
+// side bar read his whole name or its beginning ending in "…" with the whole text as tip, and
+// every other text of the card reads as a person must read it.
+TEST_F(SchedaGiocatoreTest, ALongNameReadsWholeOrShortenedWithItsTipInTheLabelTheListAndTheSideBar)
+{
+    const qint32 id = stagione.squadre.rose[0][0];
+    const QString giocatore = QStringLiteral("Baretti Alessandro Maria Giovanni Battista degli Uberti Nobi");
+    const QString club = QStringLiteral("Associazione Calcio Brontolo Valdarno SS");
+    const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    ASSERT_EQ(giocatore.size(), 60);
+    ASSERT_EQ(club.size(), 40);
+    stagione.db().archiveHandle().Execute(
+        QStringLiteral("UPDATE GiocatoreA SET Nome = '%1' WHERE ID = %2;").arg(giocatore).arg(id));
+    const qsizetype posto = stagione.archivio.giocatori.indexOf(id);
+    ASSERT_GE(posto, 0);
+    stagione.db().archiveHandle().Execute(
+        QStringLiteral("UPDATE SquadraDiA SET Nome = '%1' WHERE ID = %2;")
+            .arg(club)
+            .arg(stagione.archivio.squadre[posto / test::SeasonArchive::kGiocatoriPerSquadra]));
+    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
+                                             .arg(squadra)
+                                             .arg(stagione.squadre.squadre[0]));
+    frmGiocatore *f = apriSullaScheda(id);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->lblNome->text(), giocatore);
+    for (const char *misura : {"first size", "smallest"}) {
+        SCOPED_TRACE(misura);
+        if (std::string(misura) == "smallest") {
+            f->parentWidget()->resize(1, 1);
+            QApplication::processEvents();
+        }
+        for (QWidget *controllo : std::initializer_list<QWidget *>{f->lblNome, f->cmbI}) {
+            const QString letto = test::NonLettoIntero(controllo, giocatore);
+            EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+        }
+        // The side bar writes the name and the club upwards: short of the bar's top, whole as
+        // its tip.
+        EXPECT_EQ(test::SuggerimentoDi(f->picLogo, QPoint(f->picLogo->width() / 2, f->picLogo->height() / 2)),
+                  giocatore + QStringLiteral(" - ") + club);
+        const QStringList difetti = test::TestiNonLeggibili(f);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    }
 }
 
 // The row headings of the matchday grid as a person reads them, top to bottom: a heading that

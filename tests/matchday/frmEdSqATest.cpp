@@ -29,6 +29,7 @@
 #include "tests/support/FileKrv.h"
 #include "tests/support/OlderLeagueFiles.h"
 #include "tests/support/Season.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,6 +130,36 @@ TEST_F(frmEdSqATest, ItOpensOnTheFirstTeamAtTheLastPlayedMatchday)
     EXPECT_TRUE(f->cmbGior->isVisible());
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
     EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+}
+
+// A player's name of 60 characters, the field's limit: the field "Nome" shows its start when
+// the player is shown, and when he is shown again after another.
+TEST_F(frmEdSqATest, ALongNameShowsItsStartInItsField)
+{
+    const QString lungo = QStringLiteral("Baretti Alessandro Maria Giovanni Battista degli Uberti Nobi");
+    ASSERT_EQ(lungo.size(), 60);
+    auto f = apri();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const qint32 id = f->txtID->text().toInt();
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+    f.reset();
+    db.archiveHandle().Execute(QStringLiteral("UPDATE GiocatoreA SET Nome = '%1' WHERE ID = %2;").arg(lungo).arg(id));
+    f = apri();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    // The list is in the order of the names: the player is shown when the user comes to him.
+    for (int passi = 0; f->txtID->text().toInt() != id && passi < f->numeroGiocatori(); ++passi)
+        QTest::mouseClick(f->btnSucc, Qt::LeftButton);
+    ASSERT_EQ(f->txtNome->text(), lungo);
+    ASSERT_GT(f->txtNome->fontMetrics().horizontalAdvance(lungo), f->txtNome->width());
+    QString letto = NonLettoDalPrincipio(f->txtNome, lungo);
+    EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+    const bool avanti = f->btnSucc->isEnabled();
+    QTest::mouseClick(avanti ? f->btnSucc : f->btnPrec, Qt::LeftButton);
+    QTest::mouseClick(avanti ? f->btnPrec : f->btnSucc, Qt::LeftButton);
+    ASSERT_EQ(f->txtNome->text(), lungo);
+    letto = NonLettoDalPrincipio(f->txtNome, lungo);
+    EXPECT_TRUE(letto.isEmpty()) << "shown again: " << qPrintable(letto);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 
 // The player list, first shown after the window took its size, lays its columns over its

@@ -11,7 +11,9 @@
 #include "league/gui/frmEntryInBilancio.h"
 #include "platform/dao/Dao.h"
 #include "platform/grid/gui/GridView.h"
+#include "tests/support/CelleLette.h"
 #include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/TestiDisegnati.h"
 #include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/CampoUndici.h"
 #include "views/gui/SchedaStatisticheSquadra.h"
@@ -22,6 +24,7 @@
 #include "views/topflop/StatisticheTopFlop.h"
 #include "views/topflop/UndiciTopFlop.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -486,6 +489,45 @@ TEST_F(NomeLungo, StoredBeforeInAnArchiveOfAnEarlierVersion)
     }
     ASSERT_TRUE(ApriLegaPerIndice(db, Season::indiceNellElenco(db)));
     expectOpensWithNoBoxTwice();
+}
+
+// A team of 63 characters whose owner has 61: at the window's first size and at its smallest,
+// the team combo and the statistics' heading read the name whole or as its
+// beginning ending in "…" with the whole name as tip, and the fields "Nome" and "Allenatore"
+// show the start of their texts.
+TEST_F(FinestraSquadra, ALongTeamAndOwnerReadWholeShortenedWithTheirTipOrFromTheirStart)
+{
+    const QString lungo = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    const QString presidente = QStringLiteral("Gianfilippo Maria Bartolomeo Degli Esposti di Valdarno Sopra");
+    stagione.db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1', Presidente = '%2' WHERE ID = %3;")
+            .arg(lungo, presidente)
+            .arg(squadra(0)));
+    frmSquadra &f = apri(true, true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.cmbI->currentIndex(), 0);
+    ASSERT_EQ(f.txtNome->text(), lungo);
+    SchedaStatisticheSquadra *statistiche = f.schedaStatistiche();
+    grid::GridView *griglia = statistiche->grdStats;
+    for (const char *misura : {"first size", "smallest"}) {
+        SCOPED_TRACE(misura);
+        if (std::string(misura) == "smallest")
+            f.resize(1, 1);
+        f.SSActiveTabs1->setCurrentIndex(0);
+        QApplication::processEvents();
+        const QString combo = NonLettoIntero(f.cmbI, lungo);
+        EXPECT_TRUE(combo.isEmpty()) << qPrintable(combo);
+        for (const auto &[campo, testo] : {std::pair{f.txtNome, lungo}, std::pair{f.txtPresidente, presidente}}) {
+            const QString letto = NonLettoDalPrincipio(campo, testo);
+            EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+        }
+
+        f.SSActiveTabs1->setCurrentWidget(statistiche);
+        QApplication::processEvents();
+        ASSERT_EQ(griglia->grid().GetText(1, 0), lungo);
+        const QStringList nonLetti = TestiNonLetti(griglia, Accorciati::AncheIntestazioni);
+        EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+    }
 }
 
 TEST_F(FinestraSquadra, StaleStatisticsAskAtSevenDaysNotSix)

@@ -153,6 +153,9 @@ void frmDatiSquadra::caricaSquadra()
     txtTel1->setText(s.Telef1.trimmed());
     txtTel2->setText(s.Telef2.trimmed());
     txtTel3->setText(s.Telef3.trimmed());
+    // A name longer than its field shows its start until the user moves in it.
+    for (QLineEdit *campo : {txtNome, txtPresidente})
+        campo->setCursorPosition(0);
     txtCred->setText(QString::number(s.CreditiBonus));
     txtCod->setText(s.Codice.trimmed());
     txtPwd->setText(s.Password.trimmed());

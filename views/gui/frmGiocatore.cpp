@@ -3,6 +3,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/OutsidePrograms.h"
 #include "common/WindowPlacement.h"
+#include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/RinominaVoci.h"
 #include "common/gui/frmCerca.h"

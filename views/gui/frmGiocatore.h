@@ -30,6 +30,7 @@
 namespace qvr {
 
 class CompetizionePredefinita;
+class EtichettaAccorciata;
 class frmCerca;
 class GraficoGiocatore;
 class ImageCombo;
@@ -88,7 +89,8 @@ public:
     QComboBox *cmbSq;
     QComboBox *cmbGioc;
     // "Sc&heda"
-    QLabel *lblNome, *lblRuolo, *lblFMld, *lblExtra, *lblCodice, *lblLuogo, *lblAltezza, *lblPeso;
+    EtichettaAccorciata *lblNome;
+    QLabel *lblRuolo, *lblFMld, *lblExtra, *lblCodice, *lblLuogo, *lblAltezza, *lblPeso;
     QLabel *picContainerFoto, *picFoto;
     QLabel *Label6, *Label7, *Label8;
     grid::GridView *grdSquadre, *grdTesseramenti, *grdStorico;

@@ -2,6 +2,7 @@
 // pixels) and the rules that move and grow them with the window.
 #include "views/gui/frmGiocatore.h"
 
+#include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/Named.h"
 #include "common/gui/Trascinamento.h"
@@ -166,7 +167,10 @@ void frmGiocatore::creaControlli()
 
 void frmGiocatore::creaScheda(QWidget *p)
 {
-    lblNome = THIS_FILE::etichettaIn(p, "lblNome", {}, THIS_FILE::posto(180, 120, 3400, 330));
+    // A name longer than its place ends in "…", whole as its tip.
+    lblNome = named(new EtichettaAccorciata(0, p, Qt::ElideRight), "lblNome");
+    lblNome->setGeometry(THIS_FILE::posto(180, 120, 3400, 330));
+    lblNome->setTextFormat(Qt::PlainText);
     QFont grande = lblNome->font();
     grande.setPointSizeF(12);
     grande.setBold(true);

@@ -6,6 +6,7 @@
 #include "common/MouseInAttesa.h"
 #include "common/gui/MuoviBarra.h"
 #include "common/settings/CartellaDati.h"
+#include "common/gui/EtichettaAccorciata.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/frmTemp.h"
 #include "common/settings/Opzioni.h"

@@ -351,12 +351,14 @@ void frmSquadra::MostraDatiSquadra()
     // The combo entry takes the name as stored; the fields show it trimmed.
     if (cmbI->currentIndex() >= 0)
         cmbI->impostaTesto(cmbI->currentIndex(), s.Nome);
-    txtNome->setText(s.Nome.trimmed());
-    txtPresidente->setText(s.Presidente.trimmed());
-    txtEMail->setText(s.Email.trimmed());
-    txtTel1->setText(s.Telef1.trimmed());
-    txtTel2->setText(s.Telef2.trimmed());
-    txtTel3->setText(s.Telef3.trimmed());
+    const std::pair<QLineEdit *, const QString &> campi[] = {{txtNome, s.Nome},   {txtPresidente, s.Presidente},
+                                                             {txtEMail, s.Email}, {txtTel1, s.Telef1},
+                                                             {txtTel2, s.Telef2}, {txtTel3, s.Telef3}};
+    for (const auto &[campo, testo] : campi) {
+        campo->setText(testo.trimmed());
+        // A text longer than its field shows its start, as a person reads it.
+        campo->setCursorPosition(0);
+    }
     disegnaPezzo(m_lstM, s.TipoMaglia, picMaglietta, s.ColoreMaglia1, s.ColoreMaglia2, s.ColoreMaglia3);
     disegnaPezzo(m_lstP, s.TipoPantaloncino, picPantaloncini, s.ColorePantaloncino1, s.ColorePantaloncino2, 0);
     disegnaPezzo(m_lstC, s.TipoCalzettone, picCalzettoni, s.ColoreCalzettone1, s.ColoreCalzettone2, 0);
