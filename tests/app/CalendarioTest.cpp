@@ -45,13 +45,6 @@ protected:
         return calendario;
     }
 
-    void rinomina(int squadra, const QString &nome)
-    {
-        stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
-                                                 .arg(nome)
-                                                 .arg(stagione.squadre.squadre[squadra]));
-    }
-
     test::Season stagione;
     SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
     test::SuperficieDiProva superficie{stagione.f.opzioni};
@@ -115,7 +108,7 @@ TEST_F(CalendarioTest, LongerNamesShowWholeInACalendarOpenedAgainAndInTheRestore
             EXPECT_EQ(l.disegnato.toStdString(), l.tenuto.toStdString());
     };
 
-    rinomina(0, primo);
+    stagione.rinominaSquadra(0, primo);
     {
         SCOPED_TRACE("opened again");
         frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario(), 1400);
@@ -123,7 +116,7 @@ TEST_F(CalendarioTest, LongerNamesShowWholeInACalendarOpenedAgainAndInTheRestore
         controlla(calendario, primo);
     }
 
-    rinomina(1, secondo);
+    stagione.rinominaSquadra(1, secondo);
     test::ChiudiERiapriConViste(stagione.db(), stagione.f.opzioni, viste, superficie);
     SCOPED_TRACE("restored with the league's views");
     ASSERT_EQ(superficie.wm->finestre(tipo_vista::Calendario).size(), 1);
@@ -141,8 +134,8 @@ TEST_F(CalendarioTest, BothBlocksAndTheirScoresStayInSightBesideTwoLongNamesAlso
 {
     const QString casa = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QString fuori = QStringLiteral("Polisportiva Intercomunale Valdarno Superiore Unit");
-    rinomina(0, casa);
-    rinomina(1, fuori);
+    stagione.rinominaSquadra(0, casa);
+    stagione.rinominaSquadra(1, fuori);
     frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
     ASSERT_TRUE(calendario);
     grid::GridView *vista = calendario->grdCal;

@@ -64,6 +64,18 @@ protected:
     {
         return w->findChild<T *>(QString::fromLatin1(nome));
     }
+    // A register opened by itself on the league's teams, as the options ask, on the screen.
+    frmRegvoti *apriDaSoloSulleSquadreDiLega()
+    {
+        stagione.f.opzioni.AutoSempreAttivo = true;
+        stagione.f.opzioni.RegistroVotiInziaCon = 1;
+        frmRegvoti *f = apri();
+        if (!f)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        return f;
+    }
     static grid::Grid &griglia(frmRegvoti *f) { return f->griglia()->grid(); }
     static QStringList testiRiga(frmRegvoti *f, int riga)
     {
@@ -237,15 +249,9 @@ TEST_F(RegistroVotiTest, ALongOpponentsNameIsShortenedInColumnsAsWideAsTheirGrad
 {
     const QString avversario = QStringLiteral("Associazione Sportiva Dilettantistica Borgo San Lorenzo Vecchio");
     ASSERT_EQ(avversario.size(), 63);
-    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
-                                             .arg(avversario)
-                                             .arg(stagione.squadre.squadre[1]));
-    stagione.f.opzioni.AutoSempreAttivo = true;
-    stagione.f.opzioni.RegistroVotiInziaCon = 1;
-    frmRegvoti *f = apri();
+    stagione.rinominaSquadra(1, avversario);
+    frmRegvoti *f = apriDaSoloSulleSquadreDiLega();
     ASSERT_TRUE(f);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    QApplication::processEvents();
     ASSERT_TRUE(controllo<QRadioButton>(f, "optL")->isChecked());
     grid::GridView *vista = f->griglia();
     const grid::Grid &g = griglia(f);
@@ -279,20 +285,11 @@ TEST_F(RegistroVotiTest, OpponentsOfOrdinaryLengthReadWholeAndALongTeamInTheList
 {
     const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QStringList avversari{QStringLiteral("Sporting Piacenza"), QStringLiteral("Dinamo Cantiano")};
-    const auto rinomina = [&](int k, const QString &nome) {
-        stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
-                                                 .arg(nome)
-                                                 .arg(stagione.squadre.squadre[k]));
-    };
-    rinomina(0, squadra);
-    rinomina(1, avversari[0]);
-    rinomina(2, avversari[1]);
-    stagione.f.opzioni.AutoSempreAttivo = true;
-    stagione.f.opzioni.RegistroVotiInziaCon = 1;
-    frmRegvoti *f = apri();
+    stagione.rinominaSquadra(0, squadra);
+    stagione.rinominaSquadra(1, avversari[0]);
+    stagione.rinominaSquadra(2, avversari[1]);
+    frmRegvoti *f = apriDaSoloSulleSquadreDiLega();
     ASSERT_TRUE(f);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    QApplication::processEvents();
     auto *elenco = controllo<ImageCombo>(f, "cmbI");
     ASSERT_TRUE(elenco);
     elenco->setCurrentIndex(elenco->findText(squadra, Qt::MatchEndsWith));

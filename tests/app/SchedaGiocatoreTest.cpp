@@ -177,15 +177,8 @@ TEST_F(SchedaGiocatoreTest, TheCardsGridsReadFiguresWholeAndNamesWholeOrShortene
     const qint32 id = stagione.squadre.rose[0][0];
     const QString squadra = QStringLiteral("Sporting Piazza del Mercato Vecchio");
     const QString club = QStringLiteral("Unione Sportiva Calcio Valle del Sangro");
-    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
-                                             .arg(squadra)
-                                             .arg(stagione.squadre.squadre[0]));
-    const qsizetype posto = stagione.archivio.giocatori.indexOf(id);
-    ASSERT_GE(posto, 0);
-    stagione.db().archiveHandle().Execute(
-        QStringLiteral("UPDATE SquadraDiA SET Nome = '%1' WHERE ID = %2;")
-            .arg(club)
-            .arg(stagione.archivio.squadre[posto / test::SeasonArchive::kGiocatoriPerSquadra]));
+    stagione.rinominaSquadra(0, squadra);
+    stagione.rinominaClubDi(id, club);
     for (int anno = 2021; anno <= 2025; ++anno)
         stagione.db().archiveHandle().Execute(
             QStringLiteral(
@@ -241,15 +234,8 @@ TEST_F(SchedaGiocatoreTest, ALongNameReadsWholeOrShortenedWithItsTipInTheLabelTh
     ASSERT_EQ(club.size(), 40);
     stagione.db().archiveHandle().Execute(
         QStringLiteral("UPDATE GiocatoreA SET Nome = '%1' WHERE ID = %2;").arg(giocatore).arg(id));
-    const qsizetype posto = stagione.archivio.giocatori.indexOf(id);
-    ASSERT_GE(posto, 0);
-    stagione.db().archiveHandle().Execute(
-        QStringLiteral("UPDATE SquadraDiA SET Nome = '%1' WHERE ID = %2;")
-            .arg(club)
-            .arg(stagione.archivio.squadre[posto / test::SeasonArchive::kGiocatoriPerSquadra]));
-    stagione.db().leagueHandle().Execute(QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;")
-                                             .arg(squadra)
-                                             .arg(stagione.squadre.squadre[0]));
+    stagione.rinominaClubDi(id, club);
+    stagione.rinominaSquadra(0, squadra);
     frmGiocatore *f = apriSullaScheda(id);
     ASSERT_TRUE(f);
     ASSERT_EQ(f->lblNome->text(), giocatore);

@@ -235,4 +235,23 @@ QList<std::tuple<qint32, qint32, qint32>> Season::incontriGiornata(int giornataA
     return partite;
 }
 
+void Season::rinominaSquadra(int k, const QString &nome, const QString &presidente)
+{
+    const auto testo = [](QString t) -> QString { return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\''; };
+    QString campi = QStringLiteral("Nome = ") + testo(nome);
+    if (!presidente.isEmpty())
+        campi += QStringLiteral(", Presidente = ") + testo(presidente);
+    f.db.leagueHandle().Execute(
+        QStringLiteral("UPDATE Fantasquadra SET %1 WHERE ID = %2;").arg(campi).arg(squadre.squadre.at(k)));
+}
+
+void Season::rinominaClubDi(qint32 idGiocatore, const QString &nome)
+{
+    const qsizetype posto = archivio.giocatori.indexOf(idGiocatore);
+    ASSERT_GE(posto, 0) << idGiocatore;
+    f.db.archiveHandle().Execute(QStringLiteral("UPDATE SquadraDiA SET Nome = '%1' WHERE ID = %2;")
+                                     .arg(QString(nome).replace(u'\'', QStringLiteral("''")))
+                                     .arg(archivio.squadre.at(posto / SeasonArchive::kGiocatoriPerSquadra)));
+}
+
 } // namespace qvr::test

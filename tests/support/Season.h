@@ -43,6 +43,11 @@ public:
     // The championship's matches on a Serie A matchday: (match, home team, away team).
     QList<std::tuple<qint32, qint32, qint32>> incontriGiornata(int giornataA);
 
+    // Names the league's team `k` (from 0) `nome`, and its owner `presidente` where one is
+    // given; names the Serie A club that player `idGiocatore` plays for `nome`.
+    void rinominaSquadra(int k, const QString &nome, const QString &presidente = {});
+    void rinominaClubDi(qint32 idGiocatore, const QString &nome);
+
     LeagueFactory f;
     SeasonArchive archivio;
     CompetizioniStagione competizioni;

@@ -499,10 +499,7 @@ TEST_F(FinestraSquadra, ALongTeamAndOwnerReadWholeShortenedWithTheirTipOrFromThe
 {
     const QString lungo = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QString presidente = QStringLiteral("Gianfilippo Maria Bartolomeo Degli Esposti di Valdarno Sopra");
-    stagione.db().leagueHandle().Execute(
-        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1', Presidente = '%2' WHERE ID = %3;")
-            .arg(lungo, presidente)
-            .arg(squadra(0)));
+    stagione.rinominaSquadra(0, lungo, presidente);
     frmSquadra &f = apri(true, true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ASSERT_EQ(f.cmbI->currentIndex(), 0);
