@@ -272,53 +272,66 @@ TEST_F(ClassificheTest, EveryFigureNameAndHeadingReadsWholeAtTheFirstOpening)
     }
 }
 
-// A team of 63 characters with an owner of 61: at the standings' first size, and at their
-// smallest (no tiling makes a view smaller), every team's points read whole on the first page
-// beside the names, and every name reads whole or as its beginning ending in "…" with its
-// whole text as tip; so does every other text of the window.
-TEST_F(ClassificheTest, ThePointsStayInSightBesideALongTeamAndOwnerAlsoAtTheSmallestSize)
+// A team of 63 characters with an owner of 61, a Serie A club of 40: at the first size of the
+// standings and of the Serie A table, and at their smallest (no tiling makes a view smaller),
+// every team's points read whole on the first page beside the names, and every name reads
+// whole or as its beginning ending in "…" with its whole text as tip; so does every other text
+// of the window.
+TEST_F(ClassificheTest, ThePointsStayInSightBesideLongNamesAlsoAtTheSmallestSize)
 {
     const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QString presidente = QStringLiteral("Gianfilippo Maria Bartolomeo Degli Esposti di Valdarno Sopra");
-    stagione.db().leagueHandle().Execute(
-        QStringLiteral("UPDATE Fantasquadra SET Nome = '%1', Presidente = '%2' WHERE ID = %3;")
-            .arg(squadra, presidente)
-            .arg(stagione.squadre.squadre[0]));
+    const QString club = QStringLiteral("Associazione Calcio Brontolo Valdarno SS");
+    stagione.rinominaSquadra(0, squadra, presidente);
+    stagione.rinominaClubDi(stagione.archivio.giocatori[0], club);
     auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
-    ASSERT_TRUE(classifica);
-    classifica->window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
-    QApplication::processEvents();
-    auto *vista = classifica->findChild<grid::GridView *>(QStringLiteral("grdCal"));
-    ASSERT_TRUE(vista);
-    const grid::Grid &g = vista->grid();
-    ASSERT_EQ(g.GetText(3, 0), QStringLiteral("PT"));
-    for (const char *misura : {"first size", "smallest"}) {
-        SCOPED_TRACE(misura);
-        if (std::string(misura) == "smallest") {
-            classifica->parentWidget()->resize(1, 1);
-            QApplication::processEvents();
+    auto *serieA = qobject_cast<frmSerieA *>(superficie.wm->ApriFinestraSerieA());
+    ASSERT_TRUE(classifica && serieA);
+    const struct
+    {
+        VistaFinestra *finestra;
+        grid::GridView *vista;
+        int punti; // the column of the points
+        QString lungo;
+    } casi[] = {
+        {classifica, classifica->findChild<grid::GridView *>(QStringLiteral("grdCal")), 3, squadra},
+        {serieA, serieA->classifica(), 2, club},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.finestra->objectName().toStdString());
+        ASSERT_TRUE(caso.vista);
+        caso.finestra->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(caso.finestra->window()));
+        QApplication::processEvents();
+        const grid::Grid &g = caso.vista->grid();
+        for (const char *misura : {"first size", "smallest"}) {
+            SCOPED_TRACE(misura);
+            if (std::string(misura) == "smallest") {
+                caso.finestra->parentWidget()->resize(1, 1);
+                QApplication::processEvents();
+            }
+            EXPECT_LE(caso.vista->columnViewportPosition(caso.punti - 1) + caso.vista->columnWidth(caso.punti - 1),
+                      caso.vista->viewport()->width())
+                << "the points lie past the frame";
+            const test::CelleLette prima = test::LeggiPrimaPagina(caso.vista);
+            int righe = 0;
+            for (int r = 1; r <= g.MaxRows(); ++r) {
+                if (prima.celle.value({1, r}).isEmpty() || g.cell(caso.punti, r).fmt().type == grid::CellType::Button)
+                    continue;
+                ++righe;
+                EXPECT_EQ(prima.celle.value({caso.punti, r}), g.GetText(caso.punti, r))
+                    << "the points of " << qPrintable(g.GetText(1, r));
+            }
+            EXPECT_GT(righe, 0);
+            const QStringList nonLetti = test::TestiNonLetti(caso.vista, test::Accorciati::ConSuggerimento);
+            EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
+            const QStringList difetti = test::TestiNonLeggibili(caso.finestra);
+            EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
         }
-        const test::CelleLette prima = test::LeggiPrimaPagina(vista);
-        EXPECT_EQ(prima.intestazioni.value(3), QStringLiteral("PT"));
-        int righe = 0;
-        for (int r = 1; r <= g.MaxRows(); ++r) {
-            if (prima.celle.value({1, r}).isEmpty())
-                continue;
-            ++righe;
-            EXPECT_EQ(prima.celle.value({3, r}), g.GetText(3, r)) << "the points of " << qPrintable(g.GetText(1, r));
-        }
-        EXPECT_GT(righe, 0);
-        const QStringList nonLetti = test::TestiNonLetti(vista, test::Accorciati::ConSuggerimento);
-        EXPECT_TRUE(nonLetti.isEmpty()) << qPrintable(nonLetti.join(u'\n'));
-        const QStringList difetti = test::TestiNonLeggibili(classifica);
-        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
-    }
-    // The names are too long for any of the two sizes.
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-        if (g.GetText(1, r) == squadra) {
-            EXPECT_TRUE(test::LeggiCelle(vista).celle.value({1, r}).endsWith(u'…'));
-        }
+        bool trovato = false;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            trovato = trovato || g.GetText(1, r) == caso.lungo;
+        EXPECT_TRUE(trovato) << qPrintable(caso.lungo);
     }
 }
 

@@ -88,8 +88,9 @@ void frmSerieA::RiempiClassifica()
     m_ordine = OrdineSerieA{};
     try {
         qvr::RiempiClassifica(m_ambiente.lega, grdClass->grid(), [this](int p) { avanzamento(p); });
-        // A two-digit negative shows whole, and the longest club's name as far as the view has room.
-        grdClass->fitColumnsToTexts(1, grdClass->grid().MaxCols(), {.columns = {1}});
+        // A two-digit negative shows whole, and the longest club's name as far as the view has room
+        // once the points beside it are in sight.
+        grdClass->fitColumnsToTexts(1, grdClass->grid().MaxCols(), {.columns = {1}, .figuresInSight = 1});
     } catch (const std::exception &e) {
         riporta(QString::fromLocal8Bit(e.what()));
     }
