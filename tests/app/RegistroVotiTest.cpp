@@ -49,6 +49,17 @@ protected:
     {
         return dynamic_cast<frmRegvoti *>(superficie.wm->ApriFinestraRegVoti());
     }
+    // A register opened on the league's teams or on the Serie A ones, as the options start it,
+    // on the screen.
+    frmRegvoti *apriAllaPrimaApertura(bool lega)
+    {
+        stagione.f.opzioni.RegistroVotiInziaCon = lega ? 1 : 0;
+        frmRegvoti *f = apri();
+        if (!f || !QTest::qWaitForWindowExposed(f))
+            return nullptr;
+        QApplication::processEvents();
+        return f;
+    }
     // A register switched to the league's teams, on the screen.
     frmRegvoti *apriSulleSquadreDiLega()
     {
@@ -186,11 +197,8 @@ TEST_F(RegistroVotiTest, AtTheFirstOpeningEveryHeadingNameAndFigureReadsWhole)
     stagione.f.opzioni.RegistroVotiMostraParz = true;
     for (bool lega : {false, true}) {
         SCOPED_TRACE(lega ? "league's teams" : "Serie A teams");
-        stagione.f.opzioni.RegistroVotiInziaCon = lega ? 1 : 0;
-        frmRegvoti *f = apri();
+        frmRegvoti *f = apriAllaPrimaApertura(lega);
         ASSERT_TRUE(f);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::processEvents();
         ASSERT_EQ(controllo<QRadioButton>(f, "optL")->isChecked(), lega);
         const QStringList nonInteri = test::TestiNonInteri(f->griglia());
         EXPECT_TRUE(nonInteri.isEmpty()) << qPrintable(nonInteri.join(u'\n'));
@@ -210,11 +218,8 @@ TEST_F(RegistroVotiTest, TheSummaryRowsWriteEveryFigureWithThreeDecimals)
     static const QRegularExpression zeroInFondo(QStringLiteral("0(?:$|\\))"));
     for (bool lega : {false, true}) {
         SCOPED_TRACE(lega ? "a fantasy team" : "a Serie A team");
-        stagione.f.opzioni.RegistroVotiInziaCon = lega ? 1 : 0;
-        frmRegvoti *f = apri();
+        frmRegvoti *f = apriAllaPrimaApertura(lega);
         ASSERT_TRUE(f);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::processEvents();
         const grid::Grid &g = griglia(f);
         const int r = g.MaxRows(), c = g.MaxCols();
         ASSERT_EQ(g.GetText(0, r - 3), QStringLiteral("Media voto"));

@@ -151,6 +151,17 @@ QList<test::PassiModali::Passo> nomeQuotidiano(const Rinomina &r)
              }}};
 }
 
+// The team data dialog, however it was opened: the team's name.
+test::PassiModali::Passo nomeNeiDatiSquadra(const Rinomina &r)
+{
+    return {QStringLiteral("frmDatiSquadra"), [nuovo = r.nuovo](QWidget &dati) {
+                auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
+                nome->selectAll();
+                QTest::keyClicks(nome, nuovo);
+                dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+            }};
+}
+
 // Mercato libero > Gestione > Dati squadra: a team's name.
 QList<test::PassiModali::Passo> nomeSquadra(const Rinomina &r)
 {
@@ -164,27 +175,24 @@ QList<test::PassiModali::Passo> nomeSquadra(const Rinomina &r)
                          schede->setCurrentIndex(i);
                  mercato.findChild<QPushButton *>(QStringLiteral("btnDati"))->click();
              }},
-            {QStringLiteral("frmDatiSquadra"),
-             [nuovo = r.nuovo](QWidget &dati) {
-                 auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
-                 nome->selectAll();
-                 QTest::keyClicks(nome, nuovo);
-                 dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
-             }},
+            nomeNeiDatiSquadra(r),
             {QStringLiteral("frmCalciomercato"),
              [](QWidget &mercato) { mercato.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }}};
 }
 
-// The team window's "Modifica dati": its team's name.
-QList<test::PassiModali::Passo> nomeNeiDatiSquadra(const Rinomina &r)
+// Squadra > Modifica dati, in the team window: its team's name.
+QList<test::PassiModali::Passo> nomeNellaFinestraSquadra(const Rinomina &r)
 {
-    return {{QStringLiteral("frmDatiSquadra"), [nuovo = r.nuovo](QWidget &dati) {
-                 auto *nome = dati.findChild<QLineEdit *>(QStringLiteral("txtNome"));
-                 nome->selectAll();
-                 QTest::keyClicks(nome, nuovo);
-                 dati.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
-             }}};
+    return {nomeNeiDatiSquadra(r)};
 }
+
+// The views that show a team's name: the card, the team window, the register, the standings
+// and the calendar.
+const QList<std::pair<QString, const char *>> kVisteDelleSquadre{{tipo_vista::Giocatore, "ID_SchedaFast"},
+                                                                 {tipo_vista::Squadra, "ID_Squadra"},
+                                                                 {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"},
+                                                                 {tipo_vista::Classifica, "id_ClassificaTestuale"},
+                                                                 {tipo_vista::Calendario, "ID_CalendarioFast"}};
 
 // Competizione > Impostazioni on the competition chosen in the main window: its name.
 QList<test::PassiModali::Passo> nomeCompetizione(const Rinomina &r)
@@ -224,29 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A team other than the one the team view and the register show: the card's league
         // list heads its roster with its name, the team view's and the register's lists name
         // it, the standings and the calendar show it.
-        Rinomina{"ATeamNotOnShowInTheMarket",
-                 {{tipo_vista::Giocatore, "ID_SchedaFast"},
-                  {tipo_vista::Squadra, "ID_Squadra"},
-                  {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"},
-                  {tipo_vista::Classifica, "id_ClassificaTestuale"},
-                  {tipo_vista::Calendario, "ID_CalendarioFast"}},
+        Rinomina{"ATeamNotOnShowInTheMarket", kVisteDelleSquadre,
                  [](VisteDopoRinomine &t) {
                      for (const QString &tipo : {tipo_vista::Giocatore, tipo_vista::RegVoti})
                          t.vista(tipo)->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
                  },
-                 QStringLiteral("Fantasquadra 05"),
-                 QStringLiteral("Brontolo Football Club Valdarno"),
-                 "id_SquadreMercatolibero",
-                 nomeSquadra},
+                 QStringLiteral("Fantasquadra 05"), QStringLiteral("Brontolo Football Club Valdarno"),
+                 "id_SquadreMercatolibero", nomeSquadra},
         // The same rename in the team window's own data dialog, on the team it shows: the
         // card's "Tesserato in:" of one of its players, the standings, the calendar and the
         // register's list show it too, as they do after the market's.
         Rinomina{"ATeamInTheTeamWindowsDataDialog",
-                 {{tipo_vista::Giocatore, "ID_SchedaFast"},
-                  {tipo_vista::Squadra, "ID_Squadra"},
-                  {tipo_vista::RegVoti, "id_StatisticheRegistrovoti"},
-                  {tipo_vista::Classifica, "id_ClassificaTestuale"},
-                  {tipo_vista::Calendario, "ID_CalendarioFast"}},
+                 kVisteDelleSquadre,
                  [](VisteDopoRinomine &t) {
                      for (const QString &tipo : {tipo_vista::Giocatore, tipo_vista::RegVoti})
                          t.vista(tipo)->findChild<QRadioButton *>(QStringLiteral("optL"))->click();
@@ -270,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                  // A name of ordinary length, which the card's narrow list shows whole.
                  QStringLiteral("Brontolo FC Valdarno"),
                  nullptr,
-                 nomeNeiDatiSquadra,
+                 nomeNellaFinestraSquadra,
                  {},
                  [](VisteDopoRinomine &t) {
                      t.vista(tipo_vista::Squadra)->findChild<QPushButton *>(QStringLiteral("btnDati"))->click();
