@@ -231,11 +231,13 @@ TEST_P(ViewsArranged, FiveViewsWrapAndTheAreaScrollsDownOnly)
             insieme |= c->geometry();
         EXPECT_EQ(insieme.width(), area()->viewport()->width());
     }
-    // Side by side, the first view's row holds as many as the width does.
-    int nellaPrimaRiga = 0;
-    for (QMdiSubWindow *c : cornici)
+    // Side by side, the first view's row holds as many as the width does at the widest minimum.
+    int nellaPrimaRiga = 0, piuLarga = 0;
+    for (QMdiSubWindow *c : cornici) {
         nellaPrimaRiga += c->y() == cornici[0]->y();
-    EXPECT_EQ(nellaPrimaRiga, std::min(5, area()->viewport()->width() / minimo(cornici[2]).width()));
+        piuLarga = std::max(piuLarga, minimo(c).width());
+    }
+    EXPECT_EQ(nellaPrimaRiga, std::min(5, area()->viewport()->width() / piuLarga));
 }
 
 // The cascade after a tiling, and once more: each view back at the size it opened with, or as
