@@ -23,6 +23,7 @@ struct JetText
 };
 
 // Every description the engine gives, in the words an Italian user of the program reads.
+// clang-format off
 const JetText kJetTexts[] = {
     {jet::kOverflow, {}, "Overflow."},
     {jet::kOutOfMemory, {}, "Memoria insufficiente."},
@@ -44,6 +45,7 @@ const JetText kJetTexts[] = {
      "rimuovere l'indice o ridefinirlo in modo da consentire voci duplicate e riprovare."},
     {jet::kFileNotFound, {}, "Impossibile trovare il file '%1'."},
     {jet::kDiskFull, {}, "Spazio insufficiente su disco."},
+    {jet::kDiskIO, {}, "Errore del disco o della rete."},
     {jet::kReadOnly, {}, "Impossibile aggiornare. Il database o l'oggetto è di sola lettura."},
     {jet::kNoTransaction, {},
      "Si è tentato di confermare o annullare una transazione senza averla prima iniziata."},
@@ -138,6 +140,7 @@ const JetText kJetTexts[] = {
     {jet::kObjectInvalid, {}, "Oggetto non valido o non più impostato."},
     {jet::kConversionError, {}, "Errore di conversione del tipo di dati."},
 };
+// clang-format on
 
 const JetText *find(int number, std::optional<JetDetail> detail)
 {

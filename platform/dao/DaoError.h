@@ -81,6 +81,7 @@ inline constexpr int kFileNotFound = 3024;
 inline constexpr int kDiskFull = 3026;
 inline constexpr int kReadOnly = 3027;
 inline constexpr int kNoTransaction = 3034;
+inline constexpr int kDiskIO = 3043; // a read or a write the disk refused
 inline constexpr int kCannotOpen = 3049;
 inline constexpr int kNullInIndex = 3058;
 inline constexpr int kCanceled = 3059;            // a statement stopped by its watch

@@ -559,6 +559,11 @@ int Workspace::TransactionDepth() const
     return THIS_FILE::impl(m_impl).conn->depth();
 }
 
+bool Workspace::TransactionEnded() const
+{
+    return THIS_FILE::impl(m_impl).conn->transactionEnded();
+}
+
 bool Workspace::HoldsFile(const QString &path) const
 {
     return THIS_FILE::impl(m_impl).conn->holdsFile(path);

@@ -210,9 +210,17 @@ public:
                           const QString &connect = {});
 
     void BeginTrans();
-    void CommitTrans();   // 3034 without a transaction
-    void Rollback();      // 3034 without a transaction
+    // 3034 without a transaction. A commit that fails leaves the level open for a rollback.
+    void CommitTrans();
+    // 3034 without a transaction; otherwise the level ends, whatever the engine meets.
+    void Rollback();
     int TransactionDepth() const;
+    // A full disk or an I/O error (or a damaged page met while writing) can make the engine
+    // end the whole transaction itself, every open level with it. From then until the
+    // outermost level is rolled back this is true: the levels are empty, every write and every
+    // commit fails with the error that ended them, and reads see the files at their last
+    // commit.
+    bool TransactionEnded() const;
     // True while a database handle of this workspace holds the file open. A file that is to
     // be replaced on disk must not be held: the workspace would go on with the old one.
     bool HoldsFile(const QString &path) const;

@@ -16,6 +16,8 @@ struct Stato
     sqlite3_vfs *reale = nullptr;
     sqlite3_vfs vfs{};
     SistemaFileOsservato::Osservatore osservatore;
+    SistemaFileOsservato::Guasto guasto;
+    bool senzaFlush = false;
 };
 Stato g_stato;
 
@@ -55,6 +57,9 @@ int leggi(sqlite3_file *f, void *b, int n, sqlite3_int64 da)
 }
 int scrivi(sqlite3_file *f, const void *b, int n, sqlite3_int64 da)
 {
+    if (g_stato.guasto)
+        if (const int guasto = g_stato.guasto(file(f)->conosciuto); guasto != SQLITE_OK)
+            return guasto;
     const int rc = reale(f)->pMethods->xWrite(reale(f), b, n, da);
     osserva(SistemaFileOsservato::Evento::DopoLaScrittura, f);
     return rc;
@@ -66,7 +71,7 @@ int tronca(sqlite3_file *f, sqlite3_int64 n)
 int sincronizza(sqlite3_file *f, int modo)
 {
     osserva(SistemaFileOsservato::Evento::PrimaDelFlush, f);
-    const int rc = reale(f)->pMethods->xSync(reale(f), modo);
+    const int rc = g_stato.senzaFlush ? SQLITE_OK : reale(f)->pMethods->xSync(reale(f), modo);
     osserva(SistemaFileOsservato::Evento::DopoIlFlush, f);
     return rc;
 }
@@ -143,7 +148,7 @@ int apri(sqlite3_vfs *, sqlite3_filename nome, sqlite3_file *f, int flags, int *
 
 } // namespace
 
-SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore)
+SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore, Guasto guasto, bool senzaFlush)
 {
     Q_ASSERT(!g_stato.osservatore);
     if (!g_stato.reale) {
@@ -155,6 +160,8 @@ SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore)
         g_stato.vfs.xOpen = &apri;
     }
     g_stato.osservatore = std::move(osservatore);
+    g_stato.guasto = std::move(guasto);
+    g_stato.senzaFlush = senzaFlush;
     sqlite3_vfs_register(&g_stato.vfs, 1);
 }
 
@@ -163,6 +170,8 @@ SistemaFileOsservato::~SistemaFileOsservato()
     sqlite3_vfs_unregister(&g_stato.vfs);
     sqlite3_vfs_register(g_stato.reale, 1);
     g_stato.osservatore = nullptr;
+    g_stato.guasto = nullptr;
+    g_stato.senzaFlush = false;
 }
 
 } // namespace qvr::test

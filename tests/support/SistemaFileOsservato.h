@@ -25,8 +25,14 @@ public:
         int flags = 0;
     };
     using Osservatore = std::function<void(Evento, const File &)>;
+    // Asked before each write: SQLITE_OK lets it through; a code of SQLite's file system
+    // (SQLITE_FULL for a disk with no room left, SQLITE_IOERR_WRITE for an I/O error) fails
+    // it with nothing written, as a write(2) refused by the disk does.
+    using Guasto = std::function<int(const File &)>;
 
-    explicit SistemaFileOsservato(Osservatore osservatore);
+    // `senzaFlush`: the flushes are observed but not made, for a test that needs no file to
+    // outlive a power cut and would otherwise wait for the disk at every commit.
+    explicit SistemaFileOsservato(Osservatore osservatore, Guasto guasto = {}, bool senzaFlush = false);
     ~SistemaFileOsservato();
     SistemaFileOsservato(const SistemaFileOsservato &) = delete;
     SistemaFileOsservato &operator=(const SistemaFileOsservato &) = delete;

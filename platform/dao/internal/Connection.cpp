@@ -192,6 +192,8 @@ int Statement::parameterCount() const
 
 bool Statement::step()
 {
+    if (m_conn->transactionEnded() && !sqlite3_stmt_readonly(m_stmt))
+        m_conn->refuseWritesOnceEnded();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         ++m_conn->m_rowsRead;
@@ -886,6 +888,7 @@ Statement Connection::prepareUser(const QString &sqlIn, const QString &callerTex
 
 void Connection::exec(const QString &sql)
 {
+    refuseWritesOnceEnded();
     char *message = nullptr;
     const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -912,11 +915,25 @@ void Connection::clearStatementCache()
     }
 }
 
+int Connection::control(const QString &sql)
+{
+    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+void Connection::refuseWritesOnceEnded() const
+{
+    if (m_ended)
+        throw *m_ended;
+}
+
 void Connection::beginTrans()
 {
     if (!m_db)
         throw jetError(jet::kInvalidOperation);
-    exec(QStringLiteral("SAVEPOINT qvr_t%1").arg(m_depth + 1));
+    const QString sql = QStringLiteral("SAVEPOINT qvr_t%1").arg(m_depth + 1);
+    const int rc = control(sql);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
     ++m_depth;
     m_generationAtBegin.append(m_generation);
 }
@@ -925,7 +942,20 @@ void Connection::commitTrans()
 {
     if (m_depth <= 0)
         throw jetError(jet::kNoTransaction);
-    exec(QStringLiteral("RELEASE qvr_t%1").arg(m_depth));
+    // Nothing of the level is left to commit, and a RELEASE now would end a savepoint of the
+    // levels begun again empty, or commit statements run in autocommit.
+    refuseWritesOnceEnded();
+    const QString sql = QStringLiteral("RELEASE qvr_t%1").arg(m_depth);
+    const int rc = control(sql);
+    if (rc != SQLITE_OK) {
+        // A commit that failed writing the files has rolled the work back, though SQLite
+        // still counts a transaction open; one refused (busy) keeps the work, which a second
+        // try could commit without what a caller that went on meanwhile lost. Either way the
+        // level is over but for its owner's rollback, and nothing more is written in it.
+        const DaoError e = error(rc, sql);
+        noteEndedTransaction(e);
+        throw e;
+    }
     --m_depth;
     m_generationAtBegin.removeLast();
     if (m_depth == 0)
@@ -936,7 +966,17 @@ void Connection::rollback()
 {
     if (m_depth <= 0)
         throw jetError(jet::kNoTransaction);
-    exec(QStringLiteral("ROLLBACK TO qvr_t%1; RELEASE qvr_t%1").arg(m_depth));
+    // The outermost level is rolled back as a whole transaction: a savepoint rolled back and
+    // released would commit an empty transaction, which writes the file's header (a new
+    // change counter) and can itself fail on a full disk.
+    const QString sql =
+        m_depth == 1 ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO qvr_t%1; RELEASE qvr_t%1").arg(m_depth);
+    const int rc = control(sql);
+    // Once SQLite ended the transaction the statement may find nothing to roll back: the
+    // level is over all the same.
+    std::optional<DaoError> failed;
+    if (rc != SQLITE_OK && !m_ended)
+        failed = describe(rc, sql);
     --m_depth;
     // Every change to a catalog moves the generation: when it has not moved since this level
     // began, the schema the rollback returns to is the one the catalogs hold. What is derived
@@ -945,11 +985,60 @@ void Connection::rollback()
         bumpGeneration();
     else
         invalidateCatalogs();
-    if (m_depth == 0)
+    if (failed) {
+        // The level's pages could not be put back (a journal that cannot be read): nothing of
+        // the transaction can be trusted, so it ends here, as when SQLite ends it itself. A
+        // failed rollback of the outermost level leaves its journal hot, and SQLite plays it
+        // back before anything reads the file again.
+        qWarning("Rollback of a transaction level failed: %s", qPrintable(failed->description()));
+        if (m_depth > 0) {
+            control(QStringLiteral("ROLLBACK"));
+            noteEndedTransaction(*failed);
+        }
+    }
+    if (m_depth == 0) {
+        m_ended.reset();
+        if (!sqlite3_get_autocommit(m_db))
+            control(QStringLiteral("ROLLBACK"));
         detachPending();
+    }
+}
+
+void Connection::noteEndedTransaction(const DaoError &cause)
+{
+    if (!m_db || m_depth <= 0 || m_ended)
+        return;
+    m_ended = cause;
+    qWarning("The transaction of %d open levels is over: %s", m_depth, qPrintable(cause.description()));
+    // What the transaction changed in the schema is gone with it, and so is what the counters
+    // and the catalogs knew of it.
+    invalidateCatalogs();
+    m_lastCounter.reset();
+    // Levels SQLite no longer has are begun again, empty, so that what reads meanwhile reads
+    // inside them; after a failed commit SQLite still counts its transaction open.
+    const bool beginAgain = sqlite3_get_autocommit(m_db);
+    for (int level = 1; beginAgain && level <= m_depth; ++level) {
+        if (control(QStringLiteral("SAVEPOINT qvr_t%1").arg(level)) != SQLITE_OK) {
+            // Reads then run in autocommit; writes and commits are refused all the same.
+            if (!sqlite3_get_autocommit(m_db))
+                control(QStringLiteral("ROLLBACK"));
+            break;
+        }
+    }
 }
 
 DaoError Connection::error(int rc, const QString &context)
+{
+    // A statement whose reading the end of the transaction cut short fails with the cause.
+    if (m_ended && m_db && (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_ABORT)
+        return *m_ended;
+    const DaoError e = describe(rc, context);
+    if (m_depth > 0 && m_db && sqlite3_get_autocommit(m_db))
+        noteEndedTransaction(e);
+    return e;
+}
+
+DaoError Connection::describe(int rc, const QString &context)
 {
     const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
     const QString message = m_db ? THIS_FILE::fromUtf16(sqlite3_errmsg16(m_db)) : QString();
@@ -988,6 +1077,8 @@ DaoError Connection::error(int rc, const QString &context)
         return jetError(jet::kLocked);
     case SQLITE_FULL:
         return jetError(jet::kDiskFull);
+    case SQLITE_IOERR:
+        return jetError(jet::kDiskIO);
     case SQLITE_READONLY:
         return jetError(jet::kReadOnly);
     case SQLITE_CORRUPT:
@@ -1255,16 +1346,17 @@ AtomicOp::~AtomicOp()
 {
     if (m_done)
         return;
-    try {
-        m_conn.exec(QStringLiteral("ROLLBACK TO qvr_op; RELEASE qvr_op"));
-    } catch (const DaoError &) {
-    }
+    // Fails harmlessly when SQLite ended the transaction itself, the savepoint with it.
+    m_conn.control(QStringLiteral("ROLLBACK TO qvr_op; RELEASE qvr_op"));
     m_conn.invalidateCatalogs();
 }
 
 void AtomicOp::commit()
 {
-    m_conn.exec(QStringLiteral("RELEASE qvr_op"));
+    m_conn.refuseWritesOnceEnded();
+    const QString sql = QStringLiteral("RELEASE qvr_op");
+    if (const int rc = m_conn.control(sql); rc != SQLITE_OK)
+        m_conn.fail(rc, sql);
     m_done = true;
 }
 

@@ -129,9 +129,20 @@ public:
     void exec(const QString &sql);              // the engine's own, one or more statements
 
     int depth() const { return m_depth; }
+    // A level begun while SQLite's transaction is ended (see transactionEnded) belongs to it.
     void beginTrans();
+    // A level that cannot be committed (SQLite ended the transaction, or refused the commit)
+    // throws and stays open: its owner rolls it back.
     void commitTrans();
+    // Never fails once a level is open: the level ends whatever SQLite answers.
     void rollback();
+    // True from the moment SQLite ended the transaction of the open levels itself (a full
+    // disk, an I/O error, a damaged page met while writing: SQLite rolls the whole transaction
+    // back and is in autocommit again) until the outermost level is rolled back. Meanwhile
+    // every level is empty, and every statement that would write, and every commit, fails
+    // with the error that ended it: nothing of the job runs outside the level its owner
+    // believes open, and nothing is committed of it. Reads see the files at their last commit.
+    bool transactionEnded() const { return m_ended.has_value(); }
 
     // A damaged file met here (SQLITE_CORRUPT) loses its record of a clean close at once,
     // and the damage listener is told (see setDamagedReadListener).
@@ -145,6 +156,8 @@ public:
     // See Workspace::RebuildUntrustedTextIndexes.
     QString rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction);
     [[noreturn]] void fail(int rc, const QString &context = {});
+    // Throws the error that ended the transaction, while it is ended (see transactionEnded).
+    void refuseWritesOnceEnded() const;
 
     // The file was found damaged: no record of a clean close vouches for it any longer, so
     // its next opening checks it in full.
@@ -190,6 +203,7 @@ public:
 
 private:
     friend class Statement;
+    friend class AtomicOp;
     void ensureOpen(const QString &nearPath);
     void giveBack(sqlite3_stmt *stmt);
     void clearStatementCache();
@@ -204,6 +218,12 @@ private:
     void removeUnusedJournal(const FileState &file);
     void removeSuperJournalsNoLongerNeeded();
     DaoError damagedFileError();
+    DaoError describe(int rc, const QString &context);
+    // A transaction SQLite ended while levels were open, or whose commit failed: noted, so
+    // that nothing more is written or committed in it (see transactionEnded).
+    void noteEndedTransaction(const DaoError &cause);
+    // The engine's own transaction statements, never refused; SQLite's answer.
+    int control(const QString &sql);
     // A file this connection checked or made, closed with nothing left to write.
     void recordCleanClose(FileState &file, const QByteArray &stamp);
 
@@ -238,6 +258,7 @@ private:
     QList<std::shared_ptr<FileState>> m_parked;
     int m_nextAlias = 1;
     int m_depth = 0;
+    std::optional<DaoError> m_ended;    // see transactionEnded
     QList<quint64> m_generationAtBegin; // by transaction level
     bool m_restricted = false;
     quint64 m_generation = 0;
