@@ -154,22 +154,39 @@ void LeagueDb::IniziaTransazione()
     m_livelli.append(Livello{});
 }
 
-void LeagueDb::ConfermaTransazione()
+bool LeagueDb::ConfermaTransazione()
 {
     if (m_iniziRifiutati > 0) {
         --m_iniziRifiutati;
-        return;
+        return !LivelloInternoFallito();
     }
     if (m_livelli.isEmpty())
-        return;
+        return true;
     // A level whose work was undone by an error report keeps nothing written after it: its
     // commit is a rollback, as the error box told the user.
-    if (m_livelli.last().fallito)
+    if (m_livelli.last().fallito) {
         workspace().Rollback();
-    else
+        m_livelli.removeLast();
+        eseguiLavoriDopoLeTransazioni();
+        return false;
+    }
+    try {
         workspace().CommitTrans();
+    } catch (const dao::DaoError &errore) {
+        // The files could not take the work (a full disk, an I/O error), or the engine had
+        // ended the transaction before: the level is rolled back, which the engine's failed
+        // commit leaves to us, and the user is told; the levels around it are failed only
+        // when the engine ended them too.
+        workspace().Rollback();
+        m_livelli.removeLast();
+        segnaFallitiSeTransazioneFinita();
+        MostraErroreDB(errore, QStringLiteral("ConfermaTransazione"));
+        eseguiLavoriDopoLeTransazioni();
+        return false;
+    }
     m_livelli.removeLast();
     eseguiLavoriDopoLeTransazioni();
+    return true;
 }
 
 void LeagueDb::AnnullaTransazione()
@@ -180,9 +197,28 @@ void LeagueDb::AnnullaTransazione()
     }
     if (m_livelli.isEmpty())
         return;
-    workspace().Rollback();
+    // The engine ends a level it is asked to roll back whatever it meets (a transaction it
+    // had already ended, a journal it cannot read): nothing is left to report here.
+    try {
+        workspace().Rollback();
+    } catch (const std::exception &e) {
+        qWarning("Rollback: %s", e.what());
+    }
     m_livelli.removeLast();
     eseguiLavoriDopoLeTransazioni();
+}
+
+bool LeagueDb::LivelloInternoFallito() const
+{
+    return !m_livelli.isEmpty() && (m_livelli.last().fallito || workspace().TransactionEnded());
+}
+
+void LeagueDb::segnaFallitiSeTransazioneFinita()
+{
+    if (!workspace().TransactionEnded())
+        return;
+    for (Livello &livello : m_livelli)
+        livello.fallito = true;
 }
 
 void LeagueDb::DopoLeTransazioni(std::function<void()> lavoro)
@@ -205,12 +241,7 @@ void LeagueDb::annullaLavoroLivelloInterno()
         return;
     // The level's work is undone and the level begun again at the same depth, so the window
     // that owns it still ends it with its own OK or Cancel.
-    try {
-        workspace().Rollback();
-    } catch (const dao::DaoError &) {
-        m_livelli.removeLast();
-        return;
-    }
+    workspace().Rollback();
     try {
         workspace().BeginTrans();
         m_livelli.last().fallito = true;
@@ -220,6 +251,8 @@ void LeagueDb::annullaLavoroLivelloInterno()
         m_livelli.removeLast();
         ++m_iniziRifiutati;
     }
+    // When the engine ended the transaction, the levels around this one lost their work too.
+    segnaFallitiSeTransazioneFinita();
 }
 
 void LeagueDb::annullaTuttiILivelli()
@@ -253,8 +286,11 @@ void LeagueDb::AnnullaTransazioneSeparata()
 
 // ---------------------------------------------------------------- the error report
 
-void LeagueDb::GestisciErroreDB(const QString &numero, const QString &descrizione, const QString &sorgente,
-                                const QString &linea)
+namespace {
+namespace THIS_FILE {
+
+void mostraErrore(ui::Ui &ui, const QString &numero, const QString &descrizione, const QString &sorgente,
+                  const QString &linea)
 {
     ui::Box box;
     box.title = QStringLiteral("Errore rilevato");
@@ -265,7 +301,22 @@ void LeagueDb::GestisciErroreDB(const QString &numero, const QString &descrizion
         + QStringLiteral("\r\n\r\n")
         + QStringLiteral("E' stata annullata l'ultima operazione al database per mantenere uno stato coerente dei "
                          "dati, ma è consigliabile riavviare il programma.");
-    m_ui.message(box);
+    ui.message(box);
+}
+
+} // namespace THIS_FILE
+} // namespace
+
+void LeagueDb::MostraErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea)
+{
+    THIS_FILE::mostraErrore(m_ui, QString::number(errore.number()), errore.description(), sorgente,
+                            QString::number(linea));
+}
+
+void LeagueDb::GestisciErroreDB(const QString &numero, const QString &descrizione, const QString &sorgente,
+                                const QString &linea)
+{
+    THIS_FILE::mostraErrore(m_ui, numero, descrizione, sorgente, linea);
     annullaLavoroLivelloInterno();
 }
 

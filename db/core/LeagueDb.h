@@ -82,18 +82,26 @@ public:
 
     // ---------------------------------------------------------------- nested transactions
     // At most five levels on the default workspace. Callers pair each IniziaTransazione with
-    // exactly one ConfermaTransazione or AnnullaTransazione:
+    // exactly one ConfermaTransazione or AnnullaTransazione, and each of the two ends its
+    // level whatever the engine meets:
     //   - a begin refused at five open levels (or failed in the engine) is remembered, and
     //     the matching commit or rollback does nothing, so it never ends another level;
     //   - a level whose work GestisciErroreDB has undone stays open and is marked failed:
-    //     what is written afterwards goes into it, and its commit rolls it back.
+    //     what is written afterwards goes into it, and its commit rolls it back;
+    //   - on a full disk or an I/O error the engine may end the whole transaction itself
+    //     (dao::Workspace::TransactionEnded): every open level is then failed, nothing more
+    //     is written until the outermost ends, and each commit rolls back;
+    //   - a commit the engine refuses (the files could not be written) rolls its level back
+    //     and shows the error report's box, without undoing a further level.
+    // ConfermaTransazione returns false when the level's work is lost (failed, ended or
+    // refused); AnnullaTransazione never fails, so a destructor may call it.
     void IniziaTransazione();
-    void ConfermaTransazione();
+    bool ConfermaTransazione();
     void AnnullaTransazione();
     // The number of levels open (0 to 5).
     int ProfonditaTransazioni() const { return int(m_livelli.size()); }
-    // True when the innermost open level is marked failed.
-    bool LivelloInternoFallito() const { return !m_livelli.isEmpty() && m_livelli.last().fallito; }
+    // True when the innermost open level is marked failed, or the engine ended the transaction.
+    bool LivelloInternoFallito() const;
     // Work whose rows must stay whatever the owners of the open levels decide afterwards (the
     // record of a mail that has gone): it runs at once when no level is open, otherwise right
     // after the outermost level has ended, committed or rolled back, or as the league closes.
@@ -115,6 +123,8 @@ public:
                           const QString &linea);
     void GestisciErroreDB(qint64 numero, const QString &descrizione, const QString &sorgente, qint64 linea);
     void GestisciErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea = 0);
+    // The box of the error report alone, for a failure whose level is already over.
+    void MostraErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea = 0);
 
     // ---------------------------------------------------------------- the league list
     // Positions 1 to n hold the leagues; position 0 is the empty entry of no league.
@@ -216,6 +226,8 @@ private:
     // Compacts a file of the open league once no handle of the workspace holds it.
     void compattaSeRilasciato(const QString &percorso);
     void annullaLavoroLivelloInterno();
+    // Once the engine has ended the transaction, no open level holds anything of its work.
+    void segnaFallitiSeTransazioneFinita();
     void annullaTuttiILivelli();
     void eseguiLavoriDopoLeTransazioni();
     // What the workspace says of a file a statement found damaged (dao::Workspace::OnDamagedRead).

@@ -5,6 +5,20 @@
 
 namespace qvr {
 
+namespace {
+namespace THIS_FILE {
+
+// Levels that work cut short by an exception left open above `livello` (begun, never ended)
+// are rolled back: whatever else ends afterwards would end them in place of its own.
+void annullaSopra(LeagueDb &db, int livello)
+{
+    while (db.ProfonditaTransazioni() > livello)
+        db.AnnullaTransazione();
+}
+
+} // namespace THIS_FILE
+} // namespace
+
 bool InLivelloProprio(LeagueDb &db, const QString &procedura, const std::function<bool()> &scrivi)
 {
     const int profondita = db.ProfonditaTransazioni();
@@ -18,22 +32,25 @@ bool InLivelloProprio(LeagueDb &db, const QString &procedura, const std::functio
     try {
         riuscito = scrivi();
     } catch (const dao::DaoError &e) {
+        THIS_FILE::annullaSopra(db, profondita + 1);
         db.GestisciErroreDB(e, procedura);
     }
-    if (!riuscito || db.LivelloInternoFallito()) {
+    THIS_FILE::annullaSopra(db, profondita + 1);
+    if (!riuscito) {
         db.AnnullaTransazione();
         return false;
     }
-    db.ConfermaTransazione();
-    return true;
+    // A level failed or ended by the engine is rolled back by its commit, which says why when
+    // nothing has said it yet.
+    return db.ConfermaTransazione();
 }
 
 LivelloComando::LivelloComando(LeagueDb &db)
     : m_db(db)
 {
-    const int profondita = db.ProfonditaTransazioni();
+    m_livello = db.ProfonditaTransazioni() + 1;
     db.IniziaTransazione();
-    m_aperto = db.ProfonditaTransazioni() == profondita + 1;
+    m_aperto = db.ProfonditaTransazioni() == m_livello;
     if (!m_aperto) {
         db.AnnullaTransazione();
         m_finito = true;
@@ -42,7 +59,12 @@ LivelloComando::LivelloComando(LeagueDb &db)
 
 LivelloComando::~LivelloComando()
 {
-    Annulla();
+    // Met while an exception unwinds the command too: nothing may leave it.
+    try {
+        Annulla();
+    } catch (const std::exception &e) {
+        qWarning("A command's level not rolled back: %s", e.what());
+    }
 }
 
 bool LivelloComando::Conferma()
@@ -50,12 +72,8 @@ bool LivelloComando::Conferma()
     if (m_finito)
         return false;
     m_finito = true;
-    if (m_db.LivelloInternoFallito()) {
-        m_db.AnnullaTransazione();
-        return false;
-    }
-    m_db.ConfermaTransazione();
-    return true;
+    THIS_FILE::annullaSopra(m_db, m_livello);
+    return m_db.ConfermaTransazione();
 }
 
 void LivelloComando::Annulla()
@@ -63,7 +81,15 @@ void LivelloComando::Annulla()
     if (m_finito)
         return;
     m_finito = true;
+    THIS_FILE::annullaSopra(m_db, m_livello);
     m_db.AnnullaTransazione();
+}
+
+void LivelloComando::Segnala(const dao::DaoError &errore, const QString &procedura)
+{
+    if (!m_finito)
+        THIS_FILE::annullaSopra(m_db, m_livello);
+    m_db.GestisciErroreDB(errore, procedura);
 }
 
 } // namespace qvr

@@ -2,12 +2,16 @@
 // stay paired with their owners, at most five are open, an error undoes the innermost
 // level's work without ending it, and nothing written after an error is committed.
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloComando.h"
 #include "db/opening/CurrentLeagueOpening.h"
 #include "tests/support/DbTestSupport.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SistemaFileOsservato.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace qvr::test {
 
@@ -16,14 +20,40 @@ namespace {
 const QString kTroppe = QStringLiteral("TROPPE TRANSAZIONI APERTE! Chiudere il programma e contattare l'autore!");
 
 // A fixture with an open league; rows are written as divisions, through the league layer's
-// own handle, and counted through the query layer's handle.
+// own handle, and counted through the query layer's handle. The league's files are reached
+// through a file system whose writes can be made to fail as a full disk or a failing one
+// fails them (no flush is made: nothing here needs to outlive a power cut).
+int g_guasto = SQLITE_OK; // the answer to every write from now on
+
+// The engine's error number of what `fai` meets, 0 when it succeeds.
+template <class F>
+int erroreDi(F &&fai)
+{
+    try {
+        fai();
+        return 0;
+    } catch (const dao::DaoError &e) {
+        return e.number();
+    }
+}
+
 class Transactions : public ::testing::Test
 {
 protected:
+    ~Transactions() override { g_guasto = SQLITE_OK; }
+    SistemaFileOsservato sistema{{}, [](const SistemaFileOsservato::File &) { return g_guasto; }, true};
     LeagueFactory f;
     LeagueDb &db = f.openLeague();
 
     void scrivi(const QString &nome) { addRow(db.leagueRecordHandle(), QStringLiteral("Divisione"), {{QStringLiteral("Nome"), nome}}); }
+    // The same, with the engine's error thrown to the caller.
+    void aggiungi(const QString &nome)
+    {
+        dao::Recordset rs = db.leagueRecordHandle().OpenRecordset(QStringLiteral("Divisione"), dao::dbOpenTable);
+        rs.AddNew();
+        rs[QStringLiteral("Nome")].SetValue(nome);
+        rs.Update();
+    }
     QStringList divisioni()
     {
         QStringList nomi;
@@ -213,6 +243,100 @@ TEST_F(Transactions, WorkAfterTheLevelsOutlastsTheirRollback)
     db.ChiudiLegaCorrente();
     f.openLeague();
     EXPECT_TRUE(divisioni().contains(QStringLiteral("alla chiusura")));
+}
+
+// The disk refuses a write of a command nested in a window's level, and SQLite ends the whole
+// transaction: the exception leaves the command, whose level ends without an error on the
+// way out (before, its rollback of a savepoint SQLite had dropped threw from a destructor and
+// the program ended), nothing more is written, the window's OK rolls back, and the next job
+// commits once the disk takes writes again.
+TEST_F(Transactions, AWriteThatEndsTheTransactionLeavesTheCommandAndWritesNothingMore)
+{
+    for (const int guasto : {SQLITE_IOERR_WRITE, SQLITE_FULL}) {
+        SCOPED_TRACE(guasto == SQLITE_FULL ? "no room left" : "an I/O error");
+        f.ui.clear();
+        bool confermata = false;
+        {
+            LivelloComando finestra(db);
+            try {
+                LivelloComando comando(db);
+                g_guasto = guasto;
+                aggiungi(QStringLiteral("del comando"));
+                ADD_FAILURE() << "the write was stored";
+            } catch (const dao::DaoError &e) {
+                // The window's slot: its caller goes on, and so does the program.
+                EXPECT_TRUE(f.engine.Workspaces(0).TransactionEnded());
+                EXPECT_EQ(erroreDi([&] { aggiungi(QStringLiteral("dopo l'errore")); }), e.number());
+                g_guasto = SQLITE_OK;
+                EXPECT_EQ(erroreDi([&] { aggiungi(QStringLiteral("con spazio di nuovo")); }), e.number());
+                db.GestisciErroreDB(e, QStringLiteral("onOk"));
+            }
+            EXPECT_TRUE(db.LivelloInternoFallito());
+            confermata = finestra.Conferma();
+        }
+        EXPECT_FALSE(confermata);
+        ASSERT_EQ(f.ui.boxes().size(), 1);
+        EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral("Errore numero %1 (%2) nel modulo onOk")
+                                                        .arg(guasto == SQLITE_FULL ? 3026 : 3043)
+                                                        .arg(guasto == SQLITE_FULL
+                                                                 ? QStringLiteral("Spazio insufficiente su disco.")
+                                                                 : QStringLiteral("Errore del disco o della rete."))))
+            << qPrintable(f.ui.boxes()[0].text);
+        EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+        EXPECT_EQ(livelliMotore(), 0);
+        EXPECT_FALSE(f.engine.Workspaces(0).TransactionEnded());
+        EXPECT_TRUE(divisioni().isEmpty());
+    }
+    LivelloComando finestra(db);
+    EXPECT_TRUE(InLivelloProprio(db, QStringLiteral("comando"), [&] {
+        scrivi(QStringLiteral("del comando"));
+        return true;
+    }));
+    EXPECT_TRUE(finestra.Conferma());
+    EXPECT_EQ(divisioni(), QStringList{QStringLiteral("del comando")});
+}
+
+// A job that passes over its failed statements (as code that reports nothing of its own does)
+// learns at its commit that nothing was kept, and the user reads why.
+TEST_F(Transactions, AJobThatPassesOverTheEndOfItsTransactionIsToldAtItsCommit)
+{
+    const bool riuscito = InLivelloProprio(db, QStringLiteral("comando"), [&] {
+        g_guasto = SQLITE_IOERR_WRITE;
+        dao::onErrorResumeNext([&] { aggiungi(QStringLiteral("prima")); });
+        g_guasto = SQLITE_OK;
+        dao::onErrorResumeNext([&] { aggiungi(QStringLiteral("seconda")); });
+        return true;
+    });
+    EXPECT_FALSE(riuscito);
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(
+        QStringLiteral("Errore numero 3043 (Errore del disco o della rete.) nel modulo ConfermaTransazione")));
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_TRUE(divisioni().isEmpty());
+}
+
+// The outermost commit writes the files: a write refused then rolls the level back, the box
+// says so once, and the league takes the next commit.
+TEST_F(Transactions, ACommitTheDiskRefusesRollsItsLevelBackAndSaysSo)
+{
+    db.IniziaTransazione();
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("mai sul disco"));
+    EXPECT_TRUE(db.ConfermaTransazione());
+    g_guasto = SQLITE_FULL;
+    EXPECT_FALSE(db.ConfermaTransazione());
+    g_guasto = SQLITE_OK;
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral(
+        "Errore numero 3026 (Spazio insufficiente su disco.) nel modulo ConfermaTransazione alla linea 0.")));
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_EQ(livelliMotore(), 0);
+    EXPECT_TRUE(divisioni().isEmpty());
+
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("sul disco"));
+    EXPECT_TRUE(db.ConfermaTransazione());
+    EXPECT_EQ(divisioni(), QStringList{QStringLiteral("sul disco")});
 }
 
 } // namespace qvr::test
