@@ -22,6 +22,7 @@
 #include "engine/match/PlayerGrades.h"
 #include "engine/standings/ClassificheLega.h"
 #include "matchday/results/DescriviEventi.h"
+#include "platform/dao/DaoError.h"
 
 #include <QHash>
 #include <QPair>
@@ -235,6 +236,31 @@ bool RisultatiGiornata::RiservaUfficioPortiere(int lato) const
 }
 
 bool RisultatiGiornata::calcola()
+{
+    try {
+        return calcolaEMemorizza();
+    } catch (const dao::DaoError &errore) {
+        m_voci[m_scelta].calcolato = false;
+        m_voceMostrata = -1;
+        fallito(errore);
+        return false;
+    }
+}
+
+void RisultatiGiornata::fallito(const dao::DaoError &errore)
+{
+    // What was read of the matchday's line-ups and sheets may hold what the rollback undid.
+    m_caricate.reset();
+    m_tabelliniMemorizzati.reset();
+    m_salvataggioFallito = true;
+    if (m_livello)
+        m_livello->Segnala(errore, QStringLiteral("frmRisultati"));
+    else
+        m_db.GestisciErroreDB(errore, QStringLiteral("frmRisultati"));
+    m_errore = fallimento();
+}
+
+bool RisultatiGiornata::calcolaEMemorizza()
 {
     m_errore.reset();
     Voce &voce = m_voci[m_scelta];
@@ -690,7 +716,12 @@ bool RisultatiGiornata::Conferma(const std::function<void(int)> *progresso)
         return false;
     if ((m_errore = fallimento()))
         return false;
-    GeneraIncontri(m_db, progresso);
+    try {
+        GeneraIncontri(m_db, progresso);
+    } catch (const dao::DaoError &errore) {
+        fallito(errore);
+        return false;
+    }
     return ConfermaLivello();
 }
 

@@ -141,7 +141,13 @@ private:
     const RegoleCompetizione &regole(qint32 id);
     void costruisciLista(const QList<FormazioneErrata> &escluse, const QString &filtro);
     void leggiFormazioni(std::optional<FormazioniConPunteggio> caricate = std::nullopt);
+    // Computes and stores the chosen entry; an engine error on the way is reported (see
+    // fallito) and answers false.
     bool calcola();
+    bool calcolaEMemorizza();
+    // The engine met `errore` while the level's work was written: reported through the
+    // shared error report, the level failed; nothing of it will be committed.
+    void fallito(const dao::DaoError &errore);
     void mostraRiga(int lato, int k, const PostoInCampo &posto);
     void mostraFigure(const RegoleCompetizione &r);
     void scriviIncontro();
