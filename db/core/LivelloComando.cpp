@@ -5,19 +5,11 @@
 
 namespace qvr {
 
-namespace {
-namespace THIS_FILE {
-
-// Levels that work cut short by an exception left open above `livello` (begun, never ended)
-// are rolled back: whatever else ends afterwards would end them in place of its own.
-void annullaSopra(LeagueDb &db, int livello)
+void AnnullaLivelliSopra(LeagueDb &db, int profondita)
 {
-    while (db.ProfonditaTransazioni() > livello)
+    while (db.ProfonditaTransazioni() > profondita)
         db.AnnullaTransazione();
 }
-
-} // namespace THIS_FILE
-} // namespace
 
 bool InLivelloProprio(LeagueDb &db, const QString &procedura, const std::function<bool()> &scrivi)
 {
@@ -32,10 +24,10 @@ bool InLivelloProprio(LeagueDb &db, const QString &procedura, const std::functio
     try {
         riuscito = scrivi();
     } catch (const dao::DaoError &e) {
-        THIS_FILE::annullaSopra(db, profondita + 1);
+        AnnullaLivelliSopra(db, profondita + 1);
         db.GestisciErroreDB(e, procedura);
     }
-    THIS_FILE::annullaSopra(db, profondita + 1);
+    AnnullaLivelliSopra(db, profondita + 1);
     if (!riuscito) {
         db.AnnullaTransazione();
         return false;
@@ -72,7 +64,7 @@ bool LivelloComando::Conferma()
     if (m_finito)
         return false;
     m_finito = true;
-    THIS_FILE::annullaSopra(m_db, m_livello);
+    AnnullaLivelliSopra(m_db, m_livello);
     return m_db.ConfermaTransazione();
 }
 
@@ -81,14 +73,14 @@ void LivelloComando::Annulla()
     if (m_finito)
         return;
     m_finito = true;
-    THIS_FILE::annullaSopra(m_db, m_livello);
+    AnnullaLivelliSopra(m_db, m_livello);
     m_db.AnnullaTransazione();
 }
 
 void LivelloComando::Segnala(const dao::DaoError &errore, const QString &procedura)
 {
     if (!m_finito)
-        THIS_FILE::annullaSopra(m_db, m_livello);
+        AnnullaLivelliSopra(m_db, m_livello);
     m_db.GestisciErroreDB(errore, procedura);
 }
 

@@ -18,6 +18,10 @@ namespace dao {
 class DaoError;
 }
 
+// Rolls back the levels above `profondita` that work cut short by an exception left open
+// (begun, never ended): whatever ends afterwards would end them in place of its own.
+void AnnullaLivelliSopra(LeagueDb &db, int profondita);
+
 // `scrivi` returns false to give up (after its own message, when it shows one).
 bool InLivelloProprio(LeagueDb &db, const QString &procedura, const std::function<bool()> &scrivi);
 
