@@ -246,8 +246,8 @@ frmRicalcolo::frmRicalcolo(LeagueDb &db, const ContestoVoti &contesto, SmartDial
     connect(btnIndietro, &QPushButton::clicked, this, [this] { indietro(); });
     connect(btnInizia, &QPushButton::clicked, this, [this] { inizia(); });
     connect(btnOk, &QPushButton::clicked, this, [this] {
-        m_ricalcolo.Conferma();
-        m_esito = true;
+        // A commit the disk refused has said so: nothing of the recalculation is stored.
+        m_esito = m_ricalcolo.Conferma();
         hide();
     });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] {

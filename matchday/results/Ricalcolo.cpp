@@ -12,6 +12,7 @@
 #include "engine/match/LineupCheck.h"
 #include "engine/standings/ClassificheLega.h"
 #include "matchday/results/RisultatiGiornata.h"
+#include "platform/dao/DaoError.h"
 
 namespace qvr {
 
@@ -88,6 +89,27 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
 {
     if (!Inizia())
         return false;
+    bool esito = false;
+    try {
+        esito = esegui(prima, ultima, filtro, avanzamento);
+    } catch (const dao::DaoError &errore) {
+        m_livello->Segnala(errore, QStringLiteral("frmRicalcolo"));
+        m_fallito = true;
+    }
+    // A write a record procedure reported (a placeholder sheet) failed the level itself.
+    m_fallito = m_fallito || m_db.LivelloInternoFallito();
+    // A run that could not store everything it computed is no part of the recalculation:
+    // everything of it goes, and the next run begins a level anew.
+    if (m_fallito) {
+        m_fallito = false;
+        m_livello.reset();
+        return false;
+    }
+    return esito;
+}
+
+bool RicalcoloIncontri::esegui(qint16 prima, qint16 ultima, const QString &filtro, const Avanzamento &avanzamento)
+{
     QStringList competizioni = filtro.split(u'\\', Qt::SkipEmptyParts);
     const auto interrotto = [&avanzamento] { return avanzamento.interrompi && avanzamento.interrompi(); };
     THIS_FILE::ControlloSilenzioso finestra;
@@ -154,9 +176,12 @@ bool RicalcoloIncontri::Esegui(qint16 prima, qint16 ultima, const QString &filtr
                 else
                     rimandata = true;
             }
-            // What was computed goes into the recalculation's level, stopped or not; a level
-            // that could not store everything is rolled back with the object.
-            risultati.ConfermaLivello();
+            // What was computed goes into the recalculation's level, stopped or not; a matchday
+            // that could not store everything (it has said why) fails the whole run.
+            if (!risultati.ConfermaLivello()) {
+                m_fallito = true;
+                return false;
+            }
             if (fermato)
                 return fermo();
         }
@@ -177,11 +202,11 @@ QList<RisultatoCambiato> RicalcoloIncontri::Cambiati()
     return RisultatiCambiati(m_iniziali, dopo);
 }
 
-void RicalcoloIncontri::Conferma()
+bool RicalcoloIncontri::Conferma()
 {
-    if (m_livello)
-        m_livello->Conferma();
+    const bool confermato = m_livello && m_livello->Conferma();
     m_livello.reset();
+    return confermato;
 }
 
 void RicalcoloIncontri::Annulla()

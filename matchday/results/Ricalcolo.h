@@ -63,16 +63,19 @@ public:
 
     // One run over the Serie A matchdays from `prima` to `ultima`, only the competitions of
     // `filtro` (IDs each followed by "\") when it is not empty. True when it ran to its end;
-    // false when it was stopped (what was done stays in the open level).
+    // false when it was stopped (what was done stays in the open level), or when something
+    // could not be stored (said through the shared error report): then the level is rolled
+    // back whole (Aperta() is false) and a next run begins anew.
     bool Esegui(qint16 prima, qint16 ultima, const QString &filtro, const Avanzamento &avanzamento = {});
     // After a complete run: what changed since the object was made.
     QList<RisultatoCambiato> Cambiati();
 
-    // OK and Annulla.
-    void Conferma();
+    // OK and Annulla. False when nothing was committed (the commit has said why).
+    bool Conferma();
     void Annulla();
 
 private:
+    bool esegui(qint16 prima, qint16 ultima, const QString &filtro, const Avanzamento &avanzamento);
     // An empty sheet for every side of the matches that has none, kept in `memorizzati` too.
     void tabelliniMancanti(const QList<RigaIncontro> &incontri, TabelliniGiornata &memorizzati);
 
@@ -80,6 +83,7 @@ private:
     const ContestoVoti &m_contesto;
     QList<RisultatoIncontro> m_iniziali;
     std::unique_ptr<LivelloComando> m_livello;
+    bool m_fallito = false; // the run under way met a write that failed
 };
 
 } // namespace qvr
