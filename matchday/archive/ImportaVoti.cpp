@@ -14,14 +14,15 @@
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/LivelloComando.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/statistics/StatisticsMarks.h"
 #include "matchday/archive/CampiRiga.h"
 #include "matchday/archive/GiocatoriDaFile.h"
 #include "matchday/archive/IstruzioneQuery.h"
 #include "matchday/archive/RigheFile.h"
-#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
 
@@ -159,10 +160,10 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
         return false;
     }
     const bool trovati = cercaFile();
-    bool risultato = false;
     if (!trovati) {
         m_db.ui().exclamation(messaggioNessunFile());
     } else {
+        const int livello = m_db.ProfonditaTransazioni() + 1;
         m_db.IniziaTransazione();
         Interruzione fine = Interruzione::Nessuna;
         try {
@@ -178,33 +179,55 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
                     fine = chiusuraDentroImportazione() ? Interruzione::Nessuna : Interruzione::ErroreRiportato;
             }
         } catch (const dao::DaoError &errore) {
+            AnnullaLivelliSopra(m_db, livello);
             m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
             fine = Interruzione::ErroreRiportato;
+        }
+        // The dates of the files read say that what they hold is in the archive: they are
+        // stored with it, in its level, or not at all (a matchday whose grades are stored
+        // without them is only imported again).
+        if (fine == Interruzione::Nessuna) {
+            try {
+                if (!scriviDate())
+                    fine = Interruzione::ErroreRiportato;
+            } catch (const dao::DaoError &errore) {
+                AnnullaLivelliSopra(m_db, livello);
+                m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
+                fine = Interruzione::ErroreRiportato;
+            }
         }
         if (fine != Interruzione::Nessuna) {
             pulizia(fine);
             return false;
         }
-        m_db.ConfermaTransazione();
+        // A commit the disk refuses has said so, and left nothing of the import.
+        const bool confermata = m_db.ConfermaTransazione();
         m_s.avanzamento.nascondi();
         m_s.scelta.chiudi();
         m_dialogoCaricato = false;
+        if (!confermata)
+            return false;
         m_squadreNonTrovate.comunica(m_db.ui());
         try {
             if (!chiusuraDialoghi())
                 return false;
         } catch (const dao::DaoError &errore) {
+            AnnullaLivelliSopra(m_db, livello);
             m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
             m_db.AnnullaTransazione();
             return false;
         }
-        risultato = true;
+        incompleto = m_incompleto;
+        votiImportati = true;
+        return true;
     }
-    // The final step: the dates of the files read (the zero date for the others).
+    // The final step of an import that found no file: the zero date for every series.
+    const int livello = m_db.ProfonditaTransazioni() + 1;
     bool dateScritte = false;
     try {
         dateScritte = scriviDate();
     } catch (const dao::DaoError &errore) {
+        AnnullaLivelliSopra(m_db, livello);
         m_db.GestisciErroreDB(errore, QStringLiteral("ImportaVotiGiornata"));
         m_db.AnnullaTransazione();
     }
@@ -212,7 +235,7 @@ bool ImportazioneVoti::esegui(bool &votiImportati, bool &incompleto)
         return false;
     incompleto = m_incompleto;
     votiImportati = true;
-    return risultato;
+    return false;
 }
 
 bool ImportazioneVoti::preparaArchivio()
