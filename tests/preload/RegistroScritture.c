@@ -16,7 +16,13 @@
 //   'Q' path        a folder removed
 // Paths are absolute, with "." and ".." resolved by their text (the tests' folders have no
 // links).
+//
+// With QVR_GUASTO_FILE in the environment it also makes writes below the root fail on demand
+// (GuastoScritture.h), with or without the log; without it, the flushes of files below the
+// root are then not made.
 #define _GNU_SOURCE
+#include "GuastoScritture.h"
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -27,6 +33,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -55,6 +62,7 @@ static int registro = -1;
 static int pronto = 0;
 static char radice[PATH_MAX];
 static size_t lunghezzaRadice = 0;
+static QvrGuastoScritture *guasto = NULL;
 
 static void *reale(const char *nome)
 {
@@ -68,13 +76,23 @@ static void prepara(void)
     pronto = 1;
     const char *r = getenv("QVR_REGISTRO_RADICE");
     const char *f = getenv("QVR_REGISTRO_FILE");
-    if (!r || !f || strlen(r) >= sizeof radice)
+    const char *g = getenv("QVR_GUASTO_FILE");
+    if (!r || strlen(r) >= sizeof radice)
         return;
     strcpy(radice, r);
     lunghezzaRadice = strlen(radice);
     while (lunghezzaRadice > 1 && radice[lunghezzaRadice - 1] == '/')
         radice[--lunghezzaRadice] = 0;
-    registro = ((int (*)(const char *, int, ...))reale("open"))(f, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (f)
+        registro = ((int (*)(const char *, int, ...))reale("open"))(f, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (g) {
+        const int fd = ((int (*)(const char *, int, ...))reale("open"))(g, O_RDWR | O_CLOEXEC);
+        void *m = fd >= 0 ? mmap(NULL, sizeof *guasto, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (m != MAP_FAILED)
+            guasto = (QvrGuastoScritture *)m;
+        if (fd >= 0)
+            close(fd);
+    }
 }
 
 // ---- records
@@ -205,17 +223,48 @@ static int percorsoDi(int fd, char *fuori)
 }
 
 // The inode of a regular file below the root open as `fd`, 0 for any other.
-static uint64_t fileSeguito(int fd)
+static uint64_t fileSottoRadice(int fd)
 {
     char percorso[PATH_MAX];
     struct stat st;
-    if (registro < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (lunghezzaRadice == 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     if (!percorsoDi(fd, percorso))
         return 0;
     // A file without a name (O_TMPFILE) reads as "<folder>/#<inode> (deleted)".
     return sottoRadice(percorso) ? (uint64_t)st.st_ino : 0;
 }
+
+// The same, when the log is kept.
+static uint64_t fileSeguito(int fd)
+{
+    return registro >= 0 ? fileSottoRadice(fd) : 0;
+}
+
+// The errno the write about to be made to `fd` fails with, 0 when it goes through (see
+// GuastoScritture.h). Called under the lock.
+static int scritturaGuasta(int fd)
+{
+    if (!guasto || !__atomic_load_n(&guasto->attivo, __ATOMIC_SEQ_CST) || !fileSottoRadice(fd))
+        return 0;
+    const int64_t n = __atomic_add_fetch(&guasto->contate, 1, __ATOMIC_SEQ_CST);
+    const int64_t primo = __atomic_load_n(&guasto->primo, __ATOMIC_SEQ_CST);
+    if (primo <= 0 || n < primo || n > __atomic_load_n(&guasto->ultimo, __ATOMIC_SEQ_CST))
+        return 0;
+    __atomic_add_fetch(&guasto->fallite, 1, __ATOMIC_SEQ_CST);
+    return (int)__atomic_load_n(&guasto->errore, __ATOMIC_SEQ_CST);
+}
+
+// The start of a wrapper of a write: a write that fails ends it with -1, nothing written.
+#define SE_GUASTA_ESCI(fd)                                                                                             \
+    do {                                                                                                               \
+        const int g = scritturaGuasta(fd);                                                                             \
+        if (g != 0) {                                                                                                  \
+            pthread_mutex_unlock(&blocco);                                                                             \
+            errno = g;                                                                                                 \
+            return -1;                                                                                                 \
+        }                                                                                                              \
+    } while (0)
 
 // ---- creation
 
@@ -365,6 +414,7 @@ ssize_t write(int fd, const void *dati, size_t n)
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    SE_GUASTA_ESCI(fd);
     const uint64_t ino = fileSeguito(fd);
     const int64_t posizione = ino ? posizioneDi(fd) : -1;
     const ssize_t fatti = REAL(write)(fd, dati, n);
@@ -379,6 +429,7 @@ static ssize_t scriviIn(int fd, const void *dati, size_t n, off_t posizione, con
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    SE_GUASTA_ESCI(fd);
     const uint64_t ino = fileSeguito(fd);
     const ssize_t fatti = ((ssize_t(*)(int, const void *, size_t, off_t))reale(nome))(fd, dati, n, posizione);
     const int e = errno;
@@ -402,6 +453,7 @@ ssize_t writev(int fd, const struct iovec *v, int quanti)
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    SE_GUASTA_ESCI(fd);
     const uint64_t ino = fileSeguito(fd);
     int64_t posizione = ino ? posizioneDi(fd) : -1;
     const ssize_t fatti = REAL(writev)(fd, v, quanti);
@@ -433,6 +485,7 @@ ssize_t sendfile(int a, int da, off_t *posizione, size_t n)
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    SE_GUASTA_ESCI(a);
     const uint64_t ino = fileSeguito(a);
     const int64_t dove = ino ? posizioneDi(a) : -1;
     const int64_t daDove = posizione ? (int64_t)*posizione : (int64_t)lseek(da, 0, SEEK_CUR);
@@ -453,6 +506,7 @@ ssize_t copy_file_range(int da, off_t *daPosizione, int a, off_t *aPosizione, si
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    SE_GUASTA_ESCI(a);
     const uint64_t ino = fileSeguito(a);
     const int64_t dove = aPosizione ? (int64_t)*aPosizione : (ino ? posizioneDi(a) : -1);
     const int64_t daDove = daPosizione ? (int64_t)*daPosizione : (int64_t)lseek(da, 0, SEEK_CUR);
@@ -507,6 +561,12 @@ static int sincronizza(int fd, const char *nome)
 {
     pthread_mutex_lock(&blocco);
     prepara();
+    // Writes that fail on demand test no power cut: the disk's waits for the flushes of the
+    // files below the root are spared (the flush of a folder is made).
+    if (guasto && registro < 0 && fileSottoRadice(fd)) {
+        pthread_mutex_unlock(&blocco);
+        return 0;
+    }
     const int esito = ((int (*)(int))reale(nome))(fd);
     const int e = errno;
     struct stat st;

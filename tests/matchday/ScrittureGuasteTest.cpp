@@ -1,0 +1,168 @@
+// The matchday's jobs with each of their writes failing in turn, as a full disk or a failing
+// one fails them (tests/support/ScrittureGuaste.h), on the season fixture: the results
+// window's confirmation, the recalculation, a grade import. Each job ends with its error said, leaves the league's files as at
+// their last commit, and is done whole once there is room again.
+#include "common/WindowPlacement.h"
+#include "db/archive/SerieATeams.h"
+#include "db/core/LeagueDb.h"
+#include "engine/grades/GradeContextFromLeague.h"
+#include "matchday/archive/ImportaVoti.h"
+#include "matchday/gui/frmRicalcolo.h"
+#include "matchday/gui/frmRisultati.h"
+#include "tests/matchday/SupportoArchivio.h"
+#include "tests/support/FileKrv.h"
+#include "tests/support/ScrittureGuaste.h"
+#include "tests/support/Season.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+constexpr qint16 kGiornata = 13;
+
+// The season as the program has it open, with the DATA folder kept as it was before the job.
+class ScrittureGuasteGiornata : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!ScrittureGuaste::nelProcesso())
+            return;
+        stagione = std::make_unique<Season>();
+        posizioni = std::make_unique<SmartDialogs>(stagione->f.folder.path(), [] { return QString(); });
+    }
+
+    LeagueDb &db() { return stagione->db(); }
+    QString data() const { return stagione->f.cartellaDati.file(QStringLiteral("DATA")); }
+
+    // Closes the league, puts DATA back as `copia` holds it and opens the league again.
+    void riapri(const CopiaCartella &copia)
+    {
+        db().ChiudiLegaCorrente();
+        copia.ripristina();
+        stagione->f.openLeague(Season::lega());
+        stagione->f.ui.clear();
+    }
+
+    LavoroDaGuastare lavoro(const QString &nome, const CopiaCartella &copia)
+    {
+        LavoroDaGuastare l;
+        l.nome = nome;
+        l.prepara = [this, &copia] { riapri(copia); };
+        l.stato = [this] { return ContenutoFileDati(data()); };
+        l.detto = [this] { return stagione->f.ui.texts(); };
+        return l;
+    }
+
+    std::unique_ptr<Season> stagione;
+    std::unique_ptr<SmartDialogs> posizioni;
+};
+
+// The window opens on the matchday (its first match computed and stored at once) and OK
+// stores the rest and commits; when OK says it could not, the person closes it with Annulla.
+TEST_F(ScrittureGuasteGiornata, TheResultsWindowsConfirmation)
+{
+    if (!ScrittureGuaste::nelProcesso())
+        return RipetiSottoGuasto();
+    // The matchday's results not stored yet, as before its first confirmation.
+    db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Incontro SET Giocato=False WHERE GiornataDiA=%1;").arg(kGiornata));
+    db().leagueHandle().Execute(QStringLiteral("DELETE FROM Tabellino WHERE IDIncontro IN (SELECT ID FROM Incontro "
+                                               "WHERE GiornataDiA=%1);")
+                                    .arg(kGiornata));
+    db().ChiudiLegaCorrente();
+    const CopiaCartella copia(data());
+    LavoroDaGuastare l = lavoro(QStringLiteral("the confirmation of a matchday"), copia);
+    l.esegui = [this] {
+        const ContestoVoti contesto = ContestoDaLega(db(), stagione->f.competizioni, false);
+        frmRisultati finestra(db(), contesto, *posizioni, stagione->f.ui);
+        if (!finestra.avvia(kGiornata, {}, {}, true))
+            return false;
+        QTimer::singleShot(0, &finestra, [&finestra] {
+            finestra.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+            if (finestra.isVisible())
+                finestra.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
+        });
+        const bool confermata = finestra.mostra();
+        EXPECT_EQ(db().ProfonditaTransazioni(), 0);
+        return confermata;
+    };
+    l.passo = 14;
+    ProvaOgniScrittura(l);
+}
+
+// The recalculation wizard over two matchdays (the backup it offers is another job): Inizia
+// runs it, OK commits; a run that could not store everything is closed with Annulla.
+TEST_F(ScrittureGuasteGiornata, TheRecalculation)
+{
+    if (!ScrittureGuaste::nelProcesso())
+        return RipetiSottoGuasto();
+    db().leagueHandle().Execute(
+        QStringLiteral("UPDATE Incontro SET Giocato=False, GolCasa=0, GolFuori=0 WHERE GiornataDiA=%1 AND IDTipo<>2;")
+            .arg(kGiornata));
+    db().ChiudiLegaCorrente();
+    const CopiaCartella copia(data());
+    LavoroDaGuastare l = lavoro(QStringLiteral("the recalculation of two matchdays"), copia);
+    l.esegui = [this] {
+        const ContestoVoti contesto = ContestoDaLega(db(), stagione->f.competizioni, false);
+        frmRicalcolo finestra(db(), contesto, *posizioni, stagione->f.ui, {});
+        QTimer::singleShot(0, &finestra, [&finestra] {
+            finestra.btnAvanti->click();
+            finestra.chkFiltraGiornate->setChecked(true);
+            finestra.cmbGDa->setCurrentIndex(kGiornata - 2);
+            finestra.cmbGA->setCurrentIndex(kGiornata - 1);
+            finestra.btnAvanti->click();
+            finestra.btnAvanti->click();
+            finestra.btnInizia->click();
+            (finestra.btnOk->isEnabled() ? finestra.btnOk : finestra.btnAnnulla)->click();
+        });
+        const bool fatto = finestra.mostra();
+        EXPECT_EQ(db().ProfonditaTransazioni(), 0);
+        return fatto;
+    };
+    l.passo = 20;
+    ProvaOgniScrittura(l);
+}
+
+// The grade file of a matchday, with other grades than the season's, imported into the archive.
+TEST_F(ScrittureGuasteGiornata, AGradeImport)
+{
+    if (!ScrittureGuaste::nelProcesso())
+        return RipetiSottoGuasto();
+    constexpr qint16 kImportata = 6;
+    QStringList righe;
+    for (const RigaVotiTest &r : RigheStagione(db(), kImportata))
+        righe << r.testo();
+    ScriviFileKrv(QDir(CartellaVoti(db())).filePath(QStringLiteral("VOTI06A.KRV")), ChiaviFileKrv::predefinite().voti,
+                  righe);
+    qint32 minore = 0, estera = 0, eliminata = 0;
+    GetIDSquadreSpeciali(db(), minore, estera, eliminata);
+    db().ChiudiLegaCorrente();
+    const CopiaCartella copia(data());
+    LavoroDaGuastare l = lavoro(QStringLiteral("a grade import"), copia);
+    l.esegui = [&, this] {
+        DialoghiScritti dialoghi;
+        ServiziImportaVoti servizi{dialoghi, dialoghi, dialoghi};
+        bool importati = false;
+        bool incompleto = false;
+        const bool fatto = ImportaVotiGiornata(db(), servizi, kImportata, minore, estera, eliminata, importati,
+                                               incompleto, QStringLiteral("0"));
+        EXPECT_EQ(db().ProfonditaTransazioni(), 0);
+        return fatto && importati;
+    };
+    l.passo = 8;
+    ProvaOgniScrittura(l);
+}
+
+} // namespace

@@ -1,0 +1,392 @@
+#include "tests/support/ScrittureGuaste.h"
+
+#include "platform/dao/JetFunctions.h"
+#include "tests/preload/GuastoScritture.h"
+#include "tests/support/TaglioCorrente.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace qvr::test {
+
+namespace {
+
+const char *const kControllo = "QVR_GUASTO_FILE";
+
+QvrGuastoScritture *controllo()
+{
+    static QvrGuastoScritture *mappato = []() -> QvrGuastoScritture * {
+        const QByteArray percorso = qgetenv(kControllo);
+        if (percorso.isEmpty())
+            return nullptr;
+        const int fd = ::open(percorso.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        void *m = mmap(nullptr, sizeof(QvrGuastoScritture), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        return m == MAP_FAILED ? nullptr : static_cast<QvrGuastoScritture *>(m);
+    }();
+    return mappato;
+}
+
+void imposta(int64_t primo, int64_t ultimo, int errore)
+{
+    QvrGuastoScritture *g = controllo();
+    if (!g)
+        return;
+    __atomic_store_n(&g->attivo, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->contate, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->fallite, 0, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->primo, primo, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->ultimo, ultimo, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->errore, errore, __ATOMIC_SEQ_CST);
+    __atomic_store_n(&g->attivo, 1, __ATOMIC_SEQ_CST);
+}
+
+// The first line where two states differ, for a message that fits a screen.
+QString differenza(const QString &atteso, const QString &trovato)
+{
+    const QStringList a = atteso.split(u'\n');
+    const QStringList t = trovato.split(u'\n');
+    for (qsizetype i = 0; i < qMax(a.size(), t.size()); ++i) {
+        if (a.value(i) != t.value(i))
+            return QStringLiteral("line %1: expected \"%2\", found \"%3\"").arg(i + 1).arg(a.value(i), t.value(i));
+    }
+    return {};
+}
+
+// A state with the digests of the tables' rows left out: the tables and their row counts.
+QString forma(const QString &stato)
+{
+    static const QRegularExpression digest(QStringLiteral(" rows [0-9a-f]{32}$"), QRegularExpression::MultilineOption);
+    return QString(stato).replace(digest, QStringLiteral(" rows"));
+}
+
+QString testoColonna(sqlite3_stmt *st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_NULL:
+        return QStringLiteral("<null>");
+    case SQLITE_BLOB:
+        return QString::fromLatin1(
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)).toHex());
+    default:
+        return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_text16(st, c)),
+                                  sqlite3_column_bytes16(st, c) / 2);
+    }
+}
+
+// Each table of a database file: its name, its rows and a digest of them (in any order).
+QStringList contenutoDatabase(const QString &percorso)
+{
+    sqlite3 *db = nullptr;
+    QStringList righe;
+    if (sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || !dao::registerJetFunctions(db)) {
+        righe << QStringLiteral("cannot be opened: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return righe;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    QStringList tabelle;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY type, name", -1, &st, nullptr)
+        == SQLITE_OK) {
+        QCryptographicHash schema(QCryptographicHash::Md5);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (testoColonna(st, 0) == u"table")
+                tabelle << testoColonna(st, 1);
+            schema.addData(QString(testoColonna(st, 0) + testoColonna(st, 1) + testoColonna(st, 2)).toUtf8());
+        }
+        righe << (rc == SQLITE_DONE ? QStringLiteral("schema %1").arg(QString::fromLatin1(schema.result().toHex()))
+                                    : QStringLiteral("schema unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    sqlite3_finalize(st);
+    for (const QString &tabella : tabelle) {
+        const QByteArray sql = "SELECT * FROM \"" + tabella.toUtf8().replace('"', "\"\"") + '"';
+        QStringList valori;
+        int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList riga;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                riga << testoColonna(st, c);
+            valori << riga.join(u'|');
+        }
+        if (rc != SQLITE_DONE)
+            valori << QStringLiteral("unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        valori.sort();
+        righe << QStringLiteral("%1: %2 rows %3")
+                     .arg(tabella)
+                     .arg(valori.size())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(valori.join(u'\n').toUtf8(), QCryptographicHash::Md5).toHex()));
+    }
+    sqlite3_close_v2(db);
+    return righe;
+}
+
+void copia(const QString &da, const QString &a)
+{
+    QDir().mkpath(a);
+    QDirIterator it(da, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString destinazione = a + u'/' + QDir(da).relativeFilePath(info.filePath());
+        if (info.isDir()) {
+            QDir().mkpath(destinazione);
+            continue;
+        }
+        QFile::remove(destinazione);
+        QFile::copy(info.filePath(), destinazione);
+        QFile f(destinazione);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+    }
+}
+
+} // namespace
+
+bool ScrittureGuaste::nelProcesso()
+{
+    return controllo() != nullptr;
+}
+
+void ScrittureGuaste::conta()
+{
+    imposta(0, 0, 0);
+}
+
+void ScrittureGuaste::fallisci(qint64 primo, bool poiTutte, int errore)
+{
+    imposta(primo, poiTutte ? std::numeric_limits<int64_t>::max() : primo, errore);
+}
+
+qint64 ScrittureGuaste::ferma()
+{
+    QvrGuastoScritture *g = controllo();
+    if (!g)
+        return 0;
+    __atomic_store_n(&g->attivo, 0, __ATOMIC_SEQ_CST);
+    return __atomic_load_n(&g->contate, __ATOMIC_SEQ_CST);
+}
+
+qint64 ScrittureGuaste::fallite()
+{
+    QvrGuastoScritture *g = controllo();
+    return g ? __atomic_load_n(&g->fallite, __ATOMIC_SEQ_CST) : 0;
+}
+
+void RipetiSottoGuasto()
+{
+    const ::testing::TestInfo *caso = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString radice = cartella.filePath(QStringLiteral("radice"));
+    ASSERT_TRUE(QDir().mkpath(radice));
+    const QString percorsoControllo = cartella.filePath(QStringLiteral("guasto.ctl"));
+    {
+        QFile f(percorsoControllo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(sizeof(QvrGuastoScritture), '\0'));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime must come first in the processes it checks; the programs the
+    // job starts are not built with it, and take the preload alone.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+#endif
+    env.insert(QStringLiteral("LD_PRELOAD"), LibreriaRegistroScritture());
+    env.insert(QStringLiteral("QVR_REGISTRO_RADICE"), QFileInfo(radice).canonicalFilePath());
+    env.insert(QString::fromLatin1(kControllo), percorsoControllo);
+    // The job's temporary files are its files too.
+    env.insert(QStringLiteral("TMPDIR"), QFileInfo(radice).canonicalFilePath());
+    QProcess figlio;
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.setWorkingDirectory(radice);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=%1.%2")
+                      .arg(QString::fromUtf8(caso->test_suite_name()), QString::fromUtf8(caso->name()))});
+    const bool finito = figlio.waitForFinished(30 * 60 * 1000);
+    const QByteArray uscita = figlio.readAll();
+    std::fwrite(uscita.constData(), 1, size_t(uscita.size()), stdout);
+    std::fflush(stdout);
+    ASSERT_TRUE(finito) << "the child did not end";
+    EXPECT_EQ(figlio.exitStatus(), QProcess::NormalExit) << "the child ended by a signal: the program ended";
+    EXPECT_EQ(figlio.exitCode(), 0);
+    EXPECT_TRUE(uscita.contains("[  PASSED  ] 1 test")) << "the child ran no test";
+}
+
+FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
+{
+    FigureGuasti figure;
+    if (!ScrittureGuaste::nelProcesso()) {
+        ADD_FAILURE() << "not under the preload: see RipetiSottoGuasto";
+        return figure;
+    }
+    QElapsedTimer orologio;
+    orologio.start();
+    const std::string nome = lavoro.nome.toStdString();
+    lavoro.prepara();
+    const QString prima = lavoro.stato();
+    ScrittureGuaste::conta();
+    const bool fatto = lavoro.esegui();
+    figure.scritture = ScrittureGuaste::ferma();
+    EXPECT_TRUE(fatto) << nome << " failed with every write made: " << lavoro.detto().join(u'\n').toStdString();
+    const QString dopo = lavoro.stato();
+    if (!fatto || figure.scritture == 0) {
+        ADD_FAILURE() << nome << ": no write to make fail";
+        return figure;
+    }
+
+    struct Modo
+    {
+        int errore;
+        bool poiTutte;
+        const char *descrizione;
+    };
+    const Modo modi[] = {
+        {ENOSPC, false, "no room left (ENOSPC) for that write alone"},
+        {ENOSPC, true, "no room left (ENOSPC) from that write on"},
+        {EIO, false, "an I/O error (EIO) at that write alone"},
+        {EIO, true, "an I/O error (EIO) at that write and every one after"},
+    };
+    QStringList messaggi;
+    int casiSbagliati = 0;
+    const int passo = qMax(1, lavoro.passo);
+    QList<qint64> daFallire;
+    for (qint64 k = 1; k <= figure.scritture; k += passo)
+        daFallire << k;
+    if (daFallire.last() != figure.scritture)
+        daFallire << figure.scritture;
+    for (const qint64 k : daFallire) {
+        if (casiSbagliati >= 8)
+            break;
+        ++figure.provate;
+        for (const Modo &modo : modi) {
+            const std::string caso = nome + ", write " + std::to_string(k) + " of " + std::to_string(figure.scritture)
+                                     + " failing: " + modo.descrizione;
+            lavoro.prepara();
+            const int detteAllInizio = int(lavoro.detto().size());
+            ScrittureGuaste::fallisci(k, modo.poiTutte, modo.errore);
+            const bool riuscito = lavoro.esegui();
+            ScrittureGuaste::ferma();
+            const qint64 fallite = ScrittureGuaste::fallite();
+            const QString stato = lavoro.stato();
+            const QStringList detto = lavoro.detto().mid(detteAllInizio);
+            bool giusto = true;
+            if (riuscito) {
+                // What failed did not matter (a record the next opening does without): the
+                // job is whole.
+                ++figure.riuscite;
+                if (stato != dopo) {
+                    ADD_FAILURE() << caso << ": said done, but is not whole: " << differenza(dopo, stato).toStdString();
+                    giusto = false;
+                }
+            } else {
+                if (fallite == 0) {
+                    ADD_FAILURE() << caso << ": failed with no write failing: " << detto.join(u'\n').toStdString();
+                    giusto = false;
+                }
+                if (stato != prima) {
+                    ADD_FAILURE() << caso << ": a part of the job was kept: " << differenza(prima, stato).toStdString()
+                                  << "\nsaid: " << detto.join(u'\n').toStdString();
+                    giusto = false;
+                }
+                if (detto.isEmpty()) {
+                    ADD_FAILURE() << caso << ": the job failed and said nothing";
+                    giusto = false;
+                }
+                for (const QString &d : detto) {
+                    const QString prime = d.section(u'\n', 0, 0).left(160);
+                    if (!messaggi.contains(prime))
+                        messaggi << prime;
+                }
+                // Room again: the same program takes the same job whole.
+                const int detteAlRitorno = int(lavoro.detto().size());
+                if (!lavoro.esegui()) {
+                    ADD_FAILURE() << caso << ": with room again the job failed: "
+                                  << lavoro.detto().mid(detteAlRitorno).join(u'\n').toStdString();
+                    giusto = false;
+                } else if (const QString ripreso = lavoro.stato(); forma(ripreso) != forma(dopo)) {
+                    // The numbers a counter gave the rolled-back rows are never given again,
+                    // so the rows the job adds anew may differ in them: the tables must hold
+                    // the rows of a whole job.
+                    ADD_FAILURE() << caso << ": with room again the job is not whole: "
+                                  << differenza(forma(dopo), forma(ripreso)).toStdString();
+                    giusto = false;
+                }
+            }
+            if (!giusto)
+                ++casiSbagliati;
+        }
+    }
+    if (casiSbagliati >= 8)
+        ADD_FAILURE() << nome << ": stopped after " << casiSbagliati << " wrong cases";
+    std::printf("%s: %lld writes, %d of them made to fail (every %d%s) in 4 ways each, %d runs done all the same; "
+                "%.1f s\n",
+                nome.c_str(), static_cast<long long>(figure.scritture), figure.provate, passo,
+                passo == 1 ? "" : ", and the last", figure.riuscite, double(orologio.elapsed()) / 1000);
+    for (const QString &m : messaggi)
+        std::printf("  said: %s\n", qPrintable(m));
+    return figure;
+}
+
+QString ContenutoFileDati(const QString &cartellaData)
+{
+    QStringList righe;
+    const QDir cartella(cartellaData);
+    for (const QString &nome : cartella.entryList(QDir::Files, QDir::Name)) {
+        const QString percorso = cartella.filePath(nome);
+        const QString estensione = QFileInfo(nome).suffix().toLower();
+        if (estensione == u"qvr" || estensione == u"qva") {
+            for (const QString &r : contenutoDatabase(percorso))
+                righe << nome + QStringLiteral(" ") + r;
+        } else if (!nome.endsWith(QLatin1String("-journal"))) {
+            QFile f(percorso);
+            righe << nome + QStringLiteral(" ")
+                         + QString::fromLatin1(
+                             QCryptographicHash::hash(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
+                                                      QCryptographicHash::Md5)
+                                 .toHex());
+        }
+    }
+    return righe.join(u'\n');
+}
+
+CopiaCartella::CopiaCartella(const QString &cartella)
+    : m_cartella(cartella)
+{
+    copia(m_cartella, m_copia.path());
+}
+
+void CopiaCartella::ripristina() const
+{
+    QDir(m_cartella).removeRecursively();
+    copia(m_copia.path(), m_cartella);
+}
+
+} // namespace qvr::test

@@ -1,0 +1,100 @@
+#pragma once
+// Every write of a job failing in turn, as a disk with no room left (ENOSPC) or a failing one
+// (EIO) fails it, through the write log's preload (tests/preload/GuastoScritture.h): the writes
+// of the test's process and of the programs the job starts, below the test's folder.
+//
+//     TEST(ScrittureGuasteMercato, Acquisto)
+//     {
+//         if (!ScrittureGuaste::nelProcesso())
+//             return RipetiSottoGuasto();           // the same test, in a child under the preload
+//         Season stagione;                           // what the job runs on (its writes not counted)
+//         LavoroDaGuastare lavoro;
+//         lavoro.nome = "an acquisition";
+//         lavoro.prepara = ...;  lavoro.esegui = ...;  lavoro.stato = ...;  lavoro.detto = ...;
+//         ProvaOgniScrittura(lavoro);
+//     }
+//
+// ProvaOgniScrittura runs the job once as it is, counting its writes, then for each of them
+// (every `passo`-th) four times: that write alone failing and every write from it on failing,
+// each with ENOSPC and with EIO. Each time the job must end (the process lives on), say why
+// when it says it was not done, leave what `stato` reads as before the job (or as after a
+// whole job, when it says it was done), and, with room again, do the whole job when run once
+// more in the same program: the same tables with as many rows as a whole job leaves (the
+// numbers a counter gave the rows rolled back are not given again, so the new rows may differ
+// in them).
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace qvr::test {
+
+class ScrittureGuaste
+{
+public:
+    // True in a process started by RipetiSottoGuasto.
+    static bool nelProcesso();
+    // From now on the writes are counted from 0, none failing...
+    static void conta();
+    // ... or the `primo`-th of them fails, and with `poiTutte` every one after it, with `errore`.
+    static void fallisci(qint64 primo, bool poiTutte, int errore);
+    // Stops counting (and failing); the writes counted since conta or fallisci.
+    static qint64 ferma();
+    // The writes failed since conta or fallisci.
+    static qint64 fallite();
+};
+
+// Runs the test case now running again, in a child process started under the preload, with
+// the folder of its temporary files (TMPDIR) below the folder whose writes are counted; its
+// output goes to this process's. Fails the test when the child does not end well.
+void RipetiSottoGuasto();
+
+struct LavoroDaGuastare
+{
+    QString nome;
+    // Brings the files and the program back to the state before the job; called before each
+    // run, its writes not counted.
+    std::function<void()> prepara;
+    // The job as a person runs it, to its end (its windows closed); true when the program
+    // said it was done.
+    std::function<bool()> esegui;
+    // What must be as before the job, or as after the whole job, as the next start of the
+    // program reads it (see ContenutoFileDati).
+    std::function<QString()> stato;
+    // What the program has said since prepara (the scripted ui's texts).
+    std::function<QStringList()> detto;
+    // Every `passo`-th write is made to fail (1: each of them), for a job of thousands.
+    int passo = 1;
+};
+
+struct FigureGuasti
+{
+    qint64 scritture = 0; // the writes of the whole job
+    int provate = 0;      // writes made to fail, each in the four ways
+    int riuscite = 0;     // runs where the job was done all the same (what failed did not matter)
+};
+
+// See the head of this file. Prints the figures, and the first words of each thing the
+// program said, under the job's name.
+FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro);
+
+// The content of every league file and archive of a DATA folder, table by table, as the next
+// opening reads it (a journal left hot is played back first), with the names of the other
+// files beside them: equal texts, equal leagues.
+QString ContenutoFileDati(const QString &cartellaData);
+
+// A folder's files, kept with their times and put back so (a file the job made goes, one it
+// took away comes back), so that the next opening trusts the files as the first one did.
+class CopiaCartella
+{
+public:
+    explicit CopiaCartella(const QString &cartella);
+    void ripristina() const;
+
+private:
+    QString m_cartella;
+    QTemporaryDir m_copia;
+};
+
+} // namespace qvr::test
