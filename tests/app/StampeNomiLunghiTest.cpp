@@ -83,17 +83,17 @@ void rinomina(LeagueDb &db, const Rinominati &r)
     ASSERT_EQ(kAvversaria.size(), 50);
     ASSERT_EQ(kGiocatore.size(), 60);
     ASSERT_EQ(kClub.size(), 40);
-    cFantasquadra squadra;
-    squadra.ID = r.squadra;
-    ASSERT_TRUE(LeggiFantasquadra(db, squadra));
-    squadra.Nome = kSquadra;
-    squadra.Presidente = kPresidente;
-    ASSERT_TRUE(AggiornaFantasquadra(db, squadra));
-    cFantasquadra avversaria;
-    avversaria.ID = r.avversaria;
-    ASSERT_TRUE(LeggiFantasquadra(db, avversaria));
-    avversaria.Nome = kAvversaria;
-    ASSERT_TRUE(AggiornaFantasquadra(db, avversaria));
+    const auto squadra = [&db](qint32 id, const QString &nome, const QString &presidente) {
+        cFantasquadra s;
+        s.ID = id;
+        ASSERT_TRUE(LeggiFantasquadra(db, s));
+        s.Nome = nome;
+        if (!presidente.isEmpty())
+            s.Presidente = presidente;
+        ASSERT_TRUE(AggiornaFantasquadra(db, s));
+    };
+    squadra(r.squadra, kSquadra, kPresidente);
+    squadra(r.avversaria, kAvversaria, {});
     cGiocatoreA giocatore;
     giocatore.ID = r.giocatore;
     ASSERT_TRUE(LeggiGiocatoreA(db, giocatore));
