@@ -13,6 +13,7 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/OlderLeagueFiles.h"
+#include "tests/support/QtPrinters.h"
 
 #include <functional>
 

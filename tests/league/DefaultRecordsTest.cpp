@@ -12,6 +12,7 @@
 #include "league/DefaultRecords.h"
 #include "tests/league/LeagueTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "tests/db/settings/ColumnListChecks.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
