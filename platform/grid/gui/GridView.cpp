@@ -366,6 +366,10 @@ void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &nam
 namespace {
 namespace THIS_FILE {
 
+// The fewest characters a column of names is given, where a name is narrowed: a few letters
+// and its "…", a beginning to read.
+constexpr double kFewestCharacters = 5;
+
 // Shares `amount` pixels among columns that can each take up to their `caps`: those that need
 // less than an even share take what they need, the others share the rest evenly.
 std::vector<int> shared(int amount, const std::vector<int> &caps)
@@ -414,11 +418,11 @@ void GridView::applyFittedWidths()
                 widths.emplace_back(c, std::max(whole, fit->base));
                 column.width = pixels(widths.back().second);
             } else {
-                // From what its heading and figures need, through the window's width as far as its
-                // names need it, to every name whole.
+                // From what its heading and figures need, and a few letters of a name with its "…",
+                // through the window's width as far as its names need it, to every name whole.
                 const double need = std::max(whole, fit->names > 0 ? THIS_FILE::charactersFor(fit->names) : 0);
                 column.fit = fit;
-                column.least = pixels(whole);
+                column.least = std::max(pixels(whole), pixels(std::min(need, THIS_FILE::kFewestCharacters)));
                 column.ordinary = std::max(column.least, pixels(std::min(need, fit->base)));
                 column.most = std::max(column.ordinary, pixels(std::max(need, fit->base)));
             }
