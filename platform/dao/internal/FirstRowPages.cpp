@@ -313,8 +313,8 @@ private:
     QSet<quint32> m_seen;
 };
 
-// Every row of the table b-tree under `root`, in rowid order, handed to `each`; false when a
-// page is out of order.
+// Every row of the table b-tree under `root`, in rowid order, handed to `each` with its rowid;
+// false when a page is out of order or `each` stops the walk.
 template <class EachRecord>
 bool readEveryRecord(TablePages &pages, quint32 root, const EachRecord &each, int depth = 0)
 {
@@ -323,8 +323,9 @@ bool readEveryRecord(TablePages &pages, quint32 root, const EachRecord &each, in
     const quint32 cells = pages.cells();
     if (pages.leaf()) {
         for (quint32 i = 0; i < cells; ++i) {
-            const std::optional<QByteArrayView> record = pages.record(i);
-            if (!record || !each(*record))
+            qint64 rowid = 0;
+            const std::optional<QByteArrayView> record = pages.record(i, &rowid);
+            if (!record || !each(*record, rowid))
                 return false;
         }
         return true;
@@ -451,6 +452,9 @@ struct ColumnDecl
     QString name;
     QString type; // as SQLite gives it for the column: its type's words as written
     bool rowid = false; // INTEGER PRIMARY KEY: the row's key, which the record does not hold
+    // An INTEGER column of a table whose own constraints name a primary key: it may be the
+    // row's key, which the record holds as a Null, so a Null there is the engine's to read.
+    bool nullMayBeRowid = false;
 };
 
 // The columns of a CREATE TABLE statement, in record order; nullopt when the table is of a
@@ -491,6 +495,7 @@ std::optional<QList<ColumnDecl>> tableColumns(QStringView sql)
         ++k;
     QList<ColumnDecl> columns;
     bool constraintsOfTable = false;
+    bool primaryKeyOfTable = false;
     // One definition a turn, from the token after "(" or ",".
     for (++k; k < tokens->size();) {
         if (isOneOf(k, {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"}))
@@ -519,6 +524,8 @@ std::optional<QList<ColumnDecl>> tableColumns(QStringView sql)
         for (; k < tokens->size() && kindAt(k) != SqlToken::Kind::Comma && kindAt(k) != SqlToken::Kind::Close;) {
             if (isOneOf(k, {"GENERATED", "AS"}))
                 return std::nullopt; // a column not stored in the record
+            if (constraintsOfTable && isOneOf(k, {"PRIMARY"}))
+                primaryKeyOfTable = true;
             if (!constraintsOfTable && isOneOf(k, {"PRIMARY"}) && isOneOf(k + 1, {"KEY"}) && !isOneOf(k + 2, {"DESC"})
                 && columns.last().type.compare(QLatin1StringView("INTEGER"), Qt::CaseInsensitive) == 0)
                 columns.last().rowid = true;
@@ -533,6 +540,9 @@ std::optional<QList<ColumnDecl>> tableColumns(QStringView sql)
     // Nothing after the list: WITHOUT ROWID and STRICT tables are the engine's.
     if (k != tokens->size() - 1 || columns.isEmpty())
         return std::nullopt;
+    for (ColumnDecl &column : columns)
+        column.nullMayBeRowid =
+            primaryKeyOfTable && column.type.compare(QLatin1StringView("INTEGER"), Qt::CaseInsensitive) == 0;
     return columns;
 }
 
@@ -580,9 +590,42 @@ std::optional<Variant> typedValue(const StoredValue &v, int jetType)
     return std::nullopt;
 }
 
+// The values of `positions` in a record of the table, as the engine reads each column;
+// nullopt when one is the engine's to read.
+std::optional<QList<Variant>> typedRow(const QList<StoredValue> &row, qint64 rowid, const QList<ColumnDecl> &declared,
+                                       const QList<int> &positions)
+{
+    QList<Variant> values;
+    values.reserve(positions.size());
+    for (const int position : positions) {
+        const ColumnDecl &column = declared[position];
+        if (column.rowid) {
+            values.append(Variant(rowid));
+            continue;
+        }
+        // A record shorter than the column list: a column added after the row, whose default
+        // the engine gives.
+        if (position >= row.size())
+            return std::nullopt;
+        const StoredValue &stored = row[position];
+        if (stored.kind == StoredValue::Kind::Null) {
+            if (column.nullMayBeRowid)
+                return std::nullopt;
+            values.append(Variant());
+            continue;
+        }
+        const std::optional<Variant> value =
+            typedValue(stored, jetTypeFromDeclaration(column.type.toLatin1().constData()));
+        if (!value)
+            return std::nullopt;
+        values.append(*value);
+    }
+    return values;
+}
+
 // `file` is SQLite's own handle of the main file of a connection that holds its read lock.
-FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, const QStringList &columns,
-                                      QList<Variant> &values)
+FirstRowReading readRowFromPages(sqlite3_file *file, const QString &table, const QStringList &columns,
+                                 const StoredKey *key, QList<Variant> &values)
 {
     TablePages pages(file);
     if (!pages.readHeader())
@@ -593,7 +636,7 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
     quint32 root = 0;
     QString sql;
     pages.startWalk();
-    const bool schemaRead = readEveryRecord(pages, 1, [&](QByteArrayView record) {
+    const bool schemaRead = readEveryRecord(pages, 1, [&](QByteArrayView record, qint64) {
         const std::optional<QList<StoredValue>> row = decodeRecord(record, pages.encoding());
         if (!row || row->size() != 5 || (*row)[1].kind != StoredValue::Kind::Text)
             return false;
@@ -615,41 +658,66 @@ FirstRowReading readFirstRowFromPages(sqlite3_file *file, const QString &table, 
     const std::optional<QList<ColumnDecl>> declared = tableColumns(sql);
     if (!declared)
         return FirstRowReading::NotPlain;
+    const auto positionOf = [&](const QString &column) {
+        for (qsizetype c = 0; c < declared->size(); ++c)
+            if ((*declared)[c].name.compare(column, Qt::CaseInsensitive) == 0)
+                return int(c);
+        return -1;
+    };
     QList<int> positions;
     for (const QString &column : columns) {
-        qsizetype found = -1;
-        for (qsizetype c = 0; c < declared->size() && found < 0; ++c)
-            if ((*declared)[c].name.compare(column, Qt::CaseInsensitive) == 0)
-                found = c;
+        const int found = positionOf(column);
         if (found < 0)
             return FirstRowReading::NotPlain;
-        positions.append(int(found));
+        positions.append(found);
     }
-    const FirstRecord first = firstRecord(pages, root);
-    if (first.found == FirstRecord::Found::NoRow)
-        return FirstRowReading::NoRow;
-    if (first.found == FirstRecord::Found::OutOfOrder)
+    if (!key) {
+        const FirstRecord first = firstRecord(pages, root);
+        if (first.found == FirstRecord::Found::NoRow)
+            return FirstRowReading::NoRow;
+        if (first.found == FirstRecord::Found::OutOfOrder)
+            return FirstRowReading::NotPlain;
+        // A record stored with no bytes at all (not even its header) is read by the engine, which
+        // gives its columns their defaults.
+        const std::optional<QList<StoredValue>> row = decodeRecord(first.record, pages.encoding());
+        if (!row || row->size() > declared->size())
+            return FirstRowReading::NotPlain;
+        std::optional<QList<Variant>> typed = typedRow(*row, first.rowid, *declared, positions);
+        if (!typed)
+            return FirstRowReading::NotPlain;
+        values = std::move(*typed);
+        return FirstRowReading::Row;
+    }
+    const int keyPosition = positionOf(key->column);
+    if (keyPosition < 0)
         return FirstRowReading::NotPlain;
-    // A record stored with no bytes at all (not even its header) is read by the engine, which
-    // gives its columns their defaults.
-    const std::optional<QList<StoredValue>> row = decodeRecord(first.record, pages.encoding());
-    if (!row || row->size() > declared->size())
-        return FirstRowReading::NotPlain;
-    values.clear();
-    for (const int position : positions) {
-        if ((*declared)[position].rowid) {
-            values.append(Variant(first.rowid));
-            continue;
+    // Every row in rowid order, up to the first that holds the key: a table of a few rows.
+    enum class Walk { Going, Found, EnginesToRead } walk = Walk::Going;
+    pages.startWalk();
+    const bool walked = readEveryRecord(pages, root, [&](QByteArrayView record, qint64 rowid) {
+        const std::optional<QList<StoredValue>> row = decodeRecord(record, pages.encoding());
+        const std::optional<QList<Variant>> held =
+            row && row->size() <= declared->size() ? typedRow(*row, rowid, *declared, {keyPosition}) : std::nullopt;
+        if (!held) {
+            walk = Walk::EnginesToRead;
+            return false;
         }
-        if (position >= row->size())
-            return FirstRowReading::NotPlain;
-        const std::optional<Variant> value =
-            typedValue((*row)[position], jetTypeFromDeclaration((*declared)[position].type.toLatin1().constData()));
-        if (!value)
-            return FirstRowReading::NotPlain;
-        values.append(*value);
-    }
-    return FirstRowReading::Row;
+        if (!key->heldBy(held->first()))
+            return true;
+        std::optional<QList<Variant>> typed = typedRow(*row, rowid, *declared, positions);
+        if (!typed) {
+            walk = Walk::EnginesToRead;
+            return false;
+        }
+        values = std::move(*typed);
+        walk = Walk::Found;
+        return false;
+    });
+    if (walk == Walk::Found)
+        return FirstRowReading::Row;
+    if (walk == Walk::EnginesToRead || !walked)
+        return FirstRowReading::NotPlain;
+    return FirstRowReading::NoRow;
 }
 
 // A connection on the file alone, closed (its read transaction with it) when this ends.
@@ -664,6 +732,12 @@ struct ReadingConnection
 
 FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
                                           QList<Variant> &values)
+{
+    return readRowUnderReadLock(path, table, columns, nullptr, values);
+}
+
+FirstRowReading readRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
+                                     const StoredKey *key, QList<Variant> &values)
 {
     const QString absolute = QFileInfo(path).canonicalFilePath();
     if (absolute.isEmpty() || !QFileInfo(absolute).isFile())
@@ -692,7 +766,7 @@ FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &ta
     if (sqlite3_file_control(connection.db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
         || !file->pMethods)
         return FirstRowReading::NotPlain;
-    return THIS_FILE::readFirstRowFromPages(file, table, columns, values);
+    return THIS_FILE::readRowFromPages(file, table, columns, key, values);
 }
 
 } // namespace qvr::dao::internal

@@ -26,11 +26,33 @@ enum class FirstRowReading {
 
 // Reads the file at `path` under its read lock, on a connection of its own that compiles no
 // schema, so that no commit changes the file meanwhile. `values` gets each of `columns`
-// (found by name, case ignored) as the engine reads a column of its declared type; a Null,
-// which may stand for the rowid or for a column added after the row, is left to the engine.
+// (found by name, case ignored) as the engine reads a column of its declared type; a Null that
+// may stand for the rowid, and a column added after the row, are left to the engine.
 // Throws 3049 (kCannotOpen) when a commit of another connection holds the file past the
 // engine's wait, which the engine would only wait out again.
 FirstRowReading readFirstRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
                                           QList<Variant> &values);
+
+// A column and the value a row holds there: a text (the same text, case and all) or a whole
+// number.
+struct StoredKey
+{
+    QString column;
+    Variant value;
+
+    // Whether a value read from the key's column is the key's.
+    bool heldBy(const Variant &read) const
+    {
+        return value.kind() == Variant::Kind::Text
+                   ? read.kind() == Variant::Kind::Text && read.toString() == value.toString()
+                   : read.kind() == Variant::Kind::Integer && read.toLongLong() == value.toLongLong();
+    }
+};
+
+// The same for the first row (the lowest rowid) whose `key` column holds the key's value, or
+// the first row when `key` is null. Every row is read up to it: for a table of a few rows (the
+// catalog's settings, a league's teams). NoRow when none holds it.
+FirstRowReading readRowUnderReadLock(const QString &path, const QString &table, const QStringList &columns,
+                                     const StoredKey *key, QList<Variant> &values);
 
 } // namespace qvr::dao::internal

@@ -4,6 +4,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/FileAsItIs.h"
+#include "platform/dao/internal/FirstRowPages.h"
 #include "platform/dao/internal/PlainConnection.h"
 #include "platform/dao/internal/SchemaReadBound.h"
 
@@ -93,6 +94,24 @@ std::optional<int> recordedVersionAsItIs(const QString &path)
     // Read only, and never through a journal: rolling it back would write the file.
     if (QFile::exists(path + QStringLiteral("-journal")))
         return std::nullopt;
+    // From the file's pages, as the first-row reader reads a league's settings: a connection
+    // that compiled the file's schema to read one row would cost an opening as much again.
+    try {
+        QList<Variant> values;
+        const StoredKey key{QStringLiteral("key"), Variant(THIS_FILE::kKey)};
+        switch (readRowUnderReadLock(path, QStringLiteral("qvr_info"), {QStringLiteral("value")}, &key, values)) {
+        case FirstRowReading::Row:
+            return int(values.value(0).toLongLong());
+        case FirstRowReading::NoRow:
+            return 1;
+        case FirstRowReading::UnfinishedCommit:
+            return std::nullopt;
+        case FirstRowReading::NotPlain:
+            break; // read by SQLite itself, below
+        }
+    } catch (const DaoError &) {
+        return std::nullopt; // held by a writer past the wait
+    }
     PlainConnection plain;
     if (!plain.open(path, SQLITE_OPEN_READONLY).isEmpty())
         return std::nullopt;

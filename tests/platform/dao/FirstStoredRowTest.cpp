@@ -150,21 +150,28 @@ TEST_F(DaoTest, FirstRowFromThePagesIsTheEnginesFirstRow)
          },
          FirstRowReading::Row},
         {"an empty table", [](Database &db) { tableOfEveryKind(db, 0); }, FirstRowReading::NoRow},
-        // A Null may stand for the rowid or for a column added later: the engine reads it.
+        // A Null reads as a Null: the rowid, which its record holds as one, is known by its
+        // column.
         {"Nulls in the first row",
          [](Database &db) {
              tableOfEveryKind(db, 2);
              db.Execute(QStringLiteral("UPDATE Valori SET Testo = Null, Doppio = Null"));
          },
-         FirstRowReading::NotPlain},
+         FirstRowReading::Row},
         // Not an empty table: the engine reads such a row with its columns' defaults.
         {"a first row stored as a record of no bytes", [](Database &db) { tableOfEveryKind(db, 2); },
          FirstRowReading::NotPlain, recordOfNoBytes},
         // A league reloaded by the shell is read as it is, as the main program lists it.
-        {"texts in UTF-8", [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
-         FirstRowReading::Row, {}, "UTF-8"},
-        {"texts in UTF-16be", [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
-         FirstRowReading::Row, {}, "UTF-16be"},
+        {"texts in UTF-8",
+         [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
+         FirstRowReading::Row,
+         {},
+         "UTF-8"},
+        {"texts in UTF-16be",
+         [](Database &db) { tableOfEveryKind(db, 2, QString(30000, QChar(u'\u00e8'))); },
+         FirstRowReading::Row,
+         {},
+         "UTF-16be"},
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -316,6 +323,86 @@ TEST_F(DaoTest, FirstRowIsReadUnderTheFilesLock)
     ASSERT_TRUE(dopo);
     EXPECT_EQ((*dopo)[kEveryKind.indexOf(QStringLiteral("Testo"))].toString(), QStringLiteral("dopo"));
     EXPECT_EQ((*dopo)[kEveryKind.indexOf(QStringLiteral("Lungo"))].toInt(), 7);
+}
+
+// The row with a key, read from the pages, is the engine's row with that key: a whole number
+// (the rowid's column among them) or a text, the same text, case and all; a key no row holds
+// gives none. So in a table over interior pages, and in a file the shell wrote again in UTF-8.
+TEST_F(DaoTest, TheRowWithAKeyFromThePagesIsTheEnginesRow)
+{
+    struct Chiave
+    {
+        const char *nome;
+        const char *colonna;
+        Variant valore;
+        std::optional<int> riga; // the row's ID, when one holds the key
+    };
+    const Chiave chiavi[] = {
+        {"the rowid", "ID", Variant(2500), 2500},
+        {"a whole number", "Lungo", Variant(2000000000 - 2999), 3000},
+        {"a text", "Testo", Variant(QStringLiteral("Città 2998 \u20ac")), 2999},
+        {"a text in other capitals", "Testo", Variant(QStringLiteral("CITTÀ 2998 \u20ac")), std::nullopt},
+        {"a rowid deleted", "ID", Variant(100), std::nullopt},
+        {"a number no row holds", "Intero", Variant(7), std::nullopt},
+    };
+    for (const char *codifica : {"", "UTF-8"}) {
+        SCOPED_TRACE(codifica);
+        const QString file = path(QStringLiteral("chiavi%1.qvr").arg(QString::fromLatin1(codifica)));
+        {
+            Database db = engine.CreateDatabase(file);
+            tableOfEveryKind(db, 3000);
+            db.Execute(QStringLiteral("DELETE FROM Valori WHERE ID < 1500"));
+            db.Close();
+        }
+        const auto rigaDelMotore = [&](int id) {
+            DBEngine altro;
+            Database db = altro.OpenDatabase(file, false, true);
+            Recordset rs =
+                db.OpenRecordset(QStringLiteral("SELECT * FROM Valori WHERE ID = %1").arg(id), dbOpenForwardOnly);
+            QList<Variant> riga;
+            for (const QString &colonna : kEveryKind)
+                riga << rs[colonna].Value();
+            rs.Close();
+            db.Close();
+            return riga;
+        };
+        QList<std::optional<QList<Variant>>> attese;
+        for (const Chiave &c : chiavi)
+            attese << (c.riga ? std::optional(rigaDelMotore(*c.riga)) : std::nullopt);
+        if (*codifica)
+            qvr::test::SostituisciConRicaricato(file, QString::fromLatin1(codifica));
+        for (size_t i = 0; i < std::size(chiavi); ++i) {
+            SCOPED_TRACE(chiavi[i].nome);
+            const internal::StoredKey chiave{QString::fromLatin1(chiavi[i].colonna), chiavi[i].valore};
+            QList<Variant> letti;
+            EXPECT_EQ(internal::readRowUnderReadLock(file, QStringLiteral("valori"), kEveryKind, &chiave, letti),
+                      chiavi[i].riga ? FirstRowReading::Row : FirstRowReading::NoRow);
+            expectSameRow(ReadStoredRowWithKey(file, QStringLiteral("valori"), kEveryKind,
+                                               QString::fromLatin1(chiavi[i].colonna), chiavi[i].valore),
+                          attese[qsizetype(i)], kEveryKind);
+        }
+    }
+}
+
+// A whole-number column a table's own constraint makes its primary key is the rowid, which
+// the record holds as a Null: the pages leave it to the engine rather than read a Null there.
+TEST_F(DaoTest, ARowidTheTablesOwnConstraintNamesIsNeverReadAsANull)
+{
+    const QString file = path(QStringLiteral("chiave.qvr"));
+    {
+        Database db = engine.CreateDatabase(file);
+        db.Close();
+    }
+    qvr::test::EseguiSenzaRegole(file, "CREATE TABLE Chiavi (ID INTEGER, Nome VARCHAR(10), PRIMARY KEY (ID)); "
+                                       "INSERT INTO Chiavi VALUES (41, 'x');");
+    const QStringList colonne{QStringLiteral("ID"), QStringLiteral("Nome")};
+    const QList<Variant> atteso{Variant(41), Variant(QStringLiteral("x"))};
+    QList<Variant> letti;
+    EXPECT_EQ(readFirstRowUnderReadLock(file, QStringLiteral("Chiavi"), colonne, letti), FirstRowReading::NotPlain);
+    EXPECT_EQ(ReadFirstStoredRow(file, QStringLiteral("Chiavi"), colonne), atteso);
+    EXPECT_EQ(ReadStoredRowWithKey(file, QStringLiteral("Chiavi"), colonne, QStringLiteral("Nome"),
+                                   Variant(QStringLiteral("x"))),
+              atteso);
 }
 
 } // namespace
