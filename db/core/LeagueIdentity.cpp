@@ -4,8 +4,8 @@
 #include "common/RandomNumbers.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueList.h"
-#include "db/core/SeparateFile.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/FirstStoredRow.h"
 
 namespace qvr {
 
@@ -17,12 +17,14 @@ QSet<qint32> IDLegaInUso(const CartellaDati &cartellaDati, const QString &fileEs
     for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
         if (!escluso.isEmpty() && nome.compare(escluso, Qt::CaseInsensitive) == 0)
             continue;
+        // Read as it is: only a league's own opening may rewrite its file (convert it, build its
+        // indexes again), and that opening may refuse it.
         dao::onErrorResumeNext([&] {
-            FileSeparato file(cartellaDati.file(nomi::CartellaLeghe + u'/' + nome));
-            dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT IDLega FROM Lega;"), dao::dbOpenForwardOnly);
-            if (!rs.Eof() && !rs[QStringLiteral("IDLega")].Value().isNull())
-                inUso.insert(rs[QStringLiteral("IDLega")].Value().toInt());
-            rs.Close();
+            const std::optional<QList<dao::Variant>> riga =
+                dao::ReadFirstStoredRow(cartellaDati.file(nomi::CartellaLeghe + u'/' + nome), QStringLiteral("Lega"),
+                                        {QStringLiteral("IDLega")});
+            if (riga && !riga->value(0).isNull())
+                inUso.insert(riga->value(0).toInt());
         });
     }
     return inUso;

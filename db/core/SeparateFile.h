@@ -12,8 +12,9 @@ namespace qvr {
 class FileSeparato
 {
 public:
-    // Throws DaoError when the file cannot be opened (3024 when it is missing).
-    explicit FileSeparato(const QString &percorso);
+    // Throws DaoError when the file cannot be opened (3024 when it is missing). With
+    // `comEra`, opened as ApriFileComEra opens it.
+    explicit FileSeparato(const QString &percorso, bool comEra = false);
     ~FileSeparato();
     FileSeparato(const FileSeparato &) = delete;
     FileSeparato &operator=(const FileSeparato &) = delete;
@@ -25,5 +26,12 @@ private:
     dao::Workspace m_workspace;
     dao::Database m_db;
 };
+
+// Another league's file opened on `ws` to be read as it is: read-only, so that nothing
+// converts it, builds its indexes of text again or checkpoints it, as only its own league's
+// opening may rewrite it (and may refuse it). A commit cut short is rolled back first, as any
+// opening does. A file whose texts are in another encoding than the program's cannot be read
+// so until its own opening has converted it: DaoError 3049 says so.
+dao::Database ApriFileComEra(dao::Workspace ws, const QString &percorso);
 
 } // namespace qvr

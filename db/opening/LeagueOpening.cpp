@@ -8,16 +8,15 @@
 #include "common/settings/CartellaDati.h"
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
-#include "db/opening/MissingSchema.h"
 #include "db/opening/OtherLeagueCaches.h"
 #include "db/opening/upgrade/UpgradeAtLoad.h"
 #include "db/opening/upgrade/UpgradeVocabulary.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/schema/EngineIndexes.h"
 #include "db/schema/ExpectedTables.h"
+#include "db/schema/MissingSchema.h"
+#include "db/schema/PairAsItIs.h"
 #include "db/settings/LeagueSettingByIndex.h"
-#include "platform/dao/FileCheck.h"
-#include "platform/dao/FirstStoredRow.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -56,38 +55,6 @@ std::optional<double> versione(dao::Database &db, bool lega)
             letta = rs[0].Value().toDouble();
     });
     return letta;
-}
-
-// The tables and fields a file lacks: of those its definitions describe (`definite`; the
-// tables SQLite stores of them are `presenti`), and, when `diUnFileNuovo` is given, of the
-// tables a new file has. A file of the version of a new file has a new file's tables: none
-// of its steps adds one unless the conversion is forced. Fields and indexes are compared once
-// the repairs of every load, which add some of them when they are missing, have run.
-QStringList tabelleECampiMancanti(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti,
-                                  const QList<schema::ExpectedTable> *diUnFileNuovo)
-{
-    QStringList mancanti = SchemaMancanteDi(definite, presenti).tabelleECampi();
-    if (mancanti.isEmpty() && diUnFileNuovo)
-        mancanti = SchemaMancanteDi(*diUnFileNuovo, presenti).tabelle;
-    return mancanti;
-}
-
-const QList<schema::ExpectedTable> &tabelleDiUnFileNuovo(bool lega)
-{
-    return lega ? schema::NewLeagueFileTables() : schema::NewArchiveTables();
-}
-
-// The stored version of a file as it is, read from its pages; nothing when it cannot be read.
-std::optional<double> versioneComEra(const QString &file, bool lega)
-{
-    try {
-        const std::optional<QList<dao::Variant>> riga = dao::ReadFirstStoredRow(
-            file, lega ? QStringLiteral("Lega") : QStringLiteral("Archivio"), {QStringLiteral("Versione")});
-        if (riga && !riga->isEmpty() && !riga->first().isNull())
-            return riga->first().toDouble();
-    } catch (const dao::DaoError &) {
-    }
-    return std::nullopt;
 }
 
 // What the rows of a table do to an index built on it: break it.
@@ -323,46 +290,18 @@ void Apertura::aggiornaCollegamenti(dao::Database &db, const QList<DefinizioneTa
 bool Apertura::fileDaRiscrivereIntegri(QStringList &riscritti)
 {
     // Judged as they are, both before either is written: a league refused keeps both files.
-    const auto riscritto = [&](const QString &percorso) {
-        const QString file = m_cartellaDati.file(percorso);
-        return QFileInfo(file).isFile() && dao::RewrittenAtOpening(file);
+    const QString archivio = m_cartellaDati.file(m_percorsoArchivio);
+    const QString lega = m_cartellaDati.file(m_percorsoLega);
+    const GiudizioCoppia giudizio = GiudicaCoppiaComEra(archivio, lega, m_db.ConversioneForzata);
+    const auto percorso = [&](const QString &file) -> const QString & {
+        return file == lega ? m_percorsoLega : m_percorsoArchivio;
     };
-    const bool archivioRiscritto = riscritto(m_percorsoArchivio);
-    const bool legaRiscritta = riscritto(m_percorsoLega);
-    if (!archivioRiscritto && !legaRiscritta)
-        return true;
-    for (const QString *percorso : {&m_percorsoArchivio, &m_percorsoLega}) {
-        const QString file = m_cartellaDati.file(*percorso);
-        // A missing file is said by its opening. A commit cut short is rolled back first by
-        // any opening, which cannot be done on the file as it is: the engine judges it once it
-        // is rolled back, before it rewrites it.
-        if (!QFileInfo(file).isFile() || QFileInfo::exists(file + QStringLiteral("-journal")))
-            continue;
-        const bool lega = percorso == &m_percorsoLega;
-        const dao::FileAsItIs comEra = dao::CheckAsItIs(file);
-        if (!comEra.damage.isEmpty()) {
-            qWarning("%s: %s", qPrintable(file), qPrintable(comEra.damage));
-            avvisaFileDanneggiato(*percorso);
-            return false;
-        }
-        const std::optional<double> versione = versioneComEra(file, lega);
-        const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile && !m_db.ConversioneForzata;
-        const QStringList mancanti =
-            tabelleECampiMancanti(comEra.defined, comEra.stored, versioneNuova ? &tabelleDiUnFileNuovo(lega) : nullptr);
-        if (!mancanti.isEmpty()) {
-            avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti));
-            return false;
-        }
-        // Rows that break a unique index would be found only once the file is written, when
-        // the opening builds its indexes again.
-        if (!comEra.brokenIndex.isEmpty()) {
-            qWarning("%s: %s", qPrintable(file), qPrintable(comEra.brokenIndex));
-            avvisaFileDanneggiato(*percorso);
-            return false;
-        }
-        if (lega ? legaRiscritta : archivioRiscritto)
-            riscritti << *percorso;
+    if (!giudizio.rifiutato.isEmpty()) {
+        avvisaFileDanneggiato(percorso(giudizio.rifiutato), giudizio.mancanze);
+        return false;
     }
+    for (const QString &file : giudizio.riscritti)
+        riscritti << percorso(file);
     return true;
 }
 
@@ -392,9 +331,8 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
         // below, with the indexes of text.
         const std::optional<double> versione = THIS_FILE::versione(*db, db == &m_dbLega);
         const bool versioneNuova = versione && *versione == schema::kVersioneNuoviFile;
-        const QStringList mancanti = tabelleECampiMancanti(
-            db->DefinedSchema(), db->StoredSchema(),
-            versioneNuova && !m_db.ConversioneForzata ? &tabelleDiUnFileNuovo(db == &m_dbLega) : nullptr);
+        const QStringList mancanti = TabelleECampiMancanti(db->DefinedSchema(), db->StoredSchema(), db == &m_dbLega,
+                                                           versioneNuova && !m_db.ConversioneForzata);
         if (!mancanti.isEmpty()) {
             db->MarkDamaged();
             avvisaFileDanneggiato(*percorso, DescriviMancanze(mancanti), !riscritti.contains(*percorso));

@@ -1,10 +1,10 @@
 // The copies of other leagues are counted against the rows that name them in this league
-// file, and read again from the other league's file through a handle of its own.
+// file, and read again from the other league's file as it is: only that league's own opening
+// may rewrite its file, and it may refuse it.
 #include "db/opening/OtherLeagueCaches.h"
 
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
-#include "db/core/SeparateFile.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
 #include "db/teams/LeagueFileIdentity.h"
@@ -105,13 +105,8 @@ void SincronizzaCacheFantasquadra(LeagueDb &db)
             continue; // the league's file is gone: the copy stays as it is
         cFantasquadra squadra;
         squadra.ID = copia.IDSquadra;
-        bool trovata = false;
-        {
-            FileSeparato altra(db.cartellaDati().file(nomi::CartellaLeghe + u'/' + file));
-            trovata = CaricaFantasquadraDaDatabase(db, altra.db(), squadra);
-        }
         // A team its own league no longer holds keeps its old copy, like a missing file.
-        if (!trovata)
+        if (!CaricaFantasquadraDaFile(db, file, squadra))
             continue;
         copia.IDSquadra = squadra.ID;
         copia.Nome = squadra.Nome;

@@ -44,37 +44,93 @@ void scriviFantasquadra(dao::Recordset &rs, const cFantasquadra &s)
 } // namespace THIS_FILE
 } // namespace
 
+namespace {
+namespace THIS_FILE {
+
+// The columns a team is read from, in the order of its fields.
+const QStringList kColonne = {
+    QStringLiteral("ID"),
+    QStringLiteral("NumeroSquadra"),
+    QStringLiteral("Nome"),
+    QStringLiteral("Presidente"),
+    QStringLiteral("Telef1"),
+    QStringLiteral("Telef2"),
+    QStringLiteral("Telef3"),
+    QStringLiteral("Email"),
+    QStringLiteral("Codice"),
+    QStringLiteral("Password"),
+    QStringLiteral("OperazioniP"),
+    QStringLiteral("OperazioniDCA"),
+    QStringLiteral("CreditiBonus"),
+    QStringLiteral("PresGioc"),
+    QStringLiteral("CMTerminato"),
+    QStringLiteral("TipoMaglia"),
+    QStringLiteral("TipoPantaloncino"),
+    QStringLiteral("TipoCalzettone"),
+    QStringLiteral("ColoreMaglia1"),
+    QStringLiteral("ColoreMaglia2"),
+    QStringLiteral("ColoreMaglia3"),
+    QStringLiteral("ColorePantaloncino1"),
+    QStringLiteral("ColorePantaloncino2"),
+    QStringLiteral("ColoreCalzettone1"),
+    QStringLiteral("ColoreCalzettone2"),
+    QStringLiteral("IDDIvisione"),
+};
+
+// The record from `valore(column)`, a recordset's row or the values a file gave as it is.
+template <class Valore>
+void leggiFantasquadra(const Valore &valore, cFantasquadra &s, bool contatoriEDivisione)
+{
+    const auto intero = [&](const char *colonna) { return nonNullo(valore(colonna)).toInt(); };
+    s.ID = intero("ID");
+    s.NumeroSquadra = qint16(intero("NumeroSquadra"));
+    s.Nome = valore("Nome").toString();
+    s.Presidente = valore("Presidente").toString();
+    s.Telef1 = valore("Telef1").toString();
+    s.Telef2 = valore("Telef2").toString();
+    s.Telef3 = valore("Telef3").toString();
+    s.Email = valore("Email").toString();
+    s.Codice = valore("Codice").toString();
+    s.Password = valore("Password").toString();
+    if (contatoriEDivisione) {
+        s.OperazioniP = quint8(valore("OperazioniP").toInt());
+        s.OperazioniDCA = quint8(valore("OperazioniDCA").toInt());
+    }
+    s.CreditiBonus = intero("CreditiBonus");
+    s.PresGioc = nonNullo(valore("PresGioc")).toBool();
+    s.CMTerminato = nonNullo(valore("CMTerminato")).toBool();
+    s.TipoMaglia = intero("TipoMaglia");
+    s.TipoPantaloncino = intero("TipoPantaloncino");
+    s.TipoCalzettone = intero("TipoCalzettone");
+    s.ColoreMaglia1 = intero("ColoreMaglia1");
+    s.ColoreMaglia2 = intero("ColoreMaglia2");
+    s.ColoreMaglia3 = intero("ColoreMaglia3");
+    s.ColorePantaloncino1 = intero("ColorePantaloncino1");
+    s.ColorePantaloncino2 = intero("ColorePantaloncino2");
+    s.ColoreCalzettone1 = intero("ColoreCalzettone1");
+    s.ColoreCalzettone2 = intero("ColoreCalzettone2");
+    if (contatoriEDivisione)
+        s.IDDIvisione = valore("IDDIvisione").toInt();
+}
+
+} // namespace THIS_FILE
+} // namespace
+
 void LeggiFantasquadraDaRiga(const dao::Recordset &rs, cFantasquadra &s, bool contatoriEDivisione)
 {
-    s.ID = interoRichiesto(rs["ID"]);
-    s.NumeroSquadra = qint16(interoRichiesto(rs["NumeroSquadra"]));
-    s.Nome = rs["Nome"].Value().toString();
-    s.Presidente = rs["Presidente"].Value().toString();
-    s.Telef1 = rs["Telef1"].Value().toString();
-    s.Telef2 = rs["Telef2"].Value().toString();
-    s.Telef3 = rs["Telef3"].Value().toString();
-    s.Email = rs["Email"].Value().toString();
-    s.Codice = rs["Codice"].Value().toString();
-    s.Password = rs["Password"].Value().toString();
-    if (contatoriEDivisione) {
-        s.OperazioniP = quint8(rs["OperazioniP"].Value().toInt());
-        s.OperazioniDCA = quint8(rs["OperazioniDCA"].Value().toInt());
-    }
-    s.CreditiBonus = interoRichiesto(rs["CreditiBonus"]);
-    s.PresGioc = booleanoRichiesto(rs["PresGioc"]);
-    s.CMTerminato = booleanoRichiesto(rs["CMTerminato"]);
-    s.TipoMaglia = interoRichiesto(rs["TipoMaglia"]);
-    s.TipoPantaloncino = interoRichiesto(rs["TipoPantaloncino"]);
-    s.TipoCalzettone = interoRichiesto(rs["TipoCalzettone"]);
-    s.ColoreMaglia1 = interoRichiesto(rs["ColoreMaglia1"]);
-    s.ColoreMaglia2 = interoRichiesto(rs["ColoreMaglia2"]);
-    s.ColoreMaglia3 = interoRichiesto(rs["ColoreMaglia3"]);
-    s.ColorePantaloncino1 = interoRichiesto(rs["ColorePantaloncino1"]);
-    s.ColorePantaloncino2 = interoRichiesto(rs["ColorePantaloncino2"]);
-    s.ColoreCalzettone1 = interoRichiesto(rs["ColoreCalzettone1"]);
-    s.ColoreCalzettone2 = interoRichiesto(rs["ColoreCalzettone2"]);
-    if (contatoriEDivisione)
-        s.IDDIvisione = rs["IDDIvisione"].Value().toInt();
+    THIS_FILE::leggiFantasquadra([&](const char *colonna) { return rs[colonna].Value(); }, s, contatoriEDivisione);
+}
+
+const QStringList &ColonneFantasquadra()
+{
+    return THIS_FILE::kColonne;
+}
+
+void LeggiFantasquadraDaValori(const QList<dao::Variant> &valori, cFantasquadra &s, bool contatoriEDivisione)
+{
+    THIS_FILE::leggiFantasquadra(
+        [&](const char *colonna) { return valori.value(THIS_FILE::kColonne.indexOf(QLatin1String(colonna))); }, s,
+        contatoriEDivisione);
 }
 
 bool LeggiFantasquadra(LeagueDb &db, cFantasquadra &squadra)

@@ -6,6 +6,10 @@
 // undoes the innermost transaction level) and return false; a key no row has changes
 // nothing, reports nothing and also gives false. A text made only of blanks is stored as
 // Null; others are stored as they are, untrimmed. PasswordPersonale is never read nor written.
+#include "platform/dao/Variant.h"
+
+#include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace qvr {
@@ -37,5 +41,9 @@ bool CercaFantasquadraPerNome(LeagueDb &db, cFantasquadra &squadra);
 // the conversions above; without `contatoriEDivisione` OperazioniP, OperazioniDCA and
 // IDDIvisione keep their values. A Null in a column that must hold a value raises DaoError.
 void LeggiFantasquadraDaRiga(const dao::Recordset &rs, cFantasquadra &squadra, bool contatoriEDivisione);
+// The same from the values of the columns ColonneFantasquadra() names, in that order, as a
+// reader of a file as it is gives them (dao::ReadStoredRowWithKey).
+const QStringList &ColonneFantasquadra();
+void LeggiFantasquadraDaValori(const QList<dao::Variant> &valori, cFantasquadra &squadra, bool contatoriEDivisione);
 
 } // namespace qvr

@@ -2,22 +2,21 @@
 
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueList.h"
-#include "db/core/SeparateFile.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/FirstStoredRow.h"
 
 namespace qvr {
 
 namespace {
 namespace THIS_FILE {
 
-dao::Variant primoValore(const CartellaDati &cartellaDati, const QString &file, const QString &sql)
+dao::Variant primoValore(const CartellaDati &cartellaDati, const QString &file, const QString &campo)
 {
-    FileSeparato lega(cartellaDati.file(nomi::CartellaLeghe + u'/' + NomeFileNudo(file)));
-    dao::Recordset rs = lega.db().OpenRecordset(sql, dao::dbOpenForwardOnly);
-    if (rs.Eof())
+    const std::optional<QList<dao::Variant>> riga = dao::ReadFirstStoredRow(
+        cartellaDati.file(nomi::CartellaLeghe + u'/' + NomeFileNudo(file)), QStringLiteral("Lega"), {campo});
+    if (!riga)
         throw dao::jetError(dao::jet::kNoCurrentRecord);
-    const dao::Variant valore = rs[0].Value();
-    rs.Close();
-    return valore;
+    return riga->value(0);
 }
 
 } // namespace THIS_FILE
@@ -25,19 +24,19 @@ dao::Variant primoValore(const CartellaDati &cartellaDati, const QString &file, 
 
 qint32 LeggiIDLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT IDLega FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("IDLega"));
     return v.isNull() ? 0 : v.toInt();
 }
 
 QString LeggiNomeLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT Nome FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("Nome"));
     return v.isNull() ? QStringLiteral("0") : v.toString();
 }
 
 qint16 LeggiVersioneLegaFile(const CartellaDati &cartellaDati, const QString &file)
 {
-    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("SELECT Versione FROM Lega;"));
+    const dao::Variant v = THIS_FILE::primoValore(cartellaDati, file, QStringLiteral("Versione"));
     return v.isNull() ? qint16(8) : qint16(v.toInt());
 }
 

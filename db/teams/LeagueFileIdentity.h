@@ -1,8 +1,9 @@
 #pragma once
 // What league a league file of DATA holds, read from its single Lega row without opening it
-// as the current league. Each call opens the file on a connection of its own and closes it
-// before returning. The file is named by a bare name or "data\" and the name; whatever its
-// folder part says, it is looked up in DATA.
+// as the current league: read as it is, as the quick loader reads it (dao::ReadFirstStoredRow),
+// never converted, reindexed or checkpointed, as only that league's own opening may rewrite
+// its file. The file is named by a bare name or "data\" and the name; whatever its folder part
+// says, it is looked up in DATA.
 //
 // None handles its own errors: a missing or unreadable file, or one without a Lega row,
 // raises DaoError to the caller.

@@ -61,7 +61,7 @@ bool ruoliDaAltraLega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Riga>
         db.ui().critical(QStringLiteral("Non è stato possibile trovare un file di un'altra lega per una formazione."));
         return false;
     }
-    LegaSeparata altra(db.cartellaDati(), file);
+    LegaSeparata altra(db.cartellaDati(), file, AccessoAltraLega::Lettura);
     // Later queries overwrite earlier ones: a current registration wins over an ended one,
     // and an ended one over one of an injured player.
     const QStringList query =

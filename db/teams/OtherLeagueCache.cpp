@@ -9,6 +9,7 @@
 #include "db/settings/CampiRecord.h"
 #include "db/teams/FantasyTeams.h"
 #include "db/teams/LeagueFileIdentity.h"
+#include "platform/dao/FirstStoredRow.h"
 
 namespace qvr {
 
@@ -292,6 +293,27 @@ bool CaricaFantasquadraDaDatabase(LeagueDb &db, dao::Database &altraLega, cFanta
     }
     THIS_FILE::chiudi(rs);
     return trovata;
+}
+
+bool CaricaFantasquadraDaFile(LeagueDb &db, const QString &file, cFantasquadra &squadra)
+{
+    // Read as it is: only the other league's own opening may rewrite its file. A file that
+    // cannot be read raises its error, as its opening would.
+    const std::optional<QList<dao::Variant>> riga = dao::ReadStoredRowWithKey(
+        db.cartellaDati().file(nomi::CartellaLeghe + u'/' + NomeFileNudo(file)), QStringLiteral("Fantasquadra"),
+        ColonneFantasquadra(), QStringLiteral("ID"), squadra.ID);
+    if (!riga)
+        return false;
+    try {
+        // Read into a copy: a row that fails half-way leaves the caller's record alone.
+        cFantasquadra letta = squadra;
+        LeggiFantasquadraDaValori(*riga, letta, true);
+        squadra = letta;
+    } catch (const dao::DaoError &e) {
+        db.GestisciErroreDB(e, QStringLiteral("CaricaFantasquadraDaDatabase"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace qvr

@@ -46,5 +46,10 @@ QString CercaFileLegaPerID(LeagueDb &db, cCacheNomelega &record);
 // true when there is one (the record is left as it was otherwise). The caller opens and
 // closes that database.
 bool CaricaFantasquadraDaDatabase(LeagueDb &db, dao::Database &altraLega, cFantasquadra &squadra);
+// The same from the league file `file` of DATA (a bare name; any folder part is dropped), read
+// as it is (dao::ReadStoredRowWithKey): never converted, reindexed or checkpointed, as only
+// its own league's opening may rewrite it. A file that cannot be read raises DaoError; a Null
+// where the record needs a value goes to GestisciErroreDB, and gives false.
+bool CaricaFantasquadraDaFile(LeagueDb &db, const QString &file, cFantasquadra &squadra);
 
 } // namespace qvr

@@ -231,7 +231,7 @@ void LeggiRosaInterlega(LeagueDb &db, qint32 idSquadra, qint32 idLega, QList<Rig
                                         "squadra interlega."));
         return;
     }
-    LegaSeparata altra(db.cartellaDati(), file);
+    LegaSeparata altra(db.cartellaDati(), file, AccessoAltraLega::Lettura);
     CaricaRosaDaQuery(altra.db(), QStringLiteral("Rosa"), idSquadra, rosa);
 }
 

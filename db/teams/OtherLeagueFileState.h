@@ -7,7 +7,12 @@ namespace qvr {
 
 struct LegaTemp::Aperta
 {
-    Aperta(const CartellaDati &cartellaDati, const QString &file) : lega(cartellaDati, file) {}
+    // Opened for writing: the windows that open another league may give it an identifier, and
+    // the scheme writes its mirrors of the open league's passes into it.
+    Aperta(const CartellaDati &cartellaDati, const QString &file)
+        : lega(cartellaDati, file, AccessoAltraLega::Scrittura)
+    {
+    }
     LegaSeparata lega;
 };
 

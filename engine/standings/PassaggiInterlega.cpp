@@ -2,6 +2,7 @@
 
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
+#include "db/core/SeparateFile.h"
 #include "db/fixtures/Entries.h"
 #include "db/records/CacheRecords.h"
 #include "db/records/cFantasquadra.h"
@@ -65,8 +66,9 @@ dao::Database *PassaggiInterlega::apriLega(qint32 idLega)
     }
     try {
         auto f = std::make_shared<File>();
-        f->database = m_db.WorkspaceSeparato().OpenDatabase(
-            m_db.cartellaDati().file(nomi::CartellaLeghe + u'/' + file));
+        // Read as it is: only the source league's own opening may rewrite its file.
+        f->database =
+            ApriFileComEra(m_db.WorkspaceSeparato(), m_db.cartellaDati().file(nomi::CartellaLeghe + u'/' + file));
         m_file[idLega] = f;
         return &f->database;
     } catch (const dao::DaoError &e) {

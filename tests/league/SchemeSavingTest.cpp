@@ -5,6 +5,7 @@
 #include "db/teams/OtherLeagueCache.h"
 #include "league/SchemeSaving.h"
 #include "tests/support/FileAltraLega.h"
+#include "tests/support/LegaRifiutata.h"
 #include "tests/league/SchemeFixture.h"
 #include "tests/support/OlderLeagueFiles.h"
 
@@ -147,6 +148,37 @@ TEST_F(SchemeSavingTest, MirrorsReachTwoOtherLeaguesOnceAfterTwoOksAndAMissingOn
                                                .arg(b)),
               1);
     EXPECT_EQ(righe(QStringLiteral("Sud"), QStringLiteral("SELECT Count(*) FROM CacheNomelega WHERE IDLega=%1;").arg(id)), 1);
+}
+
+// A partner league that its own opening refuses (written again by the shell in UTF-8, its
+// archive damaged): the pass from it is not resolved, as its file cannot be read as it is, and
+// the mirror towards it is refused before a byte is written, each said once; both its files
+// keep every byte, and its own opening still refuses it, saying so.
+TEST_F(SchemeSavingTest, APartnerItsOwnOpeningRefusesIsReadAsItIsAndNeverWritten)
+{
+    const LegaRifiutata nord = CreaLegaRifiutata(f, 301);
+    AggiungiCacheNomeLega(db, {301, QStringLiteral("Nord"), nord.lega.fileLega()});
+    const qint32 a = girone(coppa, QStringLiteral("A"));
+    const qint32 b = girone(coppa, QStringLiteral("B"));
+    passaGirone(7, b, 1, 1, 301, 0); // from Nord
+    passaGirone(a, 9, 2, 1, 0, 301); // towards Nord
+    f.ui.clear();
+    db.IniziaTransazione();
+    Registro r;
+    ASSERT_TRUE(SalvaSchema(db, {{a, 0, 0}, {b, 0, 0}}, r));
+    EXPECT_EQ(f.ui.texts(),
+              (QStringList{QStringLiteral("Impossibile leggere il file della lega Nord (%1): Il file %1 non è ancora "
+                                          "stato convertito nella codifica dei testi del programma (UTF-16): lo "
+                                          "converte la prima apertura della sua lega, che va aperta una volta prima "
+                                          "che un'altra lega possa leggerlo. Il file è stato lasciato com'era.")
+                               .arg(nord.lega.fileLega()),
+                           QStringLiteral("Il file %1, l'archivio della lega %2, è danneggiato: la lega non è stata "
+                                          "modificata e i suoi file sono stati lasciati com'erano. Si puo' provare a "
+                                          "recuperare un backup.")
+                               .arg(nord.lega.fileArchivio(), nord.lega.fileLega())}));
+    EXPECT_TRUE(nord.intatta(f));
+    db.ChiudiLegaCorrente();
+    EspettaRifiutataDallaSuaApertura(f, nord);
 }
 
 } // namespace qvr::test

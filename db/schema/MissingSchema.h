@@ -29,6 +29,15 @@ SchemaMancante SchemaMancanteDi(const QList<schema::ExpectedTable> &attese, cons
 // The same for the tables the file's own definitions describe (dao::Database::DefinedSchema).
 SchemaMancante SchemaMancanteDi(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti);
 
+// The tables and fields a file lacks, in the words above: of those its definitions describe
+// (`definite`; the tables SQLite stores of them are `presenti`), and, for a file at the
+// version of a new file (`versioneNuova`), of the tables a new league file (`lega`) or a new
+// archive has: none of its steps adds one unless the conversion is forced. Fields and
+// indexes are compared once the repairs of every load, which add some of them when they are
+// missing, have run.
+QStringList TabelleECampiMancanti(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti,
+                                  bool lega, bool versioneNuova);
+
 // "vi manca la tabella Incontro", "vi mancano la tabella Incontro e il campo Nome della
 // tabella Lega": the first few parts by name, the others counted.
 QString DescriviMancanze(const QStringList &parti);

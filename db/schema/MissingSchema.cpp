@@ -1,4 +1,4 @@
-#include "db/opening/MissingSchema.h"
+#include "db/schema/MissingSchema.h"
 
 namespace qvr {
 
@@ -48,6 +48,16 @@ SchemaMancante SchemaMancanteDi(const QList<dao::StoredTable> &definite, const Q
         attese << attesa;
     }
     return SchemaMancanteDi(attese, presenti);
+}
+
+QStringList TabelleECampiMancanti(const QList<dao::StoredTable> &definite, const QList<dao::StoredTable> &presenti,
+                                  bool lega, bool versioneNuova)
+{
+    QStringList mancanti = SchemaMancanteDi(definite, presenti).tabelleECampi();
+    if (mancanti.isEmpty() && versioneNuova)
+        mancanti =
+            SchemaMancanteDi(lega ? schema::NewLeagueFileTables() : schema::NewArchiveTables(), presenti).tabelle;
+    return mancanti;
 }
 
 QString DescriviMancanze(const QStringList &parti)
