@@ -12,7 +12,10 @@
 // schema is compared with. Goal for the season league: under 15 ms. Goal for the first
 // unchecked opening: under 160 M instructions, counted by callgrind in the opening alone
 // (valgrind --tool=callgrind --toggle-collect='qvr::ApriLegaPerIndice*', the case
-// alone as below).
+// alone as below). And the league list of a data folder of 20 leagues, read as the main
+// window's combo reads it, each file judged first for whether its opening would rewrite it:
+// its counter `per_file` is the time a league file; its instructions a league file are
+// callgrind's (--toggle-collect='qvr::LeagueDb::CaricaElencoLeghe*') over the 20 of a call.
 #include "bench/BenchMain.h"
 #include "common/settings/CartellaDati.h"
 #include "common/settings/Opzioni.h"
@@ -216,6 +219,28 @@ void BM_OpenAndCloseSeasonLeagueNotClosedCleanly(benchmark::State &state)
     apriStagioneDaCapo(state, true);
 }
 BENCHMARK(BM_OpenAndCloseSeasonLeagueNotClosedCleanly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ListOfLeagues(benchmark::State &state)
+{
+    constexpr int kLeghe = 20;
+    Cartella c;
+    if (!c.crea(kLeghe)) {
+        state.SkipWithError("the leagues could not be created");
+        return;
+    }
+    for (auto _ : state) {
+        c.db.CaricaElencoLeghe();
+        if (c.db.ElencoLeghe().size() != kLeghe + 1) {
+            state.SkipWithError("the list does not hold every league");
+            return;
+        }
+    }
+    state.counters["per_file"] = benchmark::Counter(double(state.iterations()) * kLeghe,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!c.ui.boxes().isEmpty())
+        state.SkipWithError("the list showed a message");
+}
+BENCHMARK(BM_ListOfLeagues)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

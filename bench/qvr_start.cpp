@@ -8,7 +8,10 @@
 // its own clean exit included. A first start, not timed, turns the copied files into a
 // league that was closed cleanly, as a user's league is on every start but the first. The
 // start after an unclean stop (a crash, a power cut) finds no record of a clean close and
-// checks both files in full, on the offscreen platform.
+// checks both files in full, on the offscreen platform. The start among 20 leagues finds
+// 19 more league files in DATA beside the season's, each of which the league list reads, on
+// the offscreen platform; its instructions are callgrind's on the whole process
+// (valgrind --tool=callgrind bin/qvr with the same home, QVR_TEST_ESCI_DOPO_AVVIO=1).
 #include "bench/BenchMain.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/Season.h"
@@ -32,13 +35,14 @@ using namespace qvr;
 
 namespace {
 
-// A user's home holding a data folder with the season league, kept for the whole run.
+// A user's home holding a data folder with the season league, and `altreLeghe` new leagues
+// beside it, kept for the whole run.
 struct CasaConStagione
 {
     test::TempDir casa;
     QString fileLega;
 
-    CasaConStagione()
+    explicit CasaConStagione(int altreLeghe = 0)
     {
         const QString dati = casa.file(QStringLiteral("Documents/Quorvane"));
         QDir().mkpath(dati + QStringLiteral("/DATA"));
@@ -49,12 +53,26 @@ struct CasaConStagione
         stagione.db().ChiudiLegaCorrente();
         for (const QString &file : {lega.fileLega(), lega.fileArchivio()})
             QFile::copy(stagione.f.dataFile(file), dati + QStringLiteral("/DATA/") + file);
+        // Leagues of the season's archive, which only the list reads.
+        test::LeagueFactory altre;
+        for (int n = 2; n <= altreLeghe + 1; ++n) {
+            test::TestLeague altra;
+            altra.nome = QStringLiteral("Lega %1").arg(n);
+            altre.createLeague(altra);
+            QFile::copy(altre.dataFile(altra.fileLega()), dati + QStringLiteral("/DATA/") + altra.fileLega());
+        }
     }
 };
 
 CasaConStagione &casa()
 {
     static CasaConStagione c;
+    return c;
+}
+
+CasaConStagione &casaConVentiLeghe()
+{
+    static CasaConStagione c(19);
     return c;
 }
 
@@ -100,9 +118,8 @@ double cpuFigliMs()
 // One start of the program up to its main window with the league open; the wall time to
 // that point in `ms`. False when it did not get there. `dopoArrestoImprovviso`: the record of
 // the clean closes beside the league is taken away first, as an unclean stop leaves the files.
-bool avvia(const QString &display, double &ms, QString &errore, bool dopoArrestoImprovviso = false)
+bool avvia(CasaConStagione &c, const QString &display, double &ms, QString &errore, bool dopoArrestoImprovviso = false)
 {
-    CasaConStagione &c = casa();
     if (dopoArrestoImprovviso)
         QFile::remove(QFileInfo(c.fileLega).dir().filePath(QStringLiteral(".qvr-chiusure")));
     QProcess qvr;
@@ -137,14 +154,14 @@ bool avvia(const QString &display, double &ms, QString &errore, bool dopoArresto
 }
 
 // Starts timed one by one, with the child's CPU time of each in the counter `cpu_ms`.
-void misuraAvvii(benchmark::State &state, const QString &display, bool dopoArrestoImprovviso)
+void misuraAvvii(benchmark::State &state, CasaConStagione &c, const QString &display, bool dopoArrestoImprovviso)
 {
     double ms = 0;
     QString errore;
     const double cpuPrima = cpuFigliMs();
     qint64 avvii = 0;
     for (auto _ : state) {
-        if (!avvia(display, ms, errore, dopoArrestoImprovviso))
+        if (!avvia(c, display, ms, errore, dopoArrestoImprovviso))
             return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
         state.SetIterationTime(ms / 1e3);
         ++avvii;
@@ -160,9 +177,9 @@ void BM_AvvioProcessoConStagione(benchmark::State &state)
         return state.SkipWithError("Xvfb is not available");
     double ms = 0;
     QString errore;
-    if (!avvia(display, ms, errore))
+    if (!avvia(casa(), display, ms, errore))
         return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
-    misuraAvvii(state, display, false);
+    misuraAvvii(state, casa(), display, false);
 }
 BENCHMARK(BM_AvvioProcessoConStagione)
     ->Arg(0)
@@ -175,9 +192,24 @@ BENCHMARK(BM_AvvioProcessoConStagione)
 
 void BM_AvvioDopoArrestoImprovviso(benchmark::State &state)
 {
-    misuraAvvii(state, {}, true);
+    misuraAvvii(state, casa(), {}, true);
 }
 BENCHMARK(BM_AvvioDopoArrestoImprovviso)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_AvvioTraVentiLeghe(benchmark::State &state)
+{
+    double ms = 0;
+    QString errore;
+    if (!avvia(casaConVentiLeghe(), {}, ms, errore))
+        return state.SkipWithError(qPrintable(u"qvr did not reach its main window: " + errore));
+    misuraAvvii(state, casaConVentiLeghe(), {}, false);
+}
+BENCHMARK(BM_AvvioTraVentiLeghe)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
