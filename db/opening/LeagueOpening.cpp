@@ -108,6 +108,11 @@ private:
     // has (the indexes built here). False, after telling the user, when a table or a field is
     // missing, or the rows break an index built again.
     bool schemaDellaVersioneCompleto(const QList<dao::Database *> &daConfrontare);
+    // A file the opening check found damaged: when all it found is indexes out of step with
+    // rows that are whole, the user is offered their rebuilding from the rows, and true once
+    // they are rebuilt and the file is whole. Else false, after telling the user, and the file
+    // is as it was.
+    bool indiciRicostruiti(dao::Database &db, const QString &percorso, bool lasciatoComEra);
     void avvisaFileDanneggiato(const QString &percorso, const QString &mancanze = {}, bool lasciatoComEra = true)
     {
         qvr::avvisaFileDanneggiato(m_db.ui(), percorso, mancanze, lasciatoComEra);
@@ -313,9 +318,9 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
     QList<dao::Database *> nonFidati;
     for (auto [db, percorso] : file) {
         bool verificaCompleta = false;
-        if (!db->OpeningCheck(&verificaCompleta).isEmpty()) {
+        if (!db->OpeningCheck(&verificaCompleta).isEmpty()
+            && !indiciRicostruiti(*db, *percorso, !riscritti.contains(*percorso))) {
             m_db.setFileFidatiAllApertura(false);
-            avvisaFileDanneggiato(*percorso, {}, !riscritti.contains(*percorso));
             return false;
         }
         if (verificaCompleta)
@@ -358,6 +363,42 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
             qWarning("%s: %s", qPrintable(*percorso), qPrintable(e.description()));
         }
     }
+    return true;
+}
+
+bool Apertura::indiciRicostruiti(dao::Database &db, const QString &percorso, bool lasciatoComEra)
+{
+    const QStringList indici = db.IndexesOutOfStep();
+    if (indici.isEmpty()) {
+        avvisaFileDanneggiato(percorso, {}, lasciatoComEra);
+        return false;
+    }
+    const bool uno = indici.size() == 1;
+    const QString nomi = indici.join(QStringLiteral(", "));
+    const QString fuoriPasso =
+        uno ? QStringLiteral("l'indice %1 non corrisponde più ai dati della sua tabella").arg(nomi)
+            : QStringLiteral("gli indici %1 non corrispondono più ai dati delle loro tabelle").arg(nomi);
+    if (m_ui.message(
+            {QStringLiteral("Il file %1 di questa Lega è danneggiato: %2, che sono integri. %3 dai dati? Se "
+                            "si risponde No la Lega non viene aperta.")
+                 .arg(EstraiNomeFile(percorso), fuoriPasso,
+                      uno ? QStringLiteral("Ricostruire ora l'indice") : QStringLiteral("Ricostruire ora gli indici")),
+             ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
+        != ui::Answer::Yes) {
+        avvisaFileDanneggiato(percorso, fuoriPasso, lasciatoComEra);
+        return false;
+    }
+    const QString rimasto = db.RebuildIndexes(indici);
+    if (!rimasto.isEmpty()) {
+        qWarning("%s: indexes not rebuilt: %s", qPrintable(percorso), qPrintable(rimasto));
+        avvisaFileDanneggiato(percorso, fuoriPasso, lasciatoComEra);
+        return false;
+    }
+    m_ui.message({(uno ? QStringLiteral("L'indice %1 del file %2 è stato ricostruito dai dati")
+                       : QStringLiteral("Gli indici %1 del file %2 sono stati ricostruiti dai dati"))
+                          .arg(nomi, EstraiNomeFile(percorso))
+                      + QStringLiteral(": il file è di nuovo integro."),
+                  ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
     return true;
 }
 

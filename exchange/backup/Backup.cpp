@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <optional>
 
 namespace qvr::backup {
 
@@ -159,6 +161,39 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
     return std::nullopt;
 }
 
+// SQLite's full check of a database file (dao::FullCheckAsItIs).
+class VerificaAccanto
+{
+public:
+    explicit VerificaAccanto(const QString &file)
+        : m_esito(dao::FullCheckAsItIs(file))
+    {
+    }
+    // What the check found, empty when the file is whole.
+    QString esito() { return m_esito; }
+
+private:
+    QString m_esito;
+};
+
+// What the backup says of the damaged file `nome`: the newest dated folder of `cartella` that
+// holds it whole is the one to restore, and the rotation keeps it while the file is damaged.
+QString testoDanneggiato(const QString &cartella, const QString &nome)
+{
+    const QStringList cartelle = CartelleBackup(cartella);
+    for (auto it = cartelle.crbegin(); it != cartelle.crend(); ++it) {
+        if (!RegistroCartella::leggi(QDir(cartella).filePath(*it)).haIntegro(nome))
+            continue;
+        return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è. Per riavere "
+                              "i dati integri si può recuperare (Restore) il backup del %2 alle %3, l'ultimo che ha il "
+                              "file integro: non verrà eliminato dai nuovi backup finché il file resta danneggiato.")
+            .arg(nome, DataCartellaBackup(*it), OraCartellaBackup(*it));
+    }
+    return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è; nessun backup "
+                          "precedente ha il file integro.")
+        .arg(nome);
+}
+
 // A dated folder that goes (an older level, or one of the same minute made anew) first takes
 // the name of a stopped backup's leftover, and that name reaches the disk before any of its
 // files goes: a cut midway never leaves a folder named as a backup with only some files.
@@ -246,10 +281,33 @@ Backup::Backup(LeagueDb &db, const Compressione &compressione)
 {
 }
 
-void Backup::ruota(const QString &cartella, QStringList &cartelle)
+QMap<QString, QStringList> Backup::ruota(const QString &cartella, QStringList &cartelle, const QStringList &files)
 {
     const int livelli = m_db.opzioni().BackupLivelli;
     int daTogliere = livelli <= 1 ? int(cartelle.size()) : std::max(0, int(cartelle.size()) - livelli + 1);
+    // The newest folder that holds each file whole: while the file is damaged it is the copy
+    // to restore, and it stays whatever the levels.
+    QMap<QString, QString> ultimaIntegra;
+    for (qsizetype i = cartelle.size() - 1; i >= 0 && ultimaIntegra.size() < files.size(); --i) {
+        const RegistroCartella registro = RegistroCartella::leggi(QDir(cartella).filePath(cartelle[i]));
+        for (const QString &nome : files)
+            if (!ultimaIntegra.contains(nome) && registro.haIntegro(nome))
+                ultimaIntegra.insert(nome, cartelle[i]);
+    }
+    QMap<QString, QStringList> trattenute;
+    while (daTogliere-- > 0 && !cartelle.isEmpty()) {
+        const QString nome = cartelle.takeFirst();
+        const QStringList integri = ultimaIntegra.keys(nome);
+        if (integri.isEmpty())
+            togli(cartella, nome);
+        else
+            trattenute.insert(nome, integri);
+    }
+    return trattenute;
+}
+
+void Backup::togli(const QString &cartella, const QString &nome)
+{
     const QString inizio = QStringLiteral("Quorvane non è stato in grado di ");
     const QString seguito = QStringLiteral("Questo non impedisce la creazione di un nuovo backup ma "
                                            "sarà necessario cancellare manualmente il precedente. ");
@@ -259,24 +317,21 @@ void Backup::ruota(const QString &cartella, QStringList &cartelle)
                                + QStringLiteral("\re si trova nella cartella: \r--> ") + cartella,
                            QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
     };
-    while (daTogliere-- > 0 && !cartelle.isEmpty()) {
-        const QString nome = cartelle.takeFirst();
-        const QString percorso = THIS_FILE::comeAvanzo(cartella, nome);
-        if (percorso.isEmpty()) {
-            cartellaRimasta(nome);
-            continue;
-        }
-        QDir dir(percorso);
-        for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!dir.remove(file))
-                m_db.ui().message({inizio + QStringLiteral("cancellare un file di un precedente backup. ") + seguito
-                                       + QStringLiteral("\r\rIl file che non è stato possibile eliminare ha nome: \r--> ")
-                                       + file + QStringLiteral("\re si trova nella cartella: \r--> ") + percorso,
-                                   QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
-        }
-        if (!QDir(cartella).rmdir(dir.dirName()))
-            cartellaRimasta(dir.dirName());
+    const QString percorso = THIS_FILE::comeAvanzo(cartella, nome);
+    if (percorso.isEmpty()) {
+        cartellaRimasta(nome);
+        return;
     }
+    QDir dir(percorso);
+    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!dir.remove(file))
+            m_db.ui().message({inizio + QStringLiteral("cancellare un file di un precedente backup. ") + seguito
+                                   + QStringLiteral("\r\rIl file che non è stato possibile eliminare ha nome: \r--> ")
+                                   + file + QStringLiteral("\re si trova nella cartella: \r--> ") + percorso,
+                               QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
+    }
+    if (!QDir(cartella).rmdir(dir.dirName()))
+        cartellaRimasta(dir.dirName());
 }
 
 bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
@@ -304,7 +359,11 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             QDir(QDir(cartella).filePath(resto)).removeRecursively();
         linea = 6;
         QStringList cartelle = CartelleBackup(cartella);
-        ruota(cartella, cartelle);
+        QDir().mkpath(cartellaData);
+        const QStringList files = THIS_FILE::fileDaSalvare(cartellaData);
+        // Folders the levels would remove that hold a file whole, kept until the end: once the
+        // file is found whole again they go, else they stay.
+        const QMap<QString, QStringList> trattenute = ruota(cartella, cartelle, files);
 
         linea = 112;
         const QString nuova = NomeCartellaBackup(orologio());
@@ -316,8 +375,6 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             THIS_FILE::fallisce(linea);
 
         linea = 122;
-        QDir().mkpath(cartellaData);
-        const QStringList files = THIS_FILE::fileDaSalvare(cartellaData);
         esportazione::segnala(avanzamento, QStringLiteral("max"), int(files.size()));
         esportazione::segnala(avanzamento, QStringLiteral("lblLZMA"), setteZip ? 1 : 0);
         // What the previous folder proved of its files and archives, and the new folder's own
@@ -326,6 +383,8 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             precedente.isEmpty() ? RegistroCartella() : RegistroCartella::leggi(precedente);
         RegistroCartella registro;
         QList<std::pair<QString, ValoreOpzione>> digestNuovi;
+        // The files found whole by this backup.
+        QStringList integri;
         // Where a file whose last commits lie in a WAL is copied with them, removed at the end.
         const QString copie = QDir(lavoro).filePath(QStringLiteral(".ultimo-commit"));
         for (qsizetype i = 0; i < files.size(); ++i) {
@@ -338,24 +397,13 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             if (digest.isEmpty())
                 THIS_FILE::fallisce(linea, RuntimeError::PathFileAccess);
             // A damage the opening does not read (a page a record of a clean close spares it, an
-            // index entry that no longer matches its row) is found here and said at once, while
-            // the earlier backups may still hold the file whole. Bytes the previous backup found
+            // index entry that no longer matches its row) is found here and said, while the
+            // earlier backups may still hold the file whole. Bytes the previous backup found
             // whole are whole.
-            bool integro = provati.verificato(nome, digest);
-            if (!integro) {
-                integro = dao::FullCheckAsItIs(sorgente).isEmpty();
-                if (!integro) {
-                    dao::MarkDamagedAsItIs(inData);
-                    if (sospesa)
-                        sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
-                    m_db.ui().message({QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia "
-                                                      "così com'è: per riavere i dati integri si può recuperare un "
-                                                      "backup precedente (Restore), prima che i nuovi backup lo "
-                                                      "eliminino.")
-                                           .arg(nome),
-                                       QStringLiteral("Backup"), ui::Buttons::Ok, ui::Icon::Exclamation});
-                }
-            }
+            std::optional<THIS_FILE::VerificaAccanto> verifica;
+            if (!provati.verificato(nome, digest))
+                verifica.emplace(sorgente);
+            bool fermo = true;
             if (const auto ripresa = THIS_FILE::ripreso(m_compressione, precedente, provati, lavoro, nome, digest)) {
                 registro.aggiungiArchivio(ripresa->archivio, digest, ripresa->digest);
             } else {
@@ -378,16 +426,27 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 // The archive gives back the bytes of the digest when the file is in the state it
                 // had before its digest was taken: a file that changed meanwhile leaves the
                 // archive to be proved by the next backup, and the check to be made again.
-                const bool fermo = !stato.isEmpty() && dao::FileStamp(sorgente) == stato;
-                integro = integro && fermo;
+                fermo = !stato.isEmpty() && dao::FileStamp(sorgente) == stato;
                 registro.aggiungiArchivio(archivio, digest,
                                           fermo ? fs::Md5File(QDir(lavoro).filePath(archivio)) : QString());
                 ++compressi;
                 digestNuovi.append({nome, ValoreOpzione::testo(digest)});
                 esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
-            if (integro)
+            const QString danno = verifica ? verifica->esito() : QString();
+            if (!danno.isEmpty()) {
+                qWarning("%s: %s", qPrintable(inData), qPrintable(danno));
+                dao::MarkDamagedAsItIs(inData, danno);
+                if (sospesa)
+                    sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
+                m_db.ui().message({THIS_FILE::testoDanneggiato(cartella, nome), QStringLiteral("Backup"),
+                                   ui::Buttons::Ok, ui::Icon::Exclamation});
+            } else if (fermo) {
+                integri << nome;
+                if (!dao::RecordedDamage(inData).isEmpty())
+                    dao::MarkWholeAsItIs(inData);
                 registro.aggiungiVerificato(nome, digest);
+            }
             if (sorgente != inData && !QFile::remove(sorgente))
                 THIS_FILE::fallisce(linea);
             esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
@@ -415,6 +474,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
         linea = 300;
         if (!ScriviValoriBackupIni(cartella, digestNuovi))
             THIS_FILE::fallisce(linea);
+        for (auto it = trattenute.cbegin(); it != trattenute.cend(); ++it)
+            if (std::all_of(it.value().cbegin(), it.value().cend(),
+                            [&](const QString &f) { return integri.contains(f); }))
+                togli(cartella, it.key());
     } catch (const THIS_FILE::Guasto &g) {
         if (!lavoro.isEmpty())
             QDir(lavoro).removeRecursively();

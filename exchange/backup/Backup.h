@@ -30,6 +30,7 @@
 #include "exchange/lega/Avanzamento.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -75,7 +76,12 @@ public:
     QString cartellaFatta;
 
 private:
-    void ruota(const QString &cartella, QStringList &cartelle);
+    // Takes the oldest dated folders out of `cartelle` down to the levels, and removes them,
+    // but for the newest folder that holds a file of DATA (`files`) whole: while the file may be
+    // damaged it is kept, and given back with the files it is kept for.
+    QMap<QString, QStringList> ruota(const QString &cartella, QStringList &cartelle, const QStringList &files);
+    // Removes the dated folder `nome`, saying what could not be removed.
+    void togli(const QString &cartella, const QString &nome);
 
     LeagueDb &m_db;
     const Compressione &m_compressione;

@@ -60,6 +60,11 @@ bool RegistroCartella::verificato(const QString &nome, const QString &digest) co
     return StessoDigest(valore(m_verificati, nome), digest);
 }
 
+bool RegistroCartella::haIntegro(const QString &nome) const
+{
+    return !valore(m_verificati, nome).isEmpty();
+}
+
 void RegistroCartella::aggiungiArchivio(const QString &archivio, const QString &digestFile,
                                         const QString &digestArchivio)
 {

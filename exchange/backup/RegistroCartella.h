@@ -36,6 +36,8 @@ public:
     bool provato(const QString &archivio, const QString &digestArchivio, const QString &digestFile) const;
     // Whether the full check found whole the bytes of `digest` of the file `nome`.
     bool verificato(const QString &nome, const QString &digest) const;
+    // Whether the full check found whole the bytes the folder holds of the file `nome`.
+    bool haIntegro(const QString &nome) const;
 
     // The archive holds the file of `digestFile`; `digestArchivio` is its own digest when it
     // is known to give the file back, else empty.

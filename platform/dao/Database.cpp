@@ -451,6 +451,18 @@ QString Database::OpeningCheck(bool *fullCheck) const
     return db.c().openingCheck(db.alias(), fullCheck);
 }
 
+QStringList Database::IndexesOutOfStep() const
+{
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return db.c().indexesOutOfStep(db.alias());
+}
+
+QString Database::RebuildIndexes(const QStringList &indexes)
+{
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return db.c().rebuildIndexes(db.alias(), indexes);
+}
+
 QList<StoredTable> Database::StoredSchema() const
 {
     const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);

@@ -109,11 +109,23 @@ public:
     // The check of an opening, before anything is written to the file: the quick check in
     // full, unless the file is in the very state it was last closed in, cleanly, by a
     // workspace that had checked or made it; then a structural check of its header, free
-    // pages and upper b-tree pages, whose findings the full check then judges. Empty when
-    // the file is sound. `fullCheck`, when given, tells whether the full check ran. From a
+    // pages and upper b-tree pages, whose findings the full check then judges. A file in
+    // which a check found damage gets SQLite's full check instead, until it finds the file
+    // whole (see IndexesOutOfStep). Empty when the file is sound. `fullCheck`, when given, tells whether the full check ran. From a
     // sound opening until a clean close the file has no record, so a program killed in
     // between leaves the full check to the next opening.
     QString OpeningCheck(bool *fullCheck = nullptr) const;
+    // A file in which a check found damage (FileCheck.h: MarkDamagedAsItIs, or a damaged page
+    // read) gets SQLite's full check at every opening, until it finds the file whole. When all
+    // it finds is indexes out of step with rows that are whole (an index entry a flipped byte
+    // changed), these are the indexes; empty otherwise (nothing found, or damage of another kind).
+    QStringList IndexesOutOfStep() const;
+    // Builds `indexes` again from their rows, for an opening that found them out of step
+    // (IndexesOutOfStep), before anything else writes the file; in one transaction, committed
+    // only when the full check then finds the file whole, which is then sound as if the
+    // opening check had found nothing. Empty when mended, else what the check still finds or
+    // why the indexes could not be built (a full disk, say): the file is then as it was.
+    QString RebuildIndexes(const QStringList &indexes);
     // The tables of the file (links left out) with their fields and indexes, as far as SQLite
     // holds what the file's definitions describe: another program can drop a table or a
     // column of the file and leave its definition. A table SQLite does not store is left

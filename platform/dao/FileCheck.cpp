@@ -8,6 +8,7 @@
 #include "platform/dao/internal/TextOrder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -69,9 +70,21 @@ FileAsItIs CheckAsItIs(const QString &path)
     return THIS_FILE::judged(path, true);
 }
 
-void MarkDamagedAsItIs(const QString &path)
+void MarkDamagedAsItIs(const QString &path, const QString &finding)
 {
-    internal::cleanClose::forget(path, true);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    internal::damage::record(absolute, finding);
+    internal::cleanClose::forget(absolute, true);
+}
+
+QString RecordedDamage(const QString &path)
+{
+    return internal::damage::recorded(QFileInfo(path).absoluteFilePath());
+}
+
+void MarkWholeAsItIs(const QString &path)
+{
+    internal::damage::clear(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace qvr::dao

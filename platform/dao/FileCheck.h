@@ -22,9 +22,16 @@ QString QuickCheckAsItIs(const QString &path);
 // several times as long.
 QString FullCheckAsItIs(const QString &path);
 
-// A file a reader found damaged without opening it on an engine: no record of a clean close
-// vouches for it any longer, so its next opening checks it in full.
-void MarkDamagedAsItIs(const QString &path);
+// A file a reader found damaged without opening it on an engine, `finding` what its check
+// found: no record of a clean close vouches for it any longer, and every opening checks it in
+// full (SQLite's full check, which sees what the quick check does not) until it finds the file
+// whole (Database::OpeningCheck). Recorded so that a power cut cannot take it back.
+void MarkDamagedAsItIs(const QString &path, const QString &finding);
+// What a check found in the file and recorded (MarkDamagedAsItIs, an opening's check, a damaged
+// page read), while no check has found the file whole since; empty when nothing is recorded.
+QString RecordedDamage(const QString &path);
+// A full check found the file whole: what was recorded of its damage goes.
+void MarkWholeAsItIs(const QString &path);
 
 // Whether the file's texts are in an encoding other than the engine's, so that its first
 // opening for writing rewrites it (a file too short to have a header, or that is no

@@ -9,9 +9,11 @@
 #include "db/opening/CurrentLeagueOpening.h"
 #include "db/teams/TeamLists.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/dao/JetFunctions.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
 
@@ -342,6 +344,59 @@ TEST(LeagueOpeningIntegrity, TheRelationsTriggersAnotherProgramDroppedAreMadeAga
         rosa.Close();
         db.ChiudiLegaCorrente();
         EXPECT_EQ(triggerDelleRelazioni(lega), triggers);
+    }
+}
+
+// A league file in which a check found damage is checked in full by every opening until the
+// check finds it whole. A byte flipped in an index entry leaves the row whole, and the row's
+// value is borne out by the other indexes that hold it: the opening offers the index's
+// rebuilding from its rows, and a Sì mends the file. A byte flipped in the row itself gives
+// the check the same words, but there the other indexes hold the value the row had, and
+// rebuilding them from the row would take its damage for good: nothing is offered, the league
+// is refused and the file left as it was.
+TEST(LeagueOpeningIntegrity, AnIndexOutOfStepIsRebuiltFromItsRowsOnlyWhereTheRowsAreWhole)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> damage;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"an index entry", [](const QString &file) { CambiaChiaveIntera(file, "Formazione$IDSquadra"); }, true},
+        {"the row", [](const QString &file) { CambiaInteroRiga(file, "Formazione", 2); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Season s;
+        s.db().ChiudiLegaCorrente();
+        const QString file = s.f.dataFile(Season::lega().fileLega());
+        c.damage(file);
+        const QString finding = dao::FullCheckAsItIs(file);
+        ASSERT_TRUE(finding.contains(QStringLiteral("missing from index"))) << finding.toStdString();
+        // As the backup records what its check found.
+        dao::MarkDamagedAsItIs(file, finding);
+        const QByteArray before = bytesOf(file);
+        s.f.ui.clear();
+        s.f.ui.queueAnswer(ui::Answer::Yes);
+        const bool opened = ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db()));
+        EXPECT_EQ(opened, c.offered);
+        ASSERT_FALSE(s.f.ui.boxes().isEmpty());
+        EXPECT_EQ(s.f.ui.boxes()[0].buttons, c.offered ? ui::Buttons::YesNo : ui::Buttons::Ok)
+            << s.f.ui.texts().join(u'\n').toStdString();
+        if (!c.offered) {
+            EXPECT_EQ(s.f.ui.texts(),
+                      QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è "
+                                                 "stata aperta e il file è stato lasciato com'era. Si "
+                                                 "puo' provare a recuperare un backup.")
+                                      .arg(Season::lega().fileLega())});
+            EXPECT_TRUE(bytesOf(file) == before);
+            EXPECT_FALSE(dao::RecordedDamage(file).isEmpty());
+            continue;
+        }
+        s.db().ChiudiLegaCorrente();
+        EXPECT_EQ(dao::FullCheckAsItIs(file), QString());
+        EXPECT_EQ(dao::RecordedDamage(file), QString());
     }
 }
 

@@ -315,13 +315,16 @@ struct StagioneConBackup
         return b.EseguiBackup() ? b.cartellaFatta : QString();
     }
 
-    // What a backup says of the damaged file `nome`.
-    static QString danneggiato(const QString &nome)
+    // What a backup says of the damaged file `nome`, the newest folder that holds it whole
+    // being that of 12:`minuto`.
+    static QString danneggiato(const QString &nome, int minuto = 1)
     {
-        return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è: per "
-                              "riavere i dati integri si può recuperare un backup precedente (Restore), prima "
-                              "che i nuovi backup lo eliminino.")
-            .arg(nome);
+        return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è. Per "
+                              "riavere i dati integri si può recuperare (Restore) il backup del 24/12/2006 alle "
+                              "12:%2, l'ultimo che ha il file integro: non verrà eliminato dai nuovi backup finché "
+                              "il file resta danneggiato.")
+            .arg(nome)
+            .arg(minuto, 2, 10, QLatin1Char('0'));
     }
 
     test::Season s;
@@ -394,6 +397,119 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
         ASSERT_FALSE(stagione.backup(minuto).isEmpty());
         EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(stagione.lega.fileLega())});
     }
+}
+
+// What the opening asks and says of the league file `nome` whose index Formazione$IDSquadra is
+// out of step with its rows.
+QString domandaIndice(const QString &nome)
+{
+    return QStringLiteral("Il file %1 di questa Lega è danneggiato: l'indice Formazione$IDSquadra non corrisponde più "
+                          "ai dati della sua tabella, che sono integri. Ricostruire ora l'indice dai dati? Se si "
+                          "risponde No la Lega non viene aperta.")
+        .arg(nome);
+}
+
+QString rifiutoIndice(const QString &nome)
+{
+    return QStringLiteral(
+               "Il file %1 di questa Lega è danneggiato: l'indice Formazione$IDSquadra non corrisponde più "
+               "ai dati della sua tabella. La Lega non è stata aperta e il file è stato lasciato com'era. Si "
+               "puo' provare a recuperare un backup.")
+        .arg(nome);
+}
+
+QString indiceRicostruito(const QString &nome)
+{
+    return QStringLiteral("L'indice Formazione$IDSquadra del file %1 è stato ricostruito dai dati: il file è di nuovo "
+                          "integro.")
+        .arg(nome);
+}
+
+// One key of an integer index flipped, under a record of a clean close that still vouches for
+// the file: every page reads well and the opening reads nothing wrong (text indexes are built
+// again at an opening that does not trust the file; this one is not). Once a backup has found
+// it, every opening says it and offers to build the index again from its rows, which are
+// whole: answered No, the league stays closed and the file as it was, at every opening; Sì,
+// the index is rebuilt, the file is whole and the next opening and backup say nothing.
+TEST(BackupFileDanneggiatoTest, AnIndexOutOfStepIsSaidAtEveryOpeningUntilItIsRebuiltFromItsRows)
+{
+    StagioneConBackup stagione;
+    test::Season &s = stagione.s;
+    const QString nome = stagione.lega.fileLega();
+    const qint16 indice = test::Season::indiceNellElenco(s.db());
+    ASSERT_FALSE(stagione.backup(1).isEmpty());
+    s.db().ChiudiLegaCorrente();
+    test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+    ASSERT_TRUE(dao::QuickCheckAsItIs(stagione.file).isEmpty()) << "the quick check already finds the damage";
+    ASSERT_TRUE(dao::FullCheckAsItIs(stagione.file).contains(QStringLiteral("missing from index Formazione$IDSquadra")))
+        << dao::FullCheckAsItIs(stagione.file).toStdString();
+    s.f.ui.clear();
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    s.db().ChiudiLegaCorrente();
+
+    ASSERT_FALSE(stagione.backup(2).isEmpty());
+    EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(nome)});
+    const QByteArray danneggiato = leggi(stagione.file);
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        s.f.ui.clear();
+        s.f.ui.queueAnswer(ui::Answer::No);
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
+        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
+        EXPECT_FALSE(s.db().legaAperta());
+        EXPECT_TRUE(leggi(stagione.file) == danneggiato);
+    }
+
+    s.f.ui.clear();
+    s.f.ui.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+    EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), indiceRicostruito(nome)}));
+    EXPECT_EQ(s.f.ui.boxes().value(1).icon, ui::Icon::Information);
+    s.db().ChiudiLegaCorrente();
+    EXPECT_EQ(dao::FullCheckAsItIs(stagione.file), QString());
+    s.f.ui.clear();
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    ASSERT_FALSE(stagione.backup(3).isEmpty());
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+}
+
+// With three levels, the backups made while a league is damaged rotate out every folder but
+// the newest one that holds it whole, which the backup names as the one to restore and which
+// gives the league back whole; once the league is mended, the next backup lets it go and the
+// levels are three again.
+TEST(BackupFileDanneggiatoTest, TheLastFolderThatHoldsADamagedLeagueWholeOutlastsTheLevels)
+{
+    StagioneConBackup stagione;
+    test::Season &s = stagione.s;
+    s.f.opzioni.BackupLivelli = 3;
+    const QString nome = stagione.lega.fileLega();
+    const auto cartelle = [&] { return CartelleBackup(CartellaBackupOpzioni(s.db())); };
+    ASSERT_FALSE(stagione.backup(1).isEmpty());
+    s.db().ChiudiLegaCorrente();
+    test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+    for (const int minuto : {2, 3, 4, 5}) {
+        SCOPED_TRACE(minuto);
+        ASSERT_FALSE(stagione.backup(minuto).isEmpty());
+        EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(nome, 1)});
+    }
+    const QStringList attese{QStringLiteral("QVRBKP200612241201"), QStringLiteral("QVRBKP200612241203"),
+                             QStringLiteral("QVRBKP200612241204"), QStringLiteral("QVRBKP200612241205")};
+    ASSERT_EQ(cartelle(), attese);
+    QTemporaryDir fuori;
+    expandFileZlib(QDir(CartellaBackupOpzioni(s.db())).filePath(attese[0] + u'/' + nome + QStringLiteral("-[z].bkp")),
+                   fuori.filePath(nome));
+    EXPECT_EQ(dao::FullCheckAsItIs(fuori.filePath(nome)), QString());
+
+    s.f.ui.clear();
+    s.f.ui.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
+    s.db().ChiudiLegaCorrente();
+    ASSERT_FALSE(stagione.backup(6).isEmpty());
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(cartelle(), (QStringList{QStringLiteral("QVRBKP200612241204"), QStringLiteral("QVRBKP200612241205"),
+                                       QStringLiteral("QVRBKP200612241206")}));
 }
 
 // A league a program stopped in the middle of a commit, its journal beside it, is brought back

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,27 @@ void rimettiOrari(const QString &file, const struct stat &prima)
 {
     const timespec orari[2] = {prima.st_atim, prima.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), orari, 0), 0);
+}
+
+// The variable-length integer of SQLite's pages at `p[at]`; `at` moves past it.
+quint64 varint(const QByteArray &p, qsizetype &at)
+{
+    quint64 v = 0;
+    for (int i = 0; i < 9; ++i) {
+        const quint8 b = quint8(p[at++]);
+        if (i == 8)
+            return (v << 8) | b;
+        v = (v << 7) | (b & 0x7f);
+        if (!(b & 0x80))
+            break;
+    }
+    return v;
+}
+
+quint32 grande(const QByteArray &p, qsizetype at)
+{
+    return (quint32(quint8(p[at])) << 24) | (quint32(quint8(p[at + 1])) << 16) | (quint32(quint8(p[at + 2])) << 8)
+           | quint8(p[at + 3]);
 }
 
 } // namespace
@@ -112,6 +135,96 @@ void CambiaVoceIndice(const QString &file, const char *indice, const QString &te
     ASSERT_EQ(f.write(p), byte);
     f.close();
     rimettiOrari(file, prima);
+}
+
+namespace {
+
+// The bytes a value of the record's kind `tipo` takes.
+qsizetype lunghezza(quint64 tipo)
+{
+    static const qsizetype interi[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    return tipo < 10 ? interi[tipo] : qsizetype((tipo - (tipo % 2 ? 13 : 12)) / 2);
+}
+
+// The integer of the `colonna`-th value of the record at `record` in the page `p` made another
+// integer of the same size (0 and 1, which take no byte, swap).
+void cambiaIntero(QByteArray &p, qsizetype record, int colonna)
+{
+    qsizetype at = record;
+    const quint64 testata = varint(p, at);
+    qsizetype valore = record + qsizetype(testata);
+    for (int c = 0; c < colonna; ++c)
+        valore += lunghezza(varint(p, at));
+    const qsizetype tipo = at;
+    const quint64 t = varint(p, at);
+    ASSERT_EQ(at, tipo + 1);
+    if (t == 8 || t == 9) {
+        p[tipo] = char(t ^ 1);
+        return;
+    }
+    ASSERT_TRUE(t >= 1 && t <= 6) << "the value is no integer";
+    // The lowest bit of the integer's last byte.
+    const qsizetype ultimo = valore + lunghezza(t) - 1;
+    p[ultimo] = char(p[ultimo] ^ 0x01);
+}
+
+// The first leaf page under the b-tree whose root is `pagina`, down the left-most child of each
+// interior page (`interna`: 2 for an index, 5 for a table); its number in `pagina`.
+void primaFoglia(QFile &f, int byte, quint32 &pagina, char interna, QByteArray &p)
+{
+    for (;;) {
+        ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+        p = f.read(byte);
+        ASSERT_EQ(p.size(), byte);
+        if (p[0] != interna)
+            return;
+        const qsizetype cella = (quint8(p[12]) << 8) | quint8(p[13]);
+        pagina = grande(p, cella);
+    }
+}
+
+// The first leaf page of the b-tree whose root is `pagina` (interior pages of the kind
+// `interna`, leaves of the kind `foglia`) changed by `cambia`, which is given the page and the
+// place of its first cell; the file's times are kept.
+void cambiaPrimaFoglia(const QString &file, quint32 pagina, char interna, char foglia,
+                       const std::function<void(QByteArray &, qsizetype)> &cambia)
+{
+    struct stat prima;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    ASSERT_GT(pagina, 1u);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const int byte = dimensionePagina(f);
+    ASSERT_GT(byte, 0);
+    QByteArray p;
+    primaFoglia(f, byte, pagina, interna, p);
+    ASSERT_EQ(p[0], foglia) << "not a leaf of the b-tree";
+    cambia(p, (quint8(p[8]) << 8) | quint8(p[9]));
+    ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+    ASSERT_EQ(f.write(p), byte);
+    f.close();
+    rimettiOrari(file, prima);
+}
+
+} // namespace
+
+void CambiaChiaveIntera(const QString &file, const char *indice)
+{
+    // An index's cell: its payload's size, then the record.
+    cambiaPrimaFoglia(file, radice(file, "index", indice), 2, 10, [](QByteArray &p, qsizetype at) {
+        varint(p, at);
+        cambiaIntero(p, at, 0);
+    });
+}
+
+void CambiaInteroRiga(const QString &file, const char *tabella, int colonna)
+{
+    // A table's cell: its payload's size, the row's number, then the record.
+    cambiaPrimaFoglia(file, RadiceTabella(file, tabella), 5, 13, [colonna](QByteArray &p, qsizetype at) {
+        varint(p, at);
+        varint(p, at);
+        cambiaIntero(p, at, colonna);
+    });
 }
 
 } // namespace qvr::test

@@ -1,5 +1,6 @@
 #pragma once
-// A page of a database file made unreadable, as a damaged disk leaves it.
+// Pages of a database file changed as a damaged disk changes them: made unreadable, or one value
+// of an index entry or of a row flipped where every page still reads well.
 #include <QString>
 
 namespace qvr::test {
@@ -22,5 +23,17 @@ void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantie
 // index no longer finds the row by it. The file's times are kept, so that a record of a clean
 // close still vouches for it.
 void CambiaVoceIndice(const QString &file, const char *indice, const QString &testo);
+
+// The first key of the index `indice` (its name as SQLite knows it, "Formazione$IDSquadra"),
+// an integer, made another integer in its first entry: every page still reads well and the row
+// keeps its value, but the index no longer finds the row by it ("row 1 missing from index" to
+// SQLite's full check). The file's times are kept, so that a record of a clean close still
+// vouches for it.
+void CambiaChiaveIntera(const QString &file, const char *indice);
+
+// The integer in the column `colonna` (counted from 0 in the table's order) of the first row of
+// the table `tabella` made another integer in the row itself: the row reads well, but every
+// index of the column holds the value it had. The file's times are kept.
+void CambiaInteroRiga(const QString &file, const char *tabella, int colonna);
 
 } // namespace qvr::test

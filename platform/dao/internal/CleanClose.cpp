@@ -17,15 +17,17 @@ namespace {
 namespace THIS_FILE {
 
 const QString kRecordFile = QStringLiteral(".qvr-chiusure");
+const QString kDamageFile = QStringLiteral(".qvr-danni");
 // The copy a new record is written to, renamed over the record once written.
 const QString kCopySuffix = QStringLiteral("-XXXXXX");
 
-QString recordFileOf(const QString &path)
+QString recordFileOf(const QString &path, const QString &name = kRecordFile)
 {
-    return QFileInfo(path).absoluteDir().filePath(kRecordFile);
+    return QFileInfo(path).absoluteDir().filePath(name);
 }
 
-// One line per file: the stamp in hexadecimal, a tab, the file's bare name.
+// One line per file: the stamp (or the finding, in UTF-8) in hexadecimal, a tab, the file's
+// bare name.
 QMap<QString, QByteArray> load(const QString &recordFile)
 {
     QMap<QString, QByteArray> records;
@@ -107,16 +109,50 @@ void forget(const QString &path, bool durably)
 
 } // namespace qvr::dao::internal::cleanClose
 
+namespace qvr::dao::internal::damage {
+
+QString recorded(const QString &path)
+{
+    namespace F = cleanClose::THIS_FILE;
+    return QString::fromUtf8(F::load(F::recordFileOf(path, F::kDamageFile)).value(QFileInfo(path).fileName()));
+}
+
+void record(const QString &path, const QString &finding)
+{
+    namespace F = cleanClose::THIS_FILE;
+    const QString recordFile = F::recordFileOf(path, F::kDamageFile);
+    QMap<QString, QByteArray> records = F::load(recordFile);
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray text = finding.isEmpty() ? QByteArrayLiteral("?") : finding.toUtf8();
+    if (records.value(name) == text)
+        return;
+    records.insert(name, text);
+    F::save(recordFile, records, true);
+}
+
+void clear(const QString &path)
+{
+    namespace F = cleanClose::THIS_FILE;
+    const QString recordFile = F::recordFileOf(path, F::kDamageFile);
+    QMap<QString, QByteArray> records = F::load(recordFile);
+    // Lost in a power cut, it only brings the full check back once.
+    if (records.remove(QFileInfo(path).fileName()) > 0)
+        F::save(recordFile, records, false);
+}
+
+} // namespace qvr::dao::internal::damage
+
 namespace qvr::dao {
 
 void RemoveCleanCloseLeftovers(const QString &folder)
 {
     // The copies are named as QTemporaryFile names them: the record's name and six letters.
-    const QString pattern =
-        internal::cleanClose::THIS_FILE::kRecordFile
-        + QString(internal::cleanClose::THIS_FILE::kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
+    const QString letters =
+        QString(internal::cleanClose::THIS_FILE::kCopySuffix).replace(QLatin1Char('X'), QLatin1Char('?'));
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString &name : dir.entryList({internal::cleanClose::THIS_FILE::kRecordFile + letters,
+                                              internal::cleanClose::THIS_FILE::kDamageFile + letters},
+                                             QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(dir.filePath(name));
 }
 

@@ -22,3 +22,20 @@ void record(const QString &path, const QByteArray &stamp);
 void forget(const QString &path, bool durably = false);
 
 } // namespace qvr::dao::internal::cleanClose
+
+// The record of the damage a check found in a file, kept until a check finds the file whole
+// again. A record of a clean close only vouches for what the opening reads; damage that only
+// SQLite's full check sees (an index entry that no longer matches its row) would go unsaid at
+// every opening once the record vouched for the file again. Kept beside the records of clean
+// closes, in a hidden file of the folder of its own, and durably: a power cut must not take
+// back what a check found.
+namespace qvr::dao::internal::damage {
+
+// What the check found in the file at `path` (absolute), empty when nothing is recorded.
+QString recorded(const QString &path);
+// Records `finding` (not empty) for the file, replacing what was recorded.
+void record(const QString &path, const QString &finding);
+// Takes the record back: a check found the file whole.
+void clear(const QString &path);
+
+} // namespace qvr::dao::internal::damage

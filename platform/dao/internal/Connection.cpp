@@ -1,6 +1,7 @@
 #include "platform/dao/internal/Connection.h"
 
 #include "platform/dao/internal/CleanClose.h"
+#include "platform/dao/internal/IndexMend.h"
 #include "platform/dao/internal/FileStructure.h"
 #include "platform/dao/internal/SchemaReadBound.h"
 #include "platform/dao/internal/StoredSchema.h"
@@ -1152,7 +1153,11 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     const QByteArray stamp = path.isEmpty() || QFileInfo::exists(path + QStringLiteral("-journal"))
         ? QByteArray()
         : FileStamp(path);
-    const bool trusted = !stamp.isEmpty() && cleanClose::recorded(path) == stamp;
+    // Damage a check found earlier is looked for by the full check until it finds the file
+    // whole: the quick check does not see an index out of step with its rows, and a record of
+    // a clean close the file got since would vouch for it again.
+    const QString damageFound = path.isEmpty() ? QString() : damage::recorded(path);
+    const bool trusted = damageFound.isEmpty() && !stamp.isEmpty() && cleanClose::recorded(path) == stamp;
     bool fullCheck = !trusted;
     QString finding;
     if (trusted) {
@@ -1170,8 +1175,18 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         if (!checkFileStructure(path, known.roots).isEmpty())
             fullCheck = true;
     }
-    if (fullCheck)
+    if (file)
+        file->indexesOutOfStep.clear();
+    if (!damageFound.isEmpty()) {
+        const QStringList findings = indexMend::fullCheck(*this, alias);
+        finding = findings.value(0);
+        if (finding.isEmpty())
+            damage::clear(path);
+        else if (file)
+            file->indexesOutOfStep = indexMend::outOfStep(*this, alias, findings);
+    } else if (fullCheck) {
         finding = THIS_FILE::runQuickCheck(m_db, alias);
+    }
     if (full)
         *full = fullCheck;
     if (file) {
@@ -1183,6 +1198,26 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     if (!path.isEmpty())
         cleanClose::forget(path, !finding.isEmpty());
     return finding;
+}
+
+QStringList Connection::indexesOutOfStep(const QString &alias) const
+{
+    const std::shared_ptr<FileState> file = fileByAlias(alias);
+    return file ? file->indexesOutOfStep : QStringList();
+}
+
+QString Connection::rebuildIndexes(const QString &alias, const QStringList &indexes)
+{
+    const std::shared_ptr<FileState> file = fileByAlias(alias);
+    if (!file || m_depth > 0)
+        throw jetError(jet::kInvalidOperation);
+    const QString left = indexMend::rebuild(*this, alias, indexes);
+    if (!left.isEmpty())
+        return left;
+    damage::clear(file->path);
+    file->indexesOutOfStep.clear();
+    file->verified = true;
+    return {};
 }
 
 QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction)
@@ -1275,14 +1310,26 @@ void Connection::distrust(FileState &file)
 DaoError Connection::damagedFileError()
 {
     QList<std::shared_ptr<FileState>> damaged;
-    for (const auto &f : m_files)
-        if (!THIS_FILE::runQuickCheck(m_db, f->alias).isEmpty())
+    QStringList findings;
+    for (const auto &f : m_files) {
+        const QString finding = THIS_FILE::runQuickCheck(m_db, f->alias);
+        if (!finding.isEmpty()) {
             damaged << f;
-    if (damaged.isEmpty())
+            findings << finding;
+        }
+    }
+    // What the quick check does not see (an index out of step with its rows) is left to the
+    // full check of the next opening of each file.
+    if (damaged.isEmpty()) {
         damaged = m_files;
+        while (findings.size() < damaged.size())
+            findings << QStringLiteral("a damaged page was read");
+    }
     QStringList names;
-    for (const auto &f : damaged) {
+    for (qsizetype i = 0; i < damaged.size(); ++i) {
+        const auto &f = damaged[i];
         names << QDir::toNativeSeparators(f->path);
+        damage::record(f->path, findings[i]);
         distrust(*f);
         if (m_damagedRead) {
             try {

@@ -78,6 +78,9 @@ struct FileState
     // The opening check could not trust it: its indexes of text may be in another program's
     // order until they are built again (see Workspace::RebuildUntrustedTextIndexes).
     bool textIndexesUntrusted = false;
+    // The indexes the opening's full check found out of step with their rows, when that is
+    // all it found (see indexMend::outOfStep).
+    QStringList indexesOutOfStep;
     Catalog catalog;        // loaded on demand
     // What the file's schema answered about the engine's own indexes (hasEngineIndex), by
     // index name: good while the schema's version (SQLite's schema cookie, moved by any
@@ -153,6 +156,9 @@ public:
     // The check of an opening (see Database::OpeningCheck); `full` tells whether the full
     // check ran.
     QString openingCheck(const QString &alias, bool *full);
+    // See Database::IndexesOutOfStep and Database::RebuildIndexes.
+    QStringList indexesOutOfStep(const QString &alias) const;
+    QString rebuildIndexes(const QString &alias, const QStringList &indexes);
     // See Workspace::RebuildUntrustedTextIndexes.
     QString rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction);
     [[noreturn]] void fail(int rc, const QString &context = {});
