@@ -4,13 +4,25 @@
 //     (the season's files under names of their own), after a first backup of them: each
 //     archive is taken over from the previous folder. Goal: within 1.2 times a backup that
 //     only compares the digests and copies the archives, whatever the number of leagues;
+//   - the same with the season's league open in the program, as File > Backup Leghe finds it
+//     (the backup closes it meanwhile and opens it again). Goal: within 1.2 times the backup
+//     of the same files with no league open;
+//   - a whole backup of 1, 5 and 20 leagues with their archives (the first of a data folder,
+//     or every file changed): every file compressed anew. Goal: the proof that each file is
+//     whole costs no wait beyond its compression, so within 1.2 times a backup that only
+//     compresses;
 //   - the results window's OK on a matchday followed by the automatic backup, in the first
 //     season (DATA holds the season's league and archive) and in the sixth (five earlier
 //     seasons' leagues and archives beside them, unchanged). Goal: the sixth season's no
-//     dearer than the first's, as only the season played changes.
-// Compare builds pinned to one CPU and alternated, giving `lscpu`'s model and the load.
+//     dearer than the first's, as only the season played changes; each within 1.2 times a
+//     store and backup that only compresses the league changed.
+// Compare builds pinned to one CPU and alternated, giving `lscpu`'s model and the load. The
+// check of a changed file runs beside its compression by 7za, so a whole backup and a matchday
+// stored wait for it only on a single core: compare those pinned to two CPUs as well
+// (`taskset -c 7,13`), where the check has a core beside the one 7za takes.
 #include "bench/BenchMain.h"
 #include "common/Compression.h"
+#include "db/opening/CurrentLeagueOpening.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "exchange/backup/Backup.h"
 #include "matchday/results/RisultatiGiornata.h"
@@ -20,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
 
 using namespace qvr;
 
@@ -46,11 +59,9 @@ bool backupAlMinuto(test::Season &s, const Compressione &c, int minuto, int *com
     return fatto;
 }
 
-void BM_BackupLegheInvariate(benchmark::State &state)
+// Backups of the season's data folder with nothing changed since the first one.
+void backupInvariati(benchmark::State &state, test::Season &s)
 {
-    test::Season s;
-    s.db().ChiudiLegaCorrente();
-    aggiungiCopie(s, int(state.range(0)) - 1);
     s.f.opzioni.CompBackup = 21;
     s.f.opzioni.BackupLivelli = 5;
     const Compressione c(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
@@ -66,9 +77,60 @@ void BM_BackupLegheInvariate(benchmark::State &state)
             break;
         }
     }
+}
+
+void BM_BackupLegheInvariate(benchmark::State &state)
+{
+    test::Season s;
+    s.db().ChiudiLegaCorrente();
+    aggiungiCopie(s, int(state.range(0)) - 1);
+    backupInvariati(state, s);
     state.counters["file"] = double(2 * state.range(0));
 }
 BENCHMARK(BM_BackupLegheInvariate)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// File > Backup Leghe with the season's league open and nothing changed since the last
+// backup, beside `state.range(0)` - 1 more leagues and archives.
+void BM_BackupLegaApertaSenzaModifiche(benchmark::State &state)
+{
+    test::Season s;
+    aggiungiCopie(s, int(state.range(0)) - 1);
+    // Opened as the league combo opens it, so that the backup closes it and opens it again.
+    s.db().ChiudiLegaCorrente();
+    if (!ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db()))) {
+        state.SkipWithError("lega non aperta");
+        return;
+    }
+    backupInvariati(state, s);
+}
+BENCHMARK(BM_BackupLegaApertaSenzaModifiche)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// A whole backup: no earlier backup in the backup folder, so every league and archive of DATA
+// is checked and compressed anew.
+void BM_BackupCompleto(benchmark::State &state)
+{
+    test::Season s;
+    s.db().ChiudiLegaCorrente();
+    const int leghe = int(state.range(0));
+    aggiungiCopie(s, leghe - 1);
+    s.f.opzioni.CompBackup = 21;
+    s.f.opzioni.BackupLivelli = 5;
+    const Compressione c(s.f.cartellaDati.percorso(), QString(), s.f.opzioni);
+    const QString cartella = backup::CartellaBackupOpzioni(s.db());
+    int minuto = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(cartella).removeRecursively();
+        state.ResumeTiming();
+        int compressi = -1;
+        if (!backupAlMinuto(s, c, minuto++, &compressi) || compressi != 2 * leghe) {
+            state.SkipWithError("un file non è stato compresso");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BackupCompleto)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_BackupCompleto)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The matchday computed and stored as the results window's OK stores it, then the backup the
 // option `BkpCalcolo` asks for, the league open.

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 
 namespace qvr::backup {
@@ -161,19 +162,22 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
     return std::nullopt;
 }
 
-// SQLite's full check of a database file (dao::FullCheckAsItIs).
+// SQLite's full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
+// from its making until its finding is taken, while the caller compresses the same file. A
+// check whose finding is never taken is waited for all the same, so that its file stays
+// while it reads it.
 class VerificaAccanto
 {
 public:
     explicit VerificaAccanto(const QString &file)
-        : m_esito(dao::FullCheckAsItIs(file))
+        : m_esito(std::async(std::launch::async, [file] { return dao::FullCheckAsItIs(file); }))
     {
     }
-    // What the check found, empty when the file is whole.
-    QString esito() { return m_esito; }
+    // What the check found, empty when the file is whole; once.
+    QString esito() { return m_esito.get(); }
 
 private:
-    QString m_esito;
+    std::future<QString> m_esito;
 };
 
 // What the backup says of the damaged file `nome`: the newest dated folder of `cartella` that
@@ -399,7 +403,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             // A damage the opening does not read (a page a record of a clean close spares it, an
             // index entry that no longer matches its row) is found here and said, while the
             // earlier backups may still hold the file whole. Bytes the previous backup found
-            // whole are whole.
+            // whole are whole. The check reads every index against its rows, which takes about
+            // as long as the compression: it runs beside the compression of the same file, on a
+            // thread of its own (the SQLite connection it opens is that thread's alone), so that
+            // on a computer of more than one core it adds no wait of its own.
             std::optional<THIS_FILE::VerificaAccanto> verifica;
             if (!provati.verificato(nome, digest))
                 verifica.emplace(sorgente);
