@@ -388,13 +388,24 @@ QList<ParolaStampata> StampaLetta::intero(const QString &testo) const
                         && p->box.left() - ultima->box.right() < 1.5 * alta
                         && (!dopo || p->box.left() < dopo->box.left()))
                         dopo = p;
-                // Else first on the line under it, within the text's width.
+                // Else first on the line under it, within the text's width: a line of the cell
+                // ends with the word before, and the next begins with this one. A word a space
+                // after the one before, or a space before this one, is of the same text on that
+                // line (the next row's, not this cell's next line).
+                const auto accanto = [&](const ParolaStampata *a, const ParolaStampata *b) {
+                    return a != b && std::abs(a->box.center().y() - b->box.center().y()) < 2
+                           && b->box.left() >= a->box.right() - 0.5 && b->box.left() - a->box.right() < 0.4 * alta;
+                };
+                const auto continua = [&](const ParolaStampata *p) {
+                    return std::any_of(sullaPagina.begin(), sullaPagina.end(),
+                                       [&](const ParolaStampata *q) { return accanto(ultima, q) || accanto(q, p); });
+                };
                 if (!dopo)
                     for (const ParolaStampata *p : std::as_const(sullaPagina)) {
                         const double sotto = p->box.top() - linea.top();
                         if (p->testo == cercate[k] && sotto > 0.5 * alta && sotto < 1.6 * alta
                             && p->box.left() >= box.left() - 2 && p->box.left() <= box.right()
-                            && (!dopo || p->box.left() < dopo->box.left()))
+                            && (!dopo || p->box.left() < dopo->box.left()) && !continua(p))
                             dopo = p;
                     }
                 if (!dopo)
