@@ -429,6 +429,8 @@ EsitoCalendario CaricaCalendario(grid::Grid &g, TabellaIncontri voci, const Nomi
     // matchdays and groups, both matchdays' headings repeated.
     g.setPrintBlockColumnsApart(opzioni.layout == LayoutCalendario::Verticale);
     g.setPrintBlocksFillPages(opzioni.layout == LayoutCalendario::Orizzontale);
+    // The entries' teams: on paper a match of long names wraps in its cell.
+    g.setPrintNameCols({1, 4});
 
     for (int c = 1; c <= 5; ++c)
         if (!opzioni.colonneDellUtente.contains(c))

@@ -130,6 +130,8 @@ int StampaUndiciTopFlop(LeagueDb &db, grid::Grid &sheet, int A, int lato, const 
     const int S = titolari.righe();
     const int Q = riserve.righe();
     raiseRowCount(sheet, A + S + Q + 1);
+    // A player's name with his club's, or with the fantasy teams that hold him.
+    markNameColumn(sheet, k.N);
 
     for (int w = 1; w <= S; ++w) {
         const int D = A + w - 1;

@@ -67,6 +67,9 @@ void preparaFoglio(grid::Grid &g)
     }
     output::writePictureCell(g, 2, 1, gagliardetto());
     g.setRowHeight(1, 67.52 * 0.75);
+    // The clubs' and the players' names.
+    output::markNameColumn(g, 5);
+    output::markNameColumn(g, 6);
 }
 
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qvr::output {
 
@@ -123,16 +124,17 @@ void conTitoliTraboccanti(TipoReport &t, std::function<void(grid::Grid &)> veste
     };
 }
 
-// On paper the teams' and the owners' names of the dressed standings (its columns 2 and 4) wrap
-// in their cells, and a page further across starts again with the position and the team.
-void conNomi(TipoReport &t)
+// On paper the names of the dressed standings (the teams', the owners': `nomi`) wrap in their
+// cells, and a page further across starts again with its first `titoli` columns, the position
+// and the team.
+void conNomi(TipoReport &t, std::vector<int> nomi, int colonneTitolo)
 {
     auto titoli = std::make_shared<int>(0);
-    t.veste = [veste = t.veste, titoli](grid::Grid &g) {
+    t.veste = [veste = t.veste, titoli, nomi = std::move(nomi), colonneTitolo](grid::Grid &g) {
         veste(g);
-        g.setPrintNameCols({2, 4});
+        g.setPrintNameCols(nomi);
         *titoli = g.PrintTitleCols();
-        g.setPrintTitleCols(3);
+        g.setPrintTitleCols(colonneTitolo);
     };
     t.svesti = [svesti = t.svesti, titoli](grid::Grid &g) {
         g.setPrintNameCols({});
@@ -160,7 +162,7 @@ TipoReport ReportClassifica(grid::Grid &grdCal, const QString &sottotitolo, cons
                                  QStringLiteral("Classifica generata con Quorvane in allegato")},
                                 lega);
     THIS_FILE::conTitoliTraboccanti(t, [sottotitolo](grid::Grid &g) { THIS_FILE::vesteClassifica(g, sottotitolo); }, THIS_FILE::svestiClassifica);
-    THIS_FILE::conNomi(t);
+    THIS_FILE::conNomi(t, {2, 4}, 3);
     // The HTML page has no row header column and no vertical lines; the tab file of an
     // export-and-send is written unprotected.
     const auto perLaScrittura = [](grid::Grid &g, int formato, int destinazione, bool dopo) {
@@ -187,6 +189,8 @@ TipoReport ReportClassificaSerieA(grid::Grid &grdClass, const TestiLega &lega)
     t.nascondeIntestazioni = false;
     t.intestazioniAlRipristino = false;
     THIS_FILE::conTitoliTraboccanti(t, THIS_FILE::vesteClassificaSerieA, THIS_FILE::svestiClassificaSerieA);
+    // The clubs' names, right of the spacer the dressing put first.
+    THIS_FILE::conNomi(t, {2}, 2);
     t.primaDiScrivere = [](grid::Grid &g, int formato, int) {
         if (formato == FormatoHtm)
             g.setGridShowVert(false);

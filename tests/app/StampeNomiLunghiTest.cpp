@@ -2,24 +2,33 @@
 // of 63 characters with an owner of 61, its opponent of 50, one of its players of 60 and his
 // Serie A club of 40. Each is printed from its window with the season's names, then twice
 // with the long ones, and read back from the PDF: the long names keep the printout's pages
-// (one more at most), its paper's orientation and its type; every long name stands whole,
+// (one more at most; where they stand on every page, pages as full as before), its paper's
+// orientation and its type; every long name stands whole,
 // wrapped inside its cell, with no other word inside the lines it takes and no two words over
 // each other.
 #include "common/gui/ImageCombo.h"
 #include "db/archive/SerieAPlayers.h"
 #include "db/archive/SerieATeams.h"
 #include "db/fixtures/CalendarLists.h"
+#include "db/honours/RollOfHonour.h"
 #include "db/records/ArchiveRecords.h"
 #include "db/records/FixtureRecords.h"
 #include "db/records/SerieARecords.h"
+#include "db/records/cAlbo.h"
 #include "db/records/cFantasquadra.h"
+#include "db/settings/LeagueOptions.h"
+#include "db/statistics/StatisticsMarks.h"
 #include "db/teams/FantasyTeams.h"
+#include "db/teams/TeamLists.h"
 #include "output/reports/ReportViste.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/gui/GridPages.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/StampeDellaStagione.h"
+#include "tests/support/AlboStagioni.h"
 #include "tests/support/ModuliAmmessi.h"
+#include "tests/support/QtPrinters.h"
+#include "views/gui/frmTop.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -27,9 +36,12 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace qvr;
@@ -127,6 +139,14 @@ struct CasoNomi
     // Columns under a heading that runs over them, which the long names leave as wide as the
     // season's names do.
     QList<Colonne> colonne = {};
+    // Who gets the long names where the printout shows only some players or teams, chosen once
+    // the printout with the season's names is out, its view still in front.
+    std::function<void(StampeNomiLunghi &)> chi = {};
+    // The names the printout keeps apart from the teams and the archive, written as well.
+    std::function<void(StampeNomiLunghi &)> rinominaAnche = {};
+    // The long names stand on every page (a calendar's every matchday): its pages, as full as
+    // before, grow no further than the lines the names wrap onto.
+    bool suOgniPagina = false;
 };
 
 void PrintTo(const CasoNomi &caso, std::ostream *os)
@@ -214,6 +234,15 @@ int inizi(const test::StampaLetta &stampa, const QString &nome)
     return n;
 }
 
+// The lines of words the printout prints, on all its pages.
+int righeStampate(const test::StampaLetta &stampa)
+{
+    int righe = 0;
+    for (int p = 1; p <= stampa.pagine(); ++p)
+        righe += int(stampa.lineeDiParole(p).size());
+    return righe;
+}
+
 // Where a cell's text stands whole, the words inside the lines it takes other than its own.
 QStringList paroleEstranee(const test::StampaLetta &stampa, const test::ParolaStampata &cella)
 {
@@ -231,7 +260,11 @@ TEST_P(StampeNomiLunghi, KeepTheirPagesAndPrintEveryNameWhole)
         GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
     const CasoNomi &caso = GetParam();
     const test::StampaLetta corti(stampa(QStringLiteral("corti")));
+    if (caso.chi)
+        caso.chi(*this);
     rinomina(contesto->lega, rinominati);
+    if (caso.rinominaAnche)
+        caso.rinominaAnche(*this);
     QList<QStringList> mostrate;
     const test::StampaLetta lunghi(stampa(QStringLiteral("lunghi"), &mostrate));
     const test::StampaLetta ancora(stampa(QStringLiteral("ancora")));
@@ -241,7 +274,10 @@ TEST_P(StampeNomiLunghi, KeepTheirPagesAndPrintEveryNameWhole)
 
     // The pages, their paper and their type.
     EXPECT_GE(lunghi.pagine(), corti.pagine());
-    EXPECT_LE(lunghi.pagine(), corti.pagine() + 1);
+    const int pagine = caso.suOgniPagina
+                           ? int(std::ceil(corti.pagine() * double(righeStampate(lunghi)) / righeStampate(corti)))
+                           : corti.pagine();
+    EXPECT_LE(lunghi.pagine(), pagine + 1) << righeStampate(corti) << " lines against " << righeStampate(lunghi);
     for (int p = 1; p <= lunghi.pagine(); ++p)
         EXPECT_EQ(lunghi.foglio(p), corti.foglio(1)) << "page " << p;
     const test::ParolaStampata *tipoCorti = parola(corti, caso.campione), *tipoLunghi = parola(lunghi, caso.campione);
@@ -255,13 +291,23 @@ TEST_P(StampeNomiLunghi, KeepTheirPagesAndPrintEveryNameWhole)
 
     // Every cell with a long name stands whole, within the lines it takes, each time it prints.
     for (const QString &nome : caso.nomi) {
-        int interi = 0;
+        QList<test::ParolaStampata> celle;
         for (const QString &cella : celleCon(mostrate, nome))
-            for (const test::ParolaStampata &dove : lunghi.intero(cella)) {
-                ++interi;
-                EXPECT_EQ(paroleEstranee(lunghi, dove), QStringList())
-                    << qPrintable(cella) << " on page " << dove.pagina;
-            }
+            celle << lunghi.intero(cella);
+        int interi = 0;
+        for (const test::ParolaStampata &dove : std::as_const(celle)) {
+            // A text found inside a longer cell's (a team's name inside its match) is that cell's.
+            const bool dentro = std::any_of(celle.begin(), celle.end(), [&dove](const test::ParolaStampata &c) {
+                return c.testo.size() > dove.testo.size() && c.pagina == dove.pagina
+                       && c.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(dove.box);
+            });
+            if (dentro)
+                continue;
+            ++interi;
+            const QStringList estranee = paroleEstranee(lunghi, dove);
+            EXPECT_TRUE(estranee.isEmpty())
+                << qPrintable(dove.testo) << " on page " << dove.pagina << " holds " << qPrintable(estranee.join(u' '));
+        }
         EXPECT_GT(interi, 0) << qPrintable(nome) << " stands whole nowhere";
         EXPECT_EQ(interi, inizi(lunghi, nome)) << qPrintable(nome) << " is not whole everywhere";
     }
@@ -301,6 +347,141 @@ void registro(StampeNomiLunghi &t)
                         squadre->setCurrentIndex(i);
                 carica->click();
             });
+}
+
+// A grid of the view in front.
+const grid::Grid *grigliaInVista(StampeNomiLunghi &t, const char *nome)
+{
+    QMdiSubWindow *davanti = t.finestra->findChild<QMdiArea *>()->currentSubWindow();
+    const auto *vista = davanti ? davanti->widget()->findChild<grid::GridView *>(QLatin1String(nome)) : nullptr;
+    return vista ? &vista->grid() : nullptr;
+}
+
+// The long names go to the player `id`, his club and, when `squadra` names one, the team that
+// holds him; the opponent stays another team.
+void rinominaGiocatore(StampeNomiLunghi &t, qint32 id, const QString &squadra = {})
+{
+    LeagueDb &db = t.contesto->lega;
+    ASSERT_GT(id, 0);
+    t.rinominati.giocatore = id;
+    t.rinominati.club = GetSquadraDiAGiocatore(db, id, 1);
+    if (squadra.isEmpty())
+        return;
+    QList<cFantasquadra> squadre;
+    ListaFantasquadre(db, squadre);
+    const auto s = std::find_if(squadre.begin(), squadre.end(),
+                                [&](const cFantasquadra &f) { return f.ID > 0 && f.Nome.trimmed() == squadra; });
+    ASSERT_TRUE(s != squadre.end()) << qPrintable(squadra);
+    if (t.rinominati.avversaria == s->ID)
+        t.rinominati.avversaria = t.rinominati.squadra;
+    t.rinominati.squadra = s->ID;
+}
+
+// Top & Flop's best eleven: its first starter, or with `tesserato` its first starter a team
+// holds, gets the long name.
+void primoDelTop(StampeNomiLunghi &t, bool tesserato)
+{
+    const grid::Grid *g = grigliaInVista(t, "grdTTit");
+    ASSERT_TRUE(g);
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+        const QString squadre = g->GetText(4, r).trimmed();
+        if (!tesserato || !squadre.isEmpty())
+            return rinominaGiocatore(t, g->GetText(6, r).trimmed().toInt(),
+                                     squadre.section(QStringLiteral(", "), 0, 0));
+    }
+    FAIL() << "no starter of the best eleven is held by a team";
+}
+
+// Top & Flop as the view first shows it; with `nomiFantasquadre` the players' teams are the
+// fantasy teams that hold them rather than their clubs.
+CasoNomi topFlop(const char *nome, bool nomiFantasquadre)
+{
+    return {nome,
+            [nomiFantasquadre](StampeNomiLunghi &t) {
+                SetOpzione(t.contesto->lega, QStringLiteral("Top11Maglia"), nomiFantasquadre ? 1 : 0);
+                t.vista([](WindowManager &m) { return m.ApriFinestraTopFlop(); });
+            },
+            {},
+            nomiFantasquadre ? QStringList{kGiocatore, kSquadra} : QStringList{kGiocatore, kClub},
+            QStringLiteral("Media"),
+            {{QStringLiteral("R"), QStringLiteral("Cod")}, {QStringLiteral("Cod"), QStringLiteral("Nome")}},
+            [nomiFantasquadre](StampeNomiLunghi &t) { primoDelTop(t, nomiFantasquadre); },
+            // The elevens keep the names they were figured with: made again, as after any rename.
+            [](StampeNomiLunghi &t) { SvuotaTopFlop(t.contesto->lega); }};
+}
+
+// The statistics query with every column of its first 40 results.
+void interrogazione(StampeNomiLunghi &t)
+{
+    t.vista([](WindowManager &m) { return m.ApriFinestraTop(); },
+            [](VistaFinestra &v) {
+                auto *top = dynamic_cast<frmTop *>(&v);
+                ASSERT_TRUE(top);
+                top->btnTutte->click();
+                top->chkLimita->setChecked(true);
+                top->txtNumRis->setText(QStringLiteral("40"));
+                top->Genera();
+                top->Esegui();
+                ASSERT_GT(top->grdDati->grid().MaxRows(), 0);
+            });
+}
+
+// The first result that a team holds, with that team, gets the long names. The results go
+// in their clubs' order: the long club, last of it, is the one whose name comes last, which
+// the first 40 results leave out.
+void primoDeiRisultati(StampeNomiLunghi &t)
+{
+    const grid::Grid *g = grigliaInVista(t, "grdDati");
+    ASSERT_TRUE(g && g->MaxRows() > 0);
+    const auto colonna = [g](const QString &titolo) {
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            if (g->GetText(c, 0).trimmed() == titolo)
+                return c;
+        return 0;
+    };
+    const int id = colonna(QStringLiteral("ID")), squadre = colonna(QStringLiteral("TIn"));
+    ASSERT_TRUE(id > 0 && squadre > 0);
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+        const QString tesserato = g->GetText(squadre, r).trimmed();
+        if (tesserato.isEmpty())
+            continue;
+        rinominaGiocatore(t, g->GetText(id, r).trimmed().toInt(), tesserato.section(QStringLiteral(", "), 0, 0));
+        QList<VoceSquadraDiA> club;
+        ListaSquadreDiA(t.contesto->lega, club);
+        const auto ultimo =
+            std::max_element(club.begin(), club.end(), [](const VoceSquadraDiA &a, const VoceSquadraDiA &b) {
+                return a.Nome.compare(b.Nome, Qt::CaseInsensitive) < 0;
+            });
+        ASSERT_TRUE(ultimo != club.end());
+        t.rinominati.club = ultimo->ID;
+        return;
+    }
+    FAIL() << "no result is held by a team";
+}
+
+// The roll of honour of five seasons, written once; its teams "Alfa" and "Beta" take the two
+// long names.
+void albo(StampeNomiLunghi &t)
+{
+    QList<cAlboFantasquadra> squadre;
+    ListaAlboFantasquadre(t.contesto->lega, squadre);
+    if (squadre.isEmpty())
+        test::AlboStagioni::riempi(t.contesto->lega);
+    t.finestraModale(QStringLiteral("ID_Albod'Oro"), "frmAlbodoro");
+}
+
+void rinominaAlbo(StampeNomiLunghi &t)
+{
+    QList<cAlboFantasquadra> squadre;
+    ListaAlboFantasquadre(t.contesto->lega, squadre);
+    int rinominate = 0;
+    for (cAlboFantasquadra s : squadre)
+        if (s.Nome == QStringLiteral("Alfa") || s.Nome == QStringLiteral("Beta")) {
+            s.Nome = s.Nome == QStringLiteral("Alfa") ? kSquadra : kAvversaria;
+            ASSERT_TRUE(AggiornaAlboFantasquadra(t.contesto->lega, s));
+            ++rinominate;
+        }
+    ASSERT_EQ(rinominate, 2);
 }
 
 const CasoNomi kCasi[] = {
@@ -348,6 +529,82 @@ const CasoNomi kCasi[] = {
      {kSquadra, kAvversaria, kGiocatore},
      QStringLiteral("Media"),
      {{QStringLiteral("Campionato"), QStringLiteral("Coppa")}}},
+    // The rosters of a league that keeps its players' codes and current values.
+    {"rose_codici_e_valori",
+     [](StampeNomiLunghi &t) {
+         t.contesto->lega.leagueHandle().Execute(
+             QStringLiteral("UPDATE Lega SET GestioneEconomicaStileGazzetta=True;"));
+         t.finestraModale(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato");
+     },
+     [](frmStampa &d) {
+         d.optTutteRose->setChecked(true);
+         d.chkRoseBilancio->setChecked(true);
+         d.chkRoseSvinc->setChecked(true);
+     },
+     {kSquadra, kPresidente, kAvversaria, kGiocatore, kClub},
+     QStringLiteral("Difensore")},
+    // Top & Flop with the players' clubs, and with the fantasy teams that hold them.
+    topFlop("top_flop", false),
+    topFlop("top_flop_fantasquadre", true),
+    // The fixtures in two columns of matchdays, and side by side in pairs: the two long teams
+    // meet on the first matchday.
+    {"calendario",
+     [](StampeNomiLunghi &t) { t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); }); },
+     {},
+     {kSquadra, kAvversaria},
+     QStringLiteral("Giornata"),
+     {},
+     {},
+     {},
+     true},
+    {"calendario_orizzontale",
+     [](StampeNomiLunghi &t) {
+         t.contesto->opzioni.CalendarioOrizzontale = true;
+         t.vista([](WindowManager &m) { return m.ApriFinestraCalendario(); });
+     },
+     {},
+     {kSquadra, kAvversaria},
+     QStringLiteral("Giornata"),
+     {},
+     {},
+     {},
+     true},
+    // The Serie A view with its standings in front.
+    {"classifica_serie_a",
+     [](StampeNomiLunghi &t) {
+         t.vista(
+             [](WindowManager &m) { return m.ApriFinestraSerieA(); },
+             [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(0); });
+     },
+     {},
+     {kClub},
+     QStringLiteral("PT"),
+     {{QStringLiteral("PT"), QStringLiteral("PcV")}}},
+    // The query's results, where the statistics, made again as after any rename, name the
+    // long player and the long team that holds him.
+    {"interrogazione",
+     interrogazione,
+     {},
+     {kGiocatore, kSquadra},
+     QStringLiteral("COD"),
+     {},
+     primoDeiRisultati,
+     [](StampeNomiLunghi &t) { SvuotaStatistiche(t.contesto->lega); }},
+    // The Serie A players of every club at the archive's matchday.
+    {"archivio_serie_a",
+     [](StampeNomiLunghi &t) { t.finestraModale(QStringLiteral("id_FileArchivioGiocatoriModifica"), "frmEdSqA"); },
+     [](frmStampa &d) { d.optTutte->setChecked(true); },
+     {kGiocatore, kClub},
+     QStringLiteral("Difensore")},
+    // The roll of honour's placings, whose team column the window makes as wide as its longest name.
+    {"albo_piazzamenti",
+     albo,
+     [](frmStampa &d) { d.optPiazzamenti->setChecked(true); },
+     {kSquadra, kAvversaria},
+     QStringLiteral("Gamma"),
+     {},
+     {},
+     rinominaAlbo},
 };
 
 // The standings with the long names on a sheet too narrow for their columns, A5, as a printer

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace qvr {
 
 namespace {
@@ -97,6 +99,9 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
     // The heading row stands over the data rows: a page that goes on with them starts again
     // with it, as it does with the header row of a view's block that it goes on with.
     g.AddPrintBlock(1, 2, g.MaxCols(), g.MaxRows() - 1);
+    // The teams' names, right of the spacer, and the owners' of the detailed view: on paper a
+    // long one wraps in its cell.
+    g.setPrintNameCols(dettagliato ? std::vector<int>{2, 5} : std::vector<int>{2});
     g.setPrintSmartPrint(true);
     g.setButtonDrawMode(4);
     g.setCol(1);
@@ -108,6 +113,7 @@ DecorazioneAlbo PreparaGrigliaAlbo(grid::Grid &g, const QString &titolo, bool de
 void RipristinaGrigliaAlbo(grid::Grid &g, const DecorazioneAlbo &decorazione)
 {
     g.RemovePrintBlock(1, 2);
+    g.setPrintNameCols({});
     g.setCol(1);
     g.setAction(grid::ActionDeleteCol);
     g.setRow(1);

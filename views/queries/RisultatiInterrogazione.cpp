@@ -12,6 +12,8 @@
 
 #include <zlib.h>
 
+#include <vector>
+
 namespace qvr::interrogazioni {
 
 namespace colour = grid::colour;
@@ -88,6 +90,13 @@ void cella(grid::Grid &g, int c, int r)
     g.setRow(r);
 }
 
+// On paper a long name wraps in its cell: the player's, his club's and his fantasy teams' of
+// the results, the player's of the comparison.
+void dichiaraNomi(grid::Grid &g, int colonne)
+{
+    g.setPrintNameCols(colonne == kColonneRisultati ? std::vector<int>{1, 2, 33} : std::vector<int>{1});
+}
+
 std::optional<qint32> identificativo(const grid::Grid &g, int riga)
 {
     const auto n = g.GetNumber(kColonnaID, riga);
@@ -130,6 +139,7 @@ void PreparaGrigliaRisultati(grid::Grid &g)
     g.setColWidth(2, 10);
     g.setColWidth(3, 3);
     g.setColWidth(33, 24);
+    THIS_FILE::dichiaraNomi(g, kColonneRisultati);
     g.setReDraw(true);
 }
 
@@ -224,6 +234,7 @@ void PreparaGrigliaComparazione(grid::Grid &g)
     g.setFontBold(true);
     g.setColWidth(1, 22);
     g.setColWidth(3, 6);
+    THIS_FILE::dichiaraNomi(g, kColonneComparazione);
     g.setReDraw(true);
 }
 
@@ -339,9 +350,13 @@ bool CaricaGrigliaCompressa(grid::Grid &g, const QString &file, int colonne, QSt
     if (!completo)
         return danneggiato(esito == Z_BUF_ERROR ? QStringLiteral("Il file si espande oltre la misura di un risultato.")
                                                 : QStringLiteral("Il file compresso è danneggiato o incompleto."));
-    return grid::GridFile::load(g, griglia, errore, [colonne](int righe, int colonneFile) {
-        return colonneFile == colonne && righe <= kMassimoRighe;
-    });
+    // The grid file keeps no names: the loaded grid is told them again.
+    if (!grid::GridFile::load(g, griglia, errore, [colonne](int righe, int colonneFile) {
+            return colonneFile == colonne && righe <= kMassimoRighe;
+        }))
+        return false;
+    THIS_FILE::dichiaraNomi(g, colonne);
+    return true;
 }
 
 } // namespace qvr::interrogazioni
