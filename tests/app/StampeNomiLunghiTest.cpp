@@ -53,6 +53,7 @@ const QString kPresidente = QStringLiteral("Pierluigi Gianfranco Bartolomeo Sant
 const QString kAvversaria = QStringLiteral("Polisportiva Dilettantistica Valle del Brontolo FC");
 const QString kGiocatore = QStringLiteral("Baretti Alessandro Maria Giovanni Battista Pellegrino Da Ros");
 const QString kClub = QStringLiteral("Valbrontolese Calcio Football Club S.p.A");
+const QString kClub2 = QStringLiteral("Polisportiva Brontolese Valle Calcio SRL");
 
 // Who gets the long names: the two teams of a match of the first matchday, which its line-ups
 // and results print, and a starter of its home team with his club.
@@ -470,18 +471,64 @@ void albo(StampeNomiLunghi &t)
     t.finestraModale(QStringLiteral("ID_Albod'Oro"), "frmAlbodoro");
 }
 
+// "Alfa" becomes the long team with the long owner in its placings, "Beta" the other long team.
 void rinominaAlbo(StampeNomiLunghi &t)
 {
+    LeagueDb &db = t.contesto->lega;
     QList<cAlboFantasquadra> squadre;
-    ListaAlboFantasquadre(t.contesto->lega, squadre);
+    ListaAlboFantasquadre(db, squadre);
+    qint32 alfa = 0;
     int rinominate = 0;
     for (cAlboFantasquadra s : squadre)
         if (s.Nome == QStringLiteral("Alfa") || s.Nome == QStringLiteral("Beta")) {
+            if (s.Nome == QStringLiteral("Alfa"))
+                alfa = s.ID;
             s.Nome = s.Nome == QStringLiteral("Alfa") ? kSquadra : kAvversaria;
-            ASSERT_TRUE(AggiornaAlboFantasquadra(t.contesto->lega, s));
+            ASSERT_TRUE(AggiornaAlboFantasquadra(db, s));
             ++rinominate;
         }
     ASSERT_EQ(rinominate, 2);
+    // A placing changes as the window changes it: taken away and added again.
+    QList<cAlboPosizione> posizioni;
+    ListaAlboPosizioni(db, posizioni);
+    for (cAlboPosizione p : std::as_const(posizioni))
+        if (p.IDFantasquadra == alfa) {
+            ASSERT_TRUE(EliminaAlboPosizione(db, p));
+            p.Presidente = kPresidente;
+            ASSERT_TRUE(AggiungiAlboPosizione(db, p));
+        }
+}
+
+// A Serie A club other than the long one takes a name as long.
+void rinominaSecondoClub(StampeNomiLunghi &t)
+{
+    LeagueDb &db = t.contesto->lega;
+    ASSERT_EQ(kClub2.size(), 40);
+    QList<VoceSquadraDiA> club;
+    ListaSquadreSerieA(db, club);
+    const auto altro = std::find_if(club.begin(), club.end(),
+                                    [&t](const VoceSquadraDiA &c) { return c.ID > 0 && c.ID != t.rinominati.club; });
+    ASSERT_TRUE(altro != club.end());
+    cSquadraDiA secondo;
+    secondo.ID = altro->ID;
+    ASSERT_TRUE(LeggiSquadraDiA(db, secondo));
+    secondo.Nome = kClub2;
+    ASSERT_TRUE(AggiornaSquadraDiA(db, secondo));
+}
+
+// A view of the roll of honour, chosen in the print dialog. The views of a block for each
+// competition or season show the long teams in every block.
+CasoNomi alboVista(const char *nome, QRadioButton *frmStampa::*vista, QStringList nomi, bool suOgniPagina)
+{
+    return {nome,
+            albo,
+            [vista](frmStampa &d) { (d.*vista)->setChecked(true); },
+            std::move(nomi),
+            QStringLiteral("Gamma"),
+            {},
+            {},
+            rinominaAlbo,
+            suOgniPagina};
 }
 
 const CasoNomi kCasi[] = {
@@ -580,6 +627,21 @@ const CasoNomi kCasi[] = {
      {kClub},
      QStringLiteral("PT"),
      {{QStringLiteral("PT"), QStringLiteral("PcV")}}},
+    // The Serie A view with its calendar in front: the long club plays on every matchday, and
+    // meets a second club as long twice.
+    {"calendario_serie_a",
+     [](StampeNomiLunghi &t) {
+         t.vista(
+             [](WindowManager &m) { return m.ApriFinestraSerieA(); },
+             [](VistaFinestra &v) { v.findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1); });
+     },
+     {},
+     {kClub, kClub2},
+     QStringLiteral("Giornata:"),
+     {},
+     {},
+     rinominaSecondoClub,
+     true},
     // The query's results, where the statistics, made again as after any rename, name the
     // long player and the long team that holds him.
     {"interrogazione",
@@ -596,15 +658,13 @@ const CasoNomi kCasi[] = {
      [](frmStampa &d) { d.optTutte->setChecked(true); },
      {kGiocatore, kClub},
      QStringLiteral("Difensore")},
-    // The roll of honour's placings, whose team column the window makes as wide as its longest name.
-    {"albo_piazzamenti",
-     albo,
-     [](frmStampa &d) { d.optPiazzamenti->setChecked(true); },
-     {kSquadra, kAvversaria},
-     QStringLiteral("Gamma"),
-     {},
-     {},
-     rinominaAlbo},
+    // The roll of honour's views: the titles, the placings (whose team column the window makes
+    // as wide as its longest name), the years of each competition, and each season's placings
+    // with their owners.
+    alboVista("albo_vittorie", &frmStampa::optVittorie, {kSquadra, kAvversaria}, false),
+    alboVista("albo_piazzamenti", &frmStampa::optPiazzamenti, {kSquadra, kAvversaria}, false),
+    alboVista("albo_storico", &frmStampa::optStorico, {kSquadra, kAvversaria}, true),
+    alboVista("albo_dettagliato", &frmStampa::optDettagliato, {kSquadra, kPresidente, kAvversaria}, true),
 };
 
 // The standings with the long names on a sheet too narrow for their columns, A5, as a printer

@@ -103,6 +103,8 @@ void PreparaGrigliaCalendarioSerieA(grid::Grid &g)
         g.setColWidth(c, larghezze[c - 1]);
     g.setColWidth(0, 0);
     g.setDisplayRowHeaders(false);
+    // The matches' clubs: on paper a match of long names wraps in its cell.
+    g.setPrintNameCols({1, 4});
     // Each matchday heads its own block: the grid's column letters would be a spreadsheet's.
     g.setDisplayColHeaders(false);
 }
