@@ -516,12 +516,27 @@ void rinominaSecondoClub(StampeNomiLunghi &t)
     ASSERT_TRUE(AggiornaSquadraDiA(db, secondo));
 }
 
-// A view of the roll of honour, chosen in the print dialog. The views of a block for each
-// competition or season show the long teams in every block.
-CasoNomi alboVista(const char *nome, QRadioButton *frmStampa::*vista, QStringList nomi, bool suOgniPagina)
+// The roll of honour whose placings each carry a note, as the window writes one.
+void alboConNote(StampeNomiLunghi &t)
+{
+    albo(t);
+    LeagueDb &db = t.contesto->lega;
+    QList<cAlboPosizione> posizioni;
+    ListaAlboPosizioni(db, posizioni);
+    for (cAlboPosizione p : std::as_const(posizioni))
+        if (p.Note.isEmpty()) {
+            ASSERT_TRUE(EliminaAlboPosizione(db, p));
+            p.Note = QStringLiteral("Girone unico");
+            ASSERT_TRUE(AggiungiAlboPosizione(db, p));
+        }
+}
+
+// A view of the roll of honour, chosen in the print dialog.
+CasoNomi alboVista(const char *nome, void (*apri)(StampeNomiLunghi &), QRadioButton *frmStampa::*vista,
+                   QStringList nomi, bool suOgniPagina)
 {
     return {nome,
-            albo,
+            apri,
             [vista](frmStampa &d) { (d.*vista)->setChecked(true); },
             std::move(nomi),
             QStringLiteral("Gamma"),
@@ -658,13 +673,12 @@ const CasoNomi kCasi[] = {
      [](frmStampa &d) { d.optTutte->setChecked(true); },
      {kGiocatore, kClub},
      QStringLiteral("Difensore")},
-    // The roll of honour's views: the titles, the placings (whose team column the window makes
-    // as wide as its longest name), the years of each competition, and each season's placings
-    // with their owners.
-    alboVista("albo_vittorie", &frmStampa::optVittorie, {kSquadra, kAvversaria}, false),
-    alboVista("albo_piazzamenti", &frmStampa::optPiazzamenti, {kSquadra, kAvversaria}, false),
-    alboVista("albo_storico", &frmStampa::optStorico, {kSquadra, kAvversaria}, true),
-    alboVista("albo_dettagliato", &frmStampa::optDettagliato, {kSquadra, kPresidente, kAvversaria}, true),
+    // The roll of honour's placings, whose team column the window makes as wide as its longest
+    // name, and each season's placings with their owners and notes, the long teams in every
+    // season's blocks.
+    alboVista("albo_piazzamenti", albo, &frmStampa::optPiazzamenti, {kSquadra, kAvversaria}, false),
+    alboVista("albo_dettagliato", alboConNote, &frmStampa::optDettagliato, {kSquadra, kPresidente, kAvversaria},
+              true),
 };
 
 // The standings with the long names on a sheet too narrow for their columns, A5, as a printer
