@@ -26,6 +26,7 @@
 #include "tests/app/ContestoStagione.h"
 #include "tests/support/StampaLetta.h"
 #include "tests/support/TempDir.h"
+#include "views/gui/frmTop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,5 +163,16 @@ private:
     int attese = 0;
     int anteprimePrima = 0; // the previews shown before the window's print button was clicked
 };
+
+// The statistics query window's every column for its first 40 results.
+inline void PrimiQuarantaRisultati(frmTop &top)
+{
+    top.btnTutte->click();
+    top.chkLimita->setChecked(true);
+    top.txtNumRis->setText(QStringLiteral("40"));
+    top.Genera();
+    top.Esegui();
+    ASSERT_GT(top.grdDati->grid().MaxRows(), 0);
+}
 
 } // namespace qvr::test

@@ -411,18 +411,24 @@ CasoNomi topFlop(const char *nome, bool nomiFantasquadre)
             [](StampeNomiLunghi &t) { SvuotaTopFlop(t.contesto->lega); }};
 }
 
-// The statistics query with every column of its first 40 results.
-void interrogazione(StampeNomiLunghi &t)
+// The statistics query with every column of its first 40 results; with `daFile` the results
+// are saved and loaded back before they print.
+void interrogazione(StampeNomiLunghi &t, bool daFile)
 {
     t.vista([](WindowManager &m) { return m.ApriFinestraTop(); },
-            [](VistaFinestra &v) {
+            [&t, daFile](VistaFinestra &v) {
                 auto *top = dynamic_cast<frmTop *>(&v);
                 ASSERT_TRUE(top);
-                top->btnTutte->click();
-                top->chkLimita->setChecked(true);
-                top->txtNumRis->setText(QStringLiteral("40"));
-                top->Genera();
-                top->Esegui();
+                test::PrimiQuarantaRisultati(*top);
+                if (!daFile)
+                    return;
+                const QString risultati = t.dir.file(QStringLiteral("risultati.top"));
+                QFile::remove(risultati);
+                t.ui.queueFile(risultati);
+                top->btnSalvaRis->click();
+                top->grdDati->grid().setMaxRows(0);
+                t.ui.queueFile(risultati);
+                top->btnCaricaRis->click();
                 ASSERT_GT(top->grdDati->grid().MaxRows(), 0);
             });
 }
@@ -458,6 +464,20 @@ void primoDeiRisultati(StampeNomiLunghi &t)
         return;
     }
     FAIL() << "no result is held by a team";
+}
+
+// The query's results, where the statistics, made again as after any rename, name the long
+// player and the long team that holds him.
+CasoNomi risultatiInterrogazione(const char *nome, bool daFile)
+{
+    return {nome,
+            [daFile](StampeNomiLunghi &t) { interrogazione(t, daFile); },
+            {},
+            {kGiocatore, kSquadra},
+            QStringLiteral("COD"),
+            {},
+            primoDeiRisultati,
+            [](StampeNomiLunghi &t) { SvuotaStatistiche(t.contesto->lega); }};
 }
 
 // The roll of honour of five seasons, written once; its teams "Alfa" and "Beta" take the two
@@ -657,16 +677,9 @@ const CasoNomi kCasi[] = {
      {},
      rinominaSecondoClub,
      true},
-    // The query's results, where the statistics, made again as after any rename, name the
-    // long player and the long team that holds him.
-    {"interrogazione",
-     interrogazione,
-     {},
-     {kGiocatore, kSquadra},
-     QStringLiteral("COD"),
-     {},
-     primoDeiRisultati,
-     [](StampeNomiLunghi &t) { SvuotaStatistiche(t.contesto->lega); }},
+    // The query's results as it shows them, and loaded from the file they were saved to.
+    risultatiInterrogazione("interrogazione", false),
+    risultatiInterrogazione("interrogazione_da_file", true),
     // The Serie A players of every club at the archive's matchday.
     {"archivio_serie_a",
      [](StampeNomiLunghi &t) { t.finestraModale(QStringLiteral("id_FileArchivioGiocatoriModifica"), "frmEdSqA"); },
@@ -677,8 +690,7 @@ const CasoNomi kCasi[] = {
     // name, and each season's placings with their owners and notes, the long teams in every
     // season's blocks.
     alboVista("albo_piazzamenti", albo, &frmStampa::optPiazzamenti, {kSquadra, kAvversaria}, false),
-    alboVista("albo_dettagliato", alboConNote, &frmStampa::optDettagliato, {kSquadra, kPresidente, kAvversaria},
-              true),
+    alboVista("albo_dettagliato", alboConNote, &frmStampa::optDettagliato, {kSquadra, kPresidente, kAvversaria}, true),
 };
 
 // The standings with the long names on a sheet too narrow for their columns, A5, as a printer

@@ -448,13 +448,8 @@ void interrogazione(StampeStagione &t, bool comparazione)
             [&t, comparazione](VistaFinestra &v) {
                 auto *top = dynamic_cast<frmTop *>(&v);
                 ASSERT_TRUE(top);
-                top->btnTutte->click();
-                top->chkLimita->setChecked(true);
-                top->txtNumRis->setText(QStringLiteral("40"));
-                top->Genera();
-                top->Esegui();
-                ASSERT_GT(top->grdDati->grid().MaxRows(), 0);
-                if (!comparazione)
+                test::PrimiQuarantaRisultati(*top);
+                if (!comparazione || ::testing::Test::HasFatalFailure())
                     return;
                 const QString risultati = t.dir.file(QStringLiteral("risultati.top"));
                 t.ui.queueFile(risultati);
