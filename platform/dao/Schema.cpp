@@ -47,11 +47,14 @@ FieldMeta FieldState::current() const
 {
     if (!stored())
         return meta;
-    const TableMeta *t = db->catalog().table(table);
-    const FieldMeta *f = t ? t->field(meta.name) : nullptr;
-    if (!f)
+    const TableMeta *t = db->catalog().table(table, tablePosition);
+    if (!t)
         throw jetError(jet::kObjectInvalid);
-    return *f;
+    if (position < 0 || position >= t->fields.size() || !sameName(t->fields.at(position).name, meta.name))
+        position = t->fieldIndex(meta.name);
+    if (position < 0)
+        throw jetError(jet::kObjectInvalid);
+    return t->fields.at(position);
 }
 
 void FieldState::change(const std::function<void(FieldMeta &)> &edit)
@@ -124,7 +127,7 @@ TableMeta TableDefState::current() const
 {
     if (!stored())
         return assemble();
-    const TableMeta *t = db->catalog().table(meta.name);
+    const TableMeta *t = db->catalog().table(meta.name, position);
     if (!t)
         throw jetError(jet::kObjectInvalid);
     return *t;
@@ -233,9 +236,11 @@ public:
         if (!m_t->stored())
             return m_t->fields[i];
         auto s = std::make_shared<internal::FieldState>();
-        s->meta = m_t->current().fields[i];
+        s->meta = m_t->current().fields.at(i);
         s->db = m_t->db;
         s->table = m_t->meta.name;
+        s->position = i;
+        s->tablePosition = m_t->position;
         return internal::FieldState::handle(s);
     }
     int find(const QString &name) const override

@@ -25,6 +25,17 @@ const TableMeta *Catalog::table(const QString &name) const
     return THIS_FILE::findByName(tables, name);
 }
 
+const TableMeta *Catalog::table(const QString &name, int &position) const
+{
+    if (position >= 0 && position < tables.size() && sameName(tables.at(position).name, name))
+        return &tables.at(position);
+    for (position = 0; position < tables.size(); ++position)
+        if (sameName(tables.at(position).name, name))
+            return &tables.at(position);
+    position = -1;
+    return nullptr;
+}
+
 const RelationMeta *Catalog::relation(const QString &name) const
 {
     return THIS_FILE::findByName(relations, name);

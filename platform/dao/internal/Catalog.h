@@ -17,6 +17,10 @@ struct Catalog
     QList<QueryMeta> queries;       // in creation order
 
     const TableMeta *table(const QString &name) const;
+    // The same, looked for first where `position` says it was found last (and set there): a
+    // handle that asks again and again finds its table at once, while a catalog changed in
+    // between costs only the search.
+    const TableMeta *table(const QString &name, int &position) const;
     const RelationMeta *relation(const QString &name) const;
     const QueryMeta *query(const QString &name) const;
 };

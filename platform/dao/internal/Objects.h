@@ -127,6 +127,10 @@ struct FieldState
     std::shared_ptr<DatabaseImpl> db; // set once the field is in a stored table
     QString table;
     bool readOnly = false;       // a field of a stored index or relation
+    // Where the field and its table stood when last found: a walk over a table's fields asks
+    // each for its name, which would otherwise search the catalog and the table every time.
+    mutable int position = -1;
+    mutable int tablePosition = -1;
 
     static FieldMeta of(const Field &f);                 // what a Field handle stands for
     static std::shared_ptr<FieldState> stateOf(const Field &f);
@@ -157,6 +161,7 @@ struct TableDefState
     QList<Field> fields;
     QList<Index> indexes;
     std::shared_ptr<DatabaseImpl> db;
+    mutable int position = -1; // where the catalog held it when last read
 
     bool stored() const { return db != nullptr; }
     TableMeta current() const;   // stored: read from the catalog (3420 when it is gone)

@@ -181,4 +181,42 @@ TEST_F(DaoTest, ParametersFollowTheTextAndTheSchema)
     EXPECT_EQ(db.QueryDefs().Count(), 1);
 }
 
+// The handles a walk over a table's fields gives each stay their own field when another field
+// of the table goes, is renamed or is added before them, or a table before theirs goes, and the
+// one that went is gone.
+TEST_F(DaoTest, FieldHandlesOfAWalkFollowTheirFieldsWhenTheTableChanges)
+{
+    Database db = create();
+    makeTable(db, QStringLiteral("Girone"), {{"ID", dbLong}, {"Sigla", dbText, 5}});
+    makeTable(db, QStringLiteral("Squadra"),
+              {{"ID", dbLong}, {"Nome", dbText, 20}, {"Citta", dbText, 30}, {"Crediti", dbLong}});
+    TableDef td = db.TableDefs()[QStringLiteral("Squadra")];
+    QList<Field> campi;
+    for (const Field &f : td.Fields())
+        campi << f;
+    ASSERT_EQ(campi.size(), 4);
+
+    db.TableDefs().Delete(QStringLiteral("Girone"));
+    makeTable(db, QStringLiteral("Girone"), {{"Nome", dbText, 9}});
+    td.Fields().Delete(QStringLiteral("Nome"));
+    EXPECT_EQ(campi[0].Name(), QStringLiteral("ID"));
+    EXPECT_EQ(campi[2].Name(), QStringLiteral("Citta"));
+    EXPECT_EQ(campi[2].Size(), 30);
+    EXPECT_EQ(campi[3].Name(), QStringLiteral("Crediti"));
+    EXPECT_EQ(campi[3].Type(), dbLong);
+    EXPECT_EQ(errorOf([&] { campi[1].Name(); }), jet::kObjectInvalid);
+
+    campi[2].SetName(QStringLiteral("Paese"));
+    Field primo = td.CreateField(QStringLiteral("Sigla"), dbText, 5);
+    primo.SetOrdinalPosition(0);
+    td.Fields().Append(primo);
+    EXPECT_EQ(tableFields(db, QStringLiteral("Squadra")),
+              (QStringList{QStringLiteral("Sigla"), QStringLiteral("ID"), QStringLiteral("Paese"),
+                           QStringLiteral("Crediti")}));
+    EXPECT_EQ(campi[2].Name(), QStringLiteral("Paese"));
+    EXPECT_EQ(campi[2].Size(), 30);
+    EXPECT_EQ(campi[3].Name(), QStringLiteral("Crediti"));
+    EXPECT_EQ(campi[0].Type(), dbLong);
+}
+
 } // namespace
