@@ -10,6 +10,7 @@
 #include "common/ZlibFile.h"
 #include "common/settings/Opzioni.h"
 #include "platform/fs/FileNames.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,7 +182,7 @@ QString Compressione::ComprimiEsportazione7z(const QStringList &files) const
             throw RuntimeError::of(RuntimeError::PathFileAccess);
         for (qsizetype i = 1; i < files.size(); ++i)
             list.write(files[i].toUtf8() + "\r\n");
-        if (!list.commit())
+        if (!fs::commitSaved(list))
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }
     const QString archive = THIS_FILE::archiveName(QStringLiteral(".7z"));

@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "platform/codec/Cp1252.h"
 #include "platform/fs/FileNames.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ bool writeText(const QString &path, const QString &text)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(codec::toCp1252(text + QStringLiteral("\r\n")));
-    return file.commit();
+    return fs::commitSaved(file);
 }
 
 } // namespace THIS_FILE

@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/FileCheck.h"
 #include "platform/dao/LastCommit.h"
+#include "platform/fs/SaveFile.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
@@ -271,7 +272,7 @@ bool SostituzioneFile::esegui(QString *fallito)
         testo += "N\t" + THIS_FILE::codificato(a.sorgente) + '\t' + THIS_FILE::codificato(a.nome) + '\n';
     // The journal's name is durable before the first move.
     QSaveFile giornale(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
-    if (!giornale.open(QIODevice::WriteOnly) || giornale.write(testo) != testo.size() || !giornale.commit()
+    if (!giornale.open(QIODevice::WriteOnly) || giornale.write(testo) != testo.size() || !fs::commitSaved(giornale)
         || !fs::syncToDisk(m_lavoro)) {
         QFile::remove(QDir(m_lavoro).filePath(THIS_FILE::kGiornale));
         if (fallito)

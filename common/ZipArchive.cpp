@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/RuntimeError.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,7 +205,7 @@ void zipExtract(const QString &archive, const QString &folder, qint64 maxBytes)
         }
         if (got < 0)
             throw RuntimeError(RuntimeError::PathFileAccess, THIS_FILE::motivoZip(*zip_file_get_error(member)));
-        if (!out.commit())
+        if (!fs::commitSaved(out))
             throw RuntimeError::of(RuntimeError::PathFileAccess);
     }
 }

@@ -1,6 +1,7 @@
 #include "common/ZlibFile.h"
 
 #include "common/RuntimeError.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ void writeAll(QSaveFile &out, const char *data, qint64 size)
 
 void commit(QSaveFile &out)
 {
-    if (!out.commit())
+    if (!fs::commitSaved(out))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/VersioneProgramma.h"
 #include "data/Dimostrativa/StagioneDimostrativa.h"
+#include "platform/fs/SaveFile.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 QString scrivi(const QString &percorso, const QByteArray &contenuto)
 {
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !fs::commitSaved(file))
         return percorso;
     return {};
 }

@@ -1,5 +1,6 @@
 #include "data/Programma/ArgomentiGuida.h"
 #include "data/Programma/FileProgramma.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -32,7 +33,7 @@ QString scrivi(const QString &cartella, const QString &nome, const QString &html
 {
     QSaveFile file(QDir(cartella).filePath(nome));
     const QByteArray byte = html.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !fs::commitSaved(file))
         return file.fileName();
     return {};
 }

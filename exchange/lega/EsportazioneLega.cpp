@@ -10,6 +10,7 @@
 #include "db/documents/DocumentLists.h"
 #include "exchange/lega/FileAllData.h"
 #include "exchange/lega/TabelleFile.h"
+#include "platform/fs/SaveFile.h"
 #include "platform/fs/SyncToDisk.h"
 #include "platform/ui/Ui.h"
 
@@ -54,7 +55,7 @@ struct CartellaCorrente
 void scrivi(const QString &nome, const QByteArray &contenuto)
 {
     QSaveFile f(nome);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenuto) != contenuto.size() || !fs::commitSaved(f))
         throw RuntimeError::of(RuntimeError::PathFileAccess);
 }
 

@@ -4,6 +4,7 @@
 #include "db/archive/ArchiveHeader.h"
 #include "db/core/LeagueDb.h"
 #include "db/records/ArchiveRecords.h"
+#include "platform/fs/SaveFile.h"
 #include "platform/inet/Http.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ EsitoScaricamento ScaricaDisponibilita(const QString &indirizzo, const QString &
     }
     QDir().mkpath(QFileInfo(percorso).absolutePath());
     QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(testo + "\r\n") < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(testo + "\r\n") < 0 || !fs::commitSaved(f)) {
         e.errore = QStringLiteral("Impossibile scrivere il file ") + QDir::toNativeSeparators(percorso)
                    + QStringLiteral(": ") + f.errorString();
         return e;

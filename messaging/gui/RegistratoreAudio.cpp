@@ -1,5 +1,7 @@
 #include "messaging/gui/RegistratoreAudio.h"
 
+#include "platform/fs/SaveFile.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QAudioSource>
@@ -77,7 +79,7 @@ bool RegistratoreAudio::salva(const QString &percorso)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(WavPcm16(m_campioni, m_formato.sampleRate(), m_formato.channelCount()));
-    return file.commit();
+    return fs::commitSaved(file);
 }
 
 void RegistratoreAudio::chiudi()

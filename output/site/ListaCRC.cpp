@@ -2,6 +2,7 @@
 
 #include "output/site/PercorsiUpload.h"
 #include "platform/codec/Cp1252.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,7 +233,7 @@ bool ListaCRC::salva(const QString &percorso) const
         return false;
     // Every name survives, whatever its letters: a shirt named after a Greek team included.
     file.write(THIS_FILE::kMarcaUtf8 + testo.toUtf8());
-    return file.commit();
+    return fs::commitSaved(file);
 }
 
 ListaCRC::Sezione *ListaCRC::trova(const QString &sezione)

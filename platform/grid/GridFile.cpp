@@ -1,5 +1,6 @@
 #include "platform/grid/GridFile.h"
 
+#include "platform/fs/SaveFile.h"
 #include "platform/grid/Formula.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridJsonText.h"
@@ -608,7 +609,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
 bool GridFile::writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !fs::commitSaved(file)) {
         if (error)
             *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, file.errorString());
         return false;

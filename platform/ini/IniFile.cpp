@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/codec/Cp1252.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ bool IniFile::saveToDisk(const QStringList &lines, bool useCrLf) const
     for (const QString &l : lines)
         text += l + eol;
     f.write(codec::toCp1252(text));
-    return f.commit();
+    return fs::commitSaved(f);
 }
 
 void IniFile::hold()

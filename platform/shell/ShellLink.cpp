@@ -1,6 +1,7 @@
 #include "platform/shell/ShellLink.h"
 
 #include "platform/fs/ProgramFolderReaders.h"
+#include "platform/fs/SaveFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ bool cShellLink::CreateShellLink(const QString &fileCollegamento, const QString 
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(testo.toUtf8());
-    if (!file.commit())
+    if (!fs::commitSaved(file))
         return false;
     // Desktops start only entries their owner may run.
     QFile::setPermissions(fileCollegamento, QFile::permissions(fileCollegamento) | QFileDevice::ExeOwner);
