@@ -1,14 +1,16 @@
 // The matchday's jobs with each of their writes failing in turn, as a full disk or a failing
 // one fails them (tests/support/ScrittureGuaste.h), on the season fixture: the results
-// window's confirmation, the recalculation, a grade import. Each job ends with its error said, leaves the league's files as at
+// window's confirmation, the recalculation, a grade import, a line-up stored. Each job ends with its error said, leaves the league's files as at
 // their last commit, and is done whole once there is room again.
 #include "common/WindowPlacement.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
 #include "engine/grades/GradeContextFromLeague.h"
 #include "matchday/archive/ImportaVoti.h"
+#include "matchday/gui/frmFormazioni.h"
 #include "matchday/gui/frmRicalcolo.h"
 #include "matchday/gui/frmRisultati.h"
+#include "tests/matchday/FormazioniStagione.h"
 #include "tests/matchday/SupportoArchivio.h"
 #include "tests/support/FileKrv.h"
 #include "tests/support/ScrittureGuaste.h"
@@ -18,6 +20,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,7 +35,7 @@ namespace {
 
 constexpr qint16 kGiornata = 13;
 
-// The season as the program has it open, with the DATA folder kept as it was before the job.
+// The season as the program has it open (built in the child only).
 class ScrittureGuasteGiornata : public ::testing::Test
 {
 protected:
@@ -39,33 +43,14 @@ protected:
     {
         if (!ScrittureGuaste::nelProcesso())
             return;
-        stagione = std::make_unique<Season>();
-        posizioni = std::make_unique<SmartDialogs>(stagione->f.folder.path(), [] { return QString(); });
+        s = std::make_unique<StagioneDaGuastare>();
+        posizioni = std::make_unique<SmartDialogs>(s->stagione().f.folder.path(), [] { return QString(); });
     }
 
-    LeagueDb &db() { return stagione->db(); }
-    QString data() const { return stagione->f.cartellaDati.file(QStringLiteral("DATA")); }
+    LeagueDb &db() { return s->db(); }
+    Season &stagione() { return s->stagione(); }
 
-    // Closes the league, puts DATA back as `copia` holds it and opens the league again.
-    void riapri(const CopiaCartella &copia)
-    {
-        db().ChiudiLegaCorrente();
-        copia.ripristina();
-        stagione->f.openLeague(Season::lega());
-        stagione->f.ui.clear();
-    }
-
-    LavoroDaGuastare lavoro(const QString &nome, const CopiaCartella &copia)
-    {
-        LavoroDaGuastare l;
-        l.nome = nome;
-        l.prepara = [this, &copia] { riapri(copia); };
-        l.stato = [this] { return ContenutoFileDati(data()); };
-        l.detto = [this] { return stagione->f.ui.texts(); };
-        return l;
-    }
-
-    std::unique_ptr<Season> stagione;
+    std::unique_ptr<StagioneDaGuastare> s;
     std::unique_ptr<SmartDialogs> posizioni;
 };
 
@@ -81,12 +66,11 @@ TEST_F(ScrittureGuasteGiornata, TheResultsWindowsConfirmation)
     db().leagueHandle().Execute(QStringLiteral("DELETE FROM Tabellino WHERE IDIncontro IN (SELECT ID FROM Incontro "
                                                "WHERE GiornataDiA=%1);")
                                     .arg(kGiornata));
-    db().ChiudiLegaCorrente();
-    const CopiaCartella copia(data());
-    LavoroDaGuastare l = lavoro(QStringLiteral("the confirmation of a matchday"), copia);
+    s->fissa();
+    LavoroDaGuastare l = s->lavoro(QStringLiteral("the confirmation of a matchday"));
     l.esegui = [this] {
-        const ContestoVoti contesto = ContestoDaLega(db(), stagione->f.competizioni, false);
-        frmRisultati finestra(db(), contesto, *posizioni, stagione->f.ui);
+        const ContestoVoti contesto = ContestoDaLega(db(), stagione().f.competizioni, false);
+        frmRisultati finestra(db(), contesto, *posizioni, stagione().f.ui);
         if (!finestra.avvia(kGiornata, {}, {}, true))
             return false;
         QTimer::singleShot(0, &finestra, [&finestra] {
@@ -111,12 +95,11 @@ TEST_F(ScrittureGuasteGiornata, TheRecalculation)
     db().leagueHandle().Execute(
         QStringLiteral("UPDATE Incontro SET Giocato=False, GolCasa=0, GolFuori=0 WHERE GiornataDiA=%1 AND IDTipo<>2;")
             .arg(kGiornata));
-    db().ChiudiLegaCorrente();
-    const CopiaCartella copia(data());
-    LavoroDaGuastare l = lavoro(QStringLiteral("the recalculation of two matchdays"), copia);
+    s->fissa();
+    LavoroDaGuastare l = s->lavoro(QStringLiteral("the recalculation of two matchdays"));
     l.esegui = [this] {
-        const ContestoVoti contesto = ContestoDaLega(db(), stagione->f.competizioni, false);
-        frmRicalcolo finestra(db(), contesto, *posizioni, stagione->f.ui, {});
+        const ContestoVoti contesto = ContestoDaLega(db(), stagione().f.competizioni, false);
+        frmRicalcolo finestra(db(), contesto, *posizioni, stagione().f.ui, {});
         QTimer::singleShot(0, &finestra, [&finestra] {
             finestra.btnAvanti->click();
             finestra.chkFiltraGiornate->setChecked(true);
@@ -148,9 +131,8 @@ TEST_F(ScrittureGuasteGiornata, AGradeImport)
                   righe);
     qint32 minore = 0, estera = 0, eliminata = 0;
     GetIDSquadreSpeciali(db(), minore, estera, eliminata);
-    db().ChiudiLegaCorrente();
-    const CopiaCartella copia(data());
-    LavoroDaGuastare l = lavoro(QStringLiteral("a grade import"), copia);
+    s->fissa();
+    LavoroDaGuastare l = s->lavoro(QStringLiteral("a grade import"));
     l.esegui = [&, this] {
         DialoghiScritti dialoghi;
         ServiziImportaVoti servizi{dialoghi, dialoghi, dialoghi};
@@ -162,6 +144,39 @@ TEST_F(ScrittureGuasteGiornata, AGradeImport)
         return fatto && importati;
     };
     l.passo = 8;
+    ProvaOgniScrittura(l);
+}
+
+// A line-up through its window: an entry emptied, eleven players put in it, OK. The window
+// writes each change at once in its own level, which OK commits; the person knows it was
+// stored when nothing was said.
+TEST_F(ScrittureGuasteGiornata, ALineUpStored)
+{
+    if (!ScrittureGuaste::nelProcesso())
+        return RipetiSottoGuasto();
+    AmmettiModuliStagione(stagione());
+    s->fissa();
+    LavoroDaGuastare l = s->lavoro(QStringLiteral("a line-up stored"));
+    l.esegui = [this] {
+        const int detti = int(stagione().f.ui.texts().size());
+        frmFormazioni f(db(), stagione().f.competizioni, *posizioni, stagione().f.ui, ServiziFormazioni{});
+        f.txtGiornataDiA->setText(QStringLiteral("5"));
+        f.cmbSq->setCurrentIndex(f.cmbSq->findText(QStringLiteral("Fantasquadra 02 [Campionato]")));
+        QTest::mouseClick(f.btnReset, Qt::LeftButton);
+        QHash<QString, QList<int>> ruoli;
+        for (int r = 0; r < f.grdRosa->rowCount(); ++r)
+            ruoli[f.grdRosa->verticalHeaderItem(r)->text()] << r;
+        for (const auto &[ruolo, quanti] : {std::pair{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}}) {
+            for (int i = 0; i < quanti; ++i) {
+                f.grdRosa->setCurrentCell(ruoli.value(QString::fromLatin1(ruolo)).value(i), frmFormazioni::ColNome);
+                QTest::mouseClick(f.btnAdd, Qt::LeftButton);
+            }
+        }
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        EXPECT_EQ(db().ProfonditaTransazioni(), 0);
+        return stagione().f.ui.texts().size() == detti;
+    };
+    l.passo = 2;
     ProvaOgniScrittura(l);
 }
 

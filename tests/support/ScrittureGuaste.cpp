@@ -1,7 +1,9 @@
 #include "tests/support/ScrittureGuaste.h"
 
 #include "platform/dao/JetFunctions.h"
+#include "db/core/LeagueDb.h"
 #include "tests/preload/GuastoScritture.h"
+#include "tests/support/Season.h"
 #include "tests/support/TaglioCorrente.h"
 
 #include <QCoreApplication>
@@ -276,7 +278,8 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
     };
     QStringList messaggi;
     int casiSbagliati = 0;
-    const int passo = qMax(1, lavoro.passo);
+    const int passo =
+        lavoro.campioni > 0 ? int(qMax<qint64>(1, figure.scritture / lavoro.campioni)) : qMax(1, lavoro.passo);
     QList<qint64> daFallire;
     for (qint64 k = 1; k <= figure.scritture; k += passo)
         daFallire << k;
@@ -302,8 +305,9 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
                 // What failed did not matter (a record the next opening does without): the
                 // job is whole.
                 ++figure.riuscite;
-                if (stato != dopo) {
-                    ADD_FAILURE() << caso << ": said done, but is not whole: " << differenza(dopo, stato).toStdString();
+                if (forma(stato) != forma(dopo)) {
+                    ADD_FAILURE() << caso << ": said done, but is not whole: "
+                                  << differenza(forma(dopo), forma(stato)).toStdString();
                     giusto = false;
                 }
             } else {
@@ -385,8 +389,53 @@ CopiaCartella::CopiaCartella(const QString &cartella)
 
 void CopiaCartella::ripristina() const
 {
-    QDir(m_cartella).removeRecursively();
+    // What the folder holds goes, the folder stays: it may be the process's current folder.
+    const QDir cartella(m_cartella);
+    for (const QFileInfo &voce : cartella.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (voce.isDir() && !voce.isSymLink())
+            QDir(voce.filePath()).removeRecursively();
+        else
+            QFile::remove(voce.filePath());
+    }
     copia(m_copia.path(), m_cartella);
+}
+
+StagioneDaGuastare::StagioneDaGuastare()
+    : m_stagione(std::make_unique<Season>())
+{
+}
+
+StagioneDaGuastare::~StagioneDaGuastare() = default;
+
+LeagueDb &StagioneDaGuastare::db()
+{
+    return m_stagione->db();
+}
+
+QString StagioneDaGuastare::data() const
+{
+    return m_stagione->f.cartellaDati.file(QStringLiteral("DATA"));
+}
+
+void StagioneDaGuastare::fissa()
+{
+    db().ChiudiLegaCorrente();
+    m_copia = std::make_unique<CopiaCartella>(m_stagione->f.cartellaDati.percorso());
+}
+
+LavoroDaGuastare StagioneDaGuastare::lavoro(const QString &nome)
+{
+    LavoroDaGuastare l;
+    l.nome = nome;
+    l.prepara = [this] {
+        db().ChiudiLegaCorrente();
+        m_copia->ripristina();
+        m_stagione->f.openLeague(Season::lega());
+        m_stagione->f.ui.clear();
+    };
+    l.stato = [this] { return ContenutoFileDati(data()); };
+    l.detto = [this] { return m_stagione->f.ui.texts(); };
+    return l;
 }
 
 } // namespace qvr::test

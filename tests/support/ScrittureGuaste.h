@@ -17,18 +17,25 @@
 // ProvaOgniScrittura runs the job once as it is, counting its writes, then for each of them
 // (every `passo`-th) four times: that write alone failing and every write from it on failing,
 // each with ENOSPC and with EIO. Each time the job must end (the process lives on), say why
-// when it says it was not done, leave what `stato` reads as before the job (or as after a
-// whole job, when it says it was done), and, with room again, do the whole job when run once
-// more in the same program: the same tables with as many rows as a whole job leaves (the
-// numbers a counter gave the rows rolled back are not given again, so the new rows may differ
-// in them).
+// when it says it was not done and leave what `stato` reads as before the job, or leave a
+// whole job when it says it was done; and, with room again, do the whole job when run once
+// more in the same program. A whole job is the same tables with as many rows as the first
+// run left: the numbers a counter gave rows rolled back are not given again, and a new league
+// draws its own identifier, so the rows may differ in them.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
+
+namespace qvr {
+class LeagueDb;
+}
 
 namespace qvr::test {
+
+class Season;
 
 class ScrittureGuaste
 {
@@ -64,8 +71,10 @@ struct LavoroDaGuastare
     std::function<QString()> stato;
     // What the program has said since prepara (the scripted ui's texts).
     std::function<QStringList()> detto;
-    // Every `passo`-th write is made to fail (1: each of them), for a job of thousands.
+    // Every `passo`-th write is made to fail (1: each of them), for a job of thousands; or,
+    // when `campioni` is given, about that many writes spread evenly over the job's.
     int passo = 1;
+    int campioni = 0;
 };
 
 struct FigureGuasti
@@ -95,6 +104,29 @@ public:
 private:
     QString m_cartella;
     QTemporaryDir m_copia;
+};
+
+// The season fixture as the program has it open, for a job to be tried on it: what the data
+// folder (DATA, the backups, the settings files) holds when `fissa` is called is put back
+// before each run, the league closed and opened again.
+class StagioneDaGuastare
+{
+public:
+    StagioneDaGuastare();
+    ~StagioneDaGuastare();
+
+    Season &stagione() { return *m_stagione; }
+    LeagueDb &db();
+    QString data() const;
+    // Closes the league and keeps the data folder as it is now: the state before the job.
+    void fissa();
+    // A job named `nome` on the season: prepara puts the data folder back and opens the
+    // league, stato reads DATA (ContenutoFileDati), detto gives the scripted ui's texts.
+    LavoroDaGuastare lavoro(const QString &nome);
+
+private:
+    std::unique_ptr<Season> m_stagione;
+    std::unique_ptr<CopiaCartella> m_copia;
 };
 
 } // namespace qvr::test
