@@ -1089,12 +1089,12 @@ void frmCalciomercato::onOk()
         if (ui.askYesNo(QStringLiteral("Salvare le operazioni effettuate fin'ora? Se si esegue questa operazione, le "
                                        "variazioni che sono state effettuate fin'ora non verranno cancellate alla "
                                        "pressione di Annulla."))) {
-            if (m_livelloAperto)
-                m_db.ConfermaTransazione();
+            // A commit the disk refused has said so; Annulla then has nothing saved to keep.
+            const bool salvato = !m_livelloAperto || m_db.ConfermaTransazione();
             const int profondita = m_db.ProfonditaTransazioni();
             m_db.IniziaTransazione();
             m_livelloAperto = m_db.ProfonditaTransazioni() == profondita + 1;
-            m_salvato = true;
+            m_salvato = m_salvato || salvato;
         }
         m_modoSalva = false;
         btnOk->setText(QStringLiteral("&OK"));
@@ -1118,10 +1118,10 @@ void frmCalciomercato::onOk()
     }
     if (stato == 0)
         AggiornaCMTerminato(m_db);
-    if (m_livelloAperto)
-        m_db.ConfermaTransazione();
+    // A commit the disk refused has said so: the market's work is not stored.
+    const bool confermato = !m_livelloAperto || m_db.ConfermaTransazione();
     m_livelloAperto = false;
-    m_retVal = QStringLiteral("True");
+    m_retVal = confermato ? QStringLiteral("True") : QStringLiteral("False");
     MemorizzaOpzioniLista();
     m_timer->stop();
     accept();
