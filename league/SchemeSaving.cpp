@@ -65,8 +65,12 @@ bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &
         avanzamento.valore(0, 100);
         return false;
     }
-    // The editor's level: from here on the work is final.
-    db.ConfermaTransazione();
+    // The editor's level: from here on the work is final. A commit the disk refused has said
+    // so and rolled the level back with the editor's work.
+    if (!db.ConfermaTransazione()) {
+        avanzamento.valore(0, 100);
+        return false;
+    }
     try {
         db.CompattaLega();
     } catch (const dao::DaoError &e) {

@@ -32,7 +32,9 @@ public:
 // error has been reported, and false comes back with the editor's level open and unchanged,
 // nothing committed. Otherwise the editor's level is committed (true), the file compacted,
 // and the mirrors written; a league whose file cannot be found or written is named in one
-// message and keeps its old mirrors.
+// message and keeps its old mirrors. A commit of the editor's level that the disk refuses
+// has said so and rolled it back: false comes back then with the editor's level gone (the
+// depth one less), nothing of the editor's work stored.
 bool SalvaSchema(LeagueDb &db, const QList<PostoBox> &posti, AvanzamentoSchema &avanzamento);
 
 } // namespace qvr

@@ -320,12 +320,19 @@ void frmCreazioneCompetizione::onOk()
     for (const BoxGirone *b : m_scena->boxes())
         posti << PostoBox{b->IDGirone(), b->pos().x(), b->pos().y()};
     THIS_FILE::AvanzamentoFinestra avanzamento(m_Label1, m_prcInc, m_EclipseBar1);
+    const int livelli = m_db.ProfonditaTransazioni();
     if (!SalvaSchema(m_db, posti, avanzamento)) {
-        // Nothing was committed: the window stays open on its level.
         m_prcInc->setValue(0);
         for (QWidget *w : {static_cast<QWidget *>(m_Label1), static_cast<QWidget *>(m_prcInc),
                            static_cast<QWidget *>(m_EclipseBar1)})
             w->hide();
+        // Nothing was committed: the window stays open on its level, unless the disk refused
+        // its commit, which took the level and the editor's work with it (and said so).
+        if (m_db.ProfonditaTransazioni() < livelli) {
+            m_livelloAperto = false;
+            m_chiusura = true;
+            hide();
+        }
         return;
     }
     m_livelloAperto = false;
