@@ -15,6 +15,7 @@
 #include "league/gui/frmCalciomercato.h"
 #include "common/WindowPlacement.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/league/LeagueTestSupport.h"
 #include "tests/league/ModalHelpers.h"
 #include "tests/support/Season.h"
 
@@ -64,13 +65,7 @@ protected:
     // A free player of the role, as the roster-from-text window would give him.
     RigaRosaDaTesto libero(int ruolo, int quale, qint32 costo, qint16 contratto)
     {
-        QList<RigaGiocatoreLibero> liberi;
-        FiltroLiberi filtro;
-        filtro.P = ruolo == 1;
-        filtro.D = ruolo == 2;
-        filtro.C = ruolo == 3;
-        filtro.A = ruolo == 4;
-        CercaGiocatoriLiberi(db(), liberi, false, filtro);
+        const QList<RigaGiocatoreLibero> liberi = liberiDelRuolo(db(), ruolo);
         EXPECT_GT(liberi.size(), quale + 1);
         const RigaGiocatoreLibero g = liberi.value(quale + 1);
         return RigaRosaDaTesto{ruolo, g.ID, g.Nome.trimmed() + QStringLiteral(" (Squadra) "), costo, contratto};

@@ -2,10 +2,13 @@
 // Small helpers the league-layer tests share: counting and reading rows of the open league
 // file, running a statement, and the error reports shown so far.
 #include "db/core/LeagueDb.h"
+#include "db/records/RigaGiocatoreLibero.h"
+#include "db/teams/FreePlayers.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,20 @@ inline void sql(LeagueDb &db, const QString &istruzione)
     } catch (const dao::DaoError &e) {
         ADD_FAILURE() << istruzione.toStdString() << ": " << e.description().toStdString();
     }
+}
+
+// The free players of a role (1 goalkeepers, 2 defenders, 3 midfielders, 4 forwards) as the
+// market lists them, element 0 empty.
+inline QList<RigaGiocatoreLibero> liberiDelRuolo(LeagueDb &db, int ruolo)
+{
+    QList<RigaGiocatoreLibero> liberi;
+    FiltroLiberi filtro;
+    filtro.P = ruolo == 1;
+    filtro.D = ruolo == 2;
+    filtro.C = ruolo == 3;
+    filtro.A = ruolo == 4;
+    CercaGiocatoriLiberi(db, liberi, false, filtro);
+    return liberi;
 }
 
 // A league file's bytes, but for the two counters of its header that the engine moves on every

@@ -17,6 +17,7 @@
 #include "league/MarketOperations.h"
 #include "league/TeamBar.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/league/LeagueTestSupport.h"
 #include "tests/support/Season.h"
 
 #include <QDate>
@@ -47,17 +48,7 @@ protected:
         return r;
     }
     // The free players of a role, element 0 empty.
-    QList<RigaGiocatoreLibero> liberiDelRuolo(int ruolo)
-    {
-        QList<RigaGiocatoreLibero> liberi;
-        FiltroLiberi filtro;
-        filtro.P = ruolo == 1;
-        filtro.D = ruolo == 2;
-        filtro.C = ruolo == 3;
-        filtro.A = ruolo == 4;
-        CercaGiocatoriLiberi(db(), liberi, false, filtro);
-        return liberi;
-    }
+    QList<RigaGiocatoreLibero> liberiDelRuolo(int ruolo) { return test::liberiDelRuolo(db(), ruolo); }
     RigaGiocatoreLibero libero(int ruolo, int quale = 0)
     {
         const QList<RigaGiocatoreLibero> liberi = liberiDelRuolo(ruolo);

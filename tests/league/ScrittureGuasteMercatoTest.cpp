@@ -16,6 +16,7 @@
 #include "league/MarketOperations.h"
 #include "league/MarketTeams.h"
 #include "league/gui/frmCalciomercato.h"
+#include "tests/league/LeagueTestSupport.h"
 #include "tests/support/ScrittureGuaste.h"
 #include "tests/support/Season.h"
 
@@ -55,17 +56,7 @@ struct Mercato
         return s;
     }
     // The first free player of a role.
-    RigaGiocatoreLibero libero(int ruolo)
-    {
-        QList<RigaGiocatoreLibero> liberi;
-        FiltroLiberi filtro;
-        filtro.P = ruolo == 1;
-        filtro.D = ruolo == 2;
-        filtro.C = ruolo == 3;
-        filtro.A = ruolo == 4;
-        CercaGiocatoriLiberi(db, liberi, false, filtro);
-        return liberi.value(1);
-    }
+    RigaGiocatoreLibero libero(int ruolo) { return liberiDelRuolo(db, ruolo).value(1); }
     // An injury request for alfa's first forward, replaced by the first free forward.
     RichiestaInfortunio infortunio()
     {
