@@ -478,9 +478,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             THIS_FILE::fallisce(linea);
         lavoro.clear();
         fatta = finale;
-        linea = 300;
+        // The backup is whole under its name: digests that do not reach Backup.INI only make
+        // the next backup compress those files again.
         if (!ScriviValoriBackupIni(cartella, digestNuovi))
-            THIS_FILE::fallisce(linea);
+            qWarning("Backup.INI of %s not written", qPrintable(cartella));
         for (auto it = trattenute.cbegin(); it != trattenute.cend(); ++it)
             if (std::all_of(it.value().cbegin(), it.value().cend(),
                             [&](const QString &f) { return integri.contains(f); }))

@@ -167,8 +167,9 @@ bool ContinuaLega(LeagueDb &db, const DatiContinuazione &dati, ProgressoContinua
                 throw;
             }
             const bool fallito = db.LivelloInternoFallito();
-            db.ConfermaTransazione();
-            if (fallito)
+            // A commit the disk refused has said so, and the fixtures are not stored.
+            const bool confermato = db.ConfermaTransazione();
+            if (fallito || !confermato)
                 throw RuntimeError(RuntimeError::InvalidArgument,
                                    QStringLiteral("impossibile generare gli incontri della nuova lega"));
         });
