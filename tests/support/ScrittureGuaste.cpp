@@ -278,8 +278,10 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
     };
     QStringList messaggi;
     int casiSbagliati = 0;
-    const int passo =
-        lavoro.campioni > 0 ? int(qMax<qint64>(1, figure.scritture / lavoro.campioni)) : qMax(1, lavoro.passo);
+    // QVR_GUASTI_TUTTI=1 tries every write of every job, for a run by hand: the suite samples.
+    const int passo = qEnvironmentVariableIntValue("QVR_GUASTI_TUTTI") == 1 ? 1
+                      : lavoro.campioni > 0 ? int(qMax<qint64>(1, figure.scritture / lavoro.campioni))
+                                            : qMax(1, lavoro.passo);
     QList<qint64> daFallire;
     for (qint64 k = 1; k <= figure.scritture; k += passo)
         daFallire << k;

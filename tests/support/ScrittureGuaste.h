@@ -72,7 +72,8 @@ struct LavoroDaGuastare
     // What the program has said since prepara (the scripted ui's texts).
     std::function<QStringList()> detto;
     // Every `passo`-th write is made to fail (1: each of them), for a job of thousands; or,
-    // when `campioni` is given, about that many writes spread evenly over the job's.
+    // when `campioni` is given, about that many writes spread evenly over the job's. With
+    // QVR_GUASTI_TUTTI=1 in the environment every write is tried, whatever these say.
     int passo = 1;
     int campioni = 0;
 };
