@@ -307,7 +307,12 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
                 // What failed did not matter (a record the next opening does without): the
                 // job is whole.
                 ++figure.riuscite;
-                if (forma(stato) != forma(dopo)) {
+                if (stato == prima && dopo != prima) {
+                    // A job of updates alone rolled back has the tables and counts of a whole one.
+                    ADD_FAILURE() << caso << ": said done, but nothing of it was kept\nsaid: "
+                                  << detto.join(u'\n').toStdString();
+                    giusto = false;
+                } else if (forma(stato) != forma(dopo)) {
                     ADD_FAILURE() << caso << ": said done, but is not whole: "
                                   << differenza(forma(dopo), forma(stato)).toStdString();
                     giusto = false;
@@ -337,7 +342,8 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
                     ADD_FAILURE() << caso << ": with room again the job failed: "
                                   << lavoro.detto().mid(detteAlRitorno).join(u'\n').toStdString();
                     giusto = false;
-                } else if (const QString ripreso = lavoro.stato(); forma(ripreso) != forma(dopo)) {
+                } else if (const QString ripreso = lavoro.stato();
+                           (ripreso == prima && dopo != prima) || forma(ripreso) != forma(dopo)) {
                     // The numbers a counter gave the rolled-back rows are never given again,
                     // so the rows the job adds anew may differ in them: the tables must hold
                     // the rows of a whole job.
