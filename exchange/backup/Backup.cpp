@@ -162,7 +162,7 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
     return std::nullopt;
 }
 
-// SQLite's full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
+// The full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
 // from its making until its finding is taken, while the caller compresses the same file. A
 // check whose finding is never taken is waited for all the same, so that its file stays
 // while it reads it.

@@ -5,11 +5,14 @@
 #include "platform/dao/internal/SchemaReadBound.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace qvr::dao::internal::asItIs {
@@ -52,6 +55,228 @@ std::optional<QList<QStringList>> rows(sqlite3 *db, const char *sql, QString &er
     return rc == SQLITE_DONE ? std::optional(all) : std::nullopt;
 }
 
+// A 64-bit value spread over all its bits (splitmix64's finish), so that sums of them collide
+// no more than chance allows.
+quint64 spread(quint64 x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// A value as a hash that does not depend on the b-tree it was read from: a real with an
+// integral value gives its integer's, as SQLite compares them equal.
+quint64 valueHash(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return spread(quint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        if (d == std::floor(d) && d >= -9.2e18 && d <= 9.2e18)
+            return spread(quint64(qint64(d)));
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        return spread(bits ^ 0x5265616cULL);
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        // The bytes as stored, in the file's encoding: both b-trees hold the same.
+        const void *bytes = sqlite3_value_blob(v);
+        const int size = sqlite3_value_bytes(v);
+        const size_t seed = sqlite3_value_type(v) == SQLITE_TEXT ? 0x54657874U : 0x426c6f62U;
+        return spread(quint64(qHashBits(bytes, size_t(size), seed)));
+    }
+    default:
+        return 0x4e756c6c4e756c6cULL;
+    }
+}
+
+// qvr_rows_sum(value, ...): the rows' count and the sum of a hash of each row's values in order, as
+// "sum:count". A sum does not depend on the order the rows are read in, so a table's rows and an
+// index's entries read each in its own order give the same when they hold the same rows.
+void rowsSumStep(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    auto *sum = static_cast<quint64 *>(sqlite3_aggregate_context(context, 2 * sizeof(quint64)));
+    if (!sum) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    quint64 row = 0x9e3779b97f4a7c15ULL;
+    for (int i = 0; i < argc; ++i)
+        row = spread(row + valueHash(argv[i]));
+    sum[0] += row;
+    ++sum[1];
+}
+
+void rowsSumFinal(sqlite3_context *context)
+{
+    const auto *sum = static_cast<const quint64 *>(sqlite3_aggregate_context(context, 0));
+    const QByteArray text =
+        sum ? QByteArray(QByteArray::number(sum[0], 16) + ':' + QByteArray::number(sum[1])) : QByteArray("0:0");
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+QString literal(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// The values of `sql`'s first row, between spaces; nullopt when it does not run to its end.
+std::optional<QString> value(sqlite3 *db, const QString &sql)
+{
+    QString error;
+    const auto all = rows(db, sql.toUtf8().constData(), error);
+    if (!all)
+        return std::nullopt;
+    return all->value(0).join(u' ');
+}
+
+// The terms of the list of keys of a CREATE INDEX statement, each without its ASC or DESC: an
+// expression key is known by its text only. Empty when the list cannot be read.
+QStringList keyTerms(const QString &sql)
+{
+    QStringList terms;
+    QString term;
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'"' || c == u'\'' || c == u'`' || c == u'[') {
+            // A quoted name or text, its quote doubled within it.
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            qsizetype end = i + 1;
+            while (end < sql.size()
+                   && (sql.at(end) != close
+                       || (close != u']' && end + 1 < sql.size() && sql.at(end + 1) == close && ++end)))
+                ++end;
+            if (depth > 0)
+                term += sql.mid(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        if (c == u'(' && depth++ == 0)
+            continue;
+        if (depth == 0)
+            continue;
+        if ((c == u')' && --depth == 0) || (c == u',' && depth == 1)) {
+            static const QRegularExpression order(QStringLiteral("\\s+(ASC|DESC)\\s*$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            terms << term.trimmed().remove(order);
+            term.clear();
+            if (depth == 0)
+                return terms;
+            continue;
+        }
+        term += c;
+    }
+    return {};
+}
+
+// Whether every index of the file holds its table's rows and no other, and no unique index two
+// equal keys, proved by reading each index through once (its entries, which hold all they need)
+// and each table once, compared as sums of the rows' hashes. SQLite's full check instead seeks
+// every index for every row, several times as long in a league's tables of many indexes. False
+// when a comparison differs or a reading fails, and for a file the readings cannot vouch for: an
+// index of some rows only or of expressions, a table without rowids or with a column named as
+// the rowid.
+bool indexesProven(sqlite3 *db)
+{
+    if (sqlite3_create_function_v2(db, "qvr_rows_sum", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                   nullptr, nullptr, rowsSumStep, rowsSumFinal, nullptr)
+        != SQLITE_OK)
+        return false;
+    QString error;
+    const auto tables =
+        rows(db, "SELECT name, wr FROM pragma_table_list WHERE schema = 'main' AND type = 'table'", error);
+    if (!tables)
+        return false;
+    for (const QStringList &t : *tables) {
+        const QString table = t.value(0);
+        const auto indexes = rows(db,
+                                  QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)")
+                                      .arg(literal(table))
+                                      .toUtf8()
+                                      .constData(),
+                                  error);
+        if (!indexes)
+            return false;
+        if (indexes->isEmpty())
+            continue;
+        if (t.value(1) != QLatin1String("0"))
+            return false;
+        const auto rowidNamed = value(db, QStringLiteral("SELECT count(*) FROM pragma_table_info(%1) WHERE name "
+                                                         "COLLATE NOCASE IN ('rowid', '_rowid_', 'oid')")
+                                              .arg(literal(table)));
+        if (!rowidNamed || *rowidNamed != QLatin1String("0"))
+            return false;
+        QStringList sums;
+        QStringList entries;
+        for (const QStringList &ix : *indexes) {
+            if (ix.value(2) != QLatin1String("0"))
+                return false;
+            const auto keys = rows(db,
+                                   QStringLiteral("SELECT cid, name, coll, (SELECT sql FROM sqlite_schema WHERE type "
+                                                  "= 'index' AND name = %1) FROM pragma_index_xinfo(%1) WHERE key "
+                                                  "ORDER BY seqno")
+                                       .arg(literal(ix.value(0)))
+                                       .toUtf8()
+                                       .constData(),
+                                   error);
+            if (!keys || keys->isEmpty())
+                return false;
+            QStringList columns;
+            QStringList notNull;
+            QStringList grouped;
+            // An expression key is read from the index's entry when the reading names it as the
+            // index does and the index holds every column it is made of.
+            const QStringList terms = keyTerms(keys->value(0).value(3));
+            for (qsizetype i = 0; i < keys->size(); ++i) {
+                const QStringList &k = keys->at(i);
+                const bool expression = k.value(0) == QLatin1String("-2");
+                if (expression && terms.size() != keys->size())
+                    return false;
+                const QString column = expression ? QLatin1Char('(') + terms.at(i) + QLatin1Char(')')
+                                       : k.value(0) == QLatin1String("-1") ? QStringLiteral("rowid")
+                                                                           : quoteId(k.value(1));
+                columns << column;
+                notNull << column + QStringLiteral(" IS NOT NULL");
+                grouped << column + QStringLiteral(" COLLATE ") + quoteId(k.value(2));
+            }
+            const QString sum = QStringLiteral("qvr_rows_sum(%1, rowid)").arg(columns.join(QStringLiteral(", ")));
+            sums << sum;
+            const QString entriesSql =
+                QStringLiteral("SELECT %1 FROM %2 INDEXED BY %3").arg(sum, quoteId(table), quoteId(ix.value(0)));
+            // Read from the index alone, not through it from the table's rows.
+            const auto plan = value(db, QStringLiteral("EXPLAIN QUERY PLAN ") + entriesSql);
+            if (!plan || !plan->contains(QLatin1String("COVERING INDEX")))
+                return false;
+            const auto entry = value(db, entriesSql);
+            if (!entry)
+                return false;
+            entries << *entry;
+            if (ix.value(1) == QLatin1String("0"))
+                continue;
+            // Keys with a NULL are never equal; the others compare in the index's own orders,
+            // which its reading keeps, so equal keys lie side by side.
+            const auto clash =
+                value(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 INDEXED BY %2 WHERE %3 "
+                                         "GROUP BY %4 HAVING count(*) > 1 LIMIT 1)")
+                              .arg(quoteId(table), quoteId(ix.value(0)), notNull.join(QStringLiteral(" AND ")),
+                                   grouped.join(QStringLiteral(", "))));
+            if (!clash || *clash != QLatin1String("0"))
+                return false;
+        }
+        // One reading of the table gives the sums of every index.
+        const auto tableSums = value(
+            db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(sums.join(QStringLiteral(", ")), quoteId(table)));
+        if (!tableSums || *tableSums != entries.join(u' '))
+            return false;
+    }
+    return true;
+}
+
 } // namespace THIS_FILE
 } // namespace
 
@@ -72,8 +297,14 @@ QString damage(sqlite3 *db, Check check)
         return error;
     if (catalog->value(0).value(0).toInt() == 0)
         return QStringLiteral("no catalog of this program");
-    const auto findings =
-        THIS_FILE::rows(db, check == Check::Full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", error);
+    auto findings = THIS_FILE::rows(db, "PRAGMA quick_check(1)", error);
+    if (findings && check == Check::Full
+        && (findings->value(0).value(0) != QLatin1String("ok") || !THIS_FILE::indexesProven(db))) {
+        // SQLite's own words for what is wrong, which the record of the damage and the opening's
+        // mend go by.
+        error.clear();
+        findings = THIS_FILE::rows(db, "PRAGMA integrity_check(1)", error);
+    }
     if (!findings)
         return error;
     const QString finding = findings->value(0).value(0);

@@ -1,10 +1,16 @@
 // A damaged file is an error of its own (3049) naming the file; text cannot shift the quotes
 // of SQL; scratch files and super-journals that a killed program left are cleared when safe.
+#include "platform/dao/FileCheck.h"
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/PaginaDanneggiata.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <functional>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,6 +100,112 @@ TEST_F(DaoTest, ASoundFilePassesTheQuickCheck)
     createFileWithBigTable(engine, file);
     Database db = engine.OpenDatabase(file);
     EXPECT_EQ(db.QuickCheck(), QString());
+}
+
+// `sql` run on the file on a connection of SQLite's own; with the schema writable when
+// `schema`, which only a new connection reads again.
+void onItsOwn(const QString &file, const char *sql, bool schema = false)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    if (schema)
+        sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// What SQLite's own full check of the file says first.
+QString integrityCheck(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+    const QString finding = sqlite3_step(st) == SQLITE_ROW
+                                ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                                : QStringLiteral("no finding");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return finding;
+}
+
+// `sql` run while the index `index` is defined as `meanwhile` (of no row, or not unique), its
+// own statement `definition` given back after: the index no longer holds what its table does.
+void withIndexAs(const QString &file, const char *index, const char *meanwhile, const char *definition, const char *sql)
+{
+    const QByteArray set =
+        QByteArray("UPDATE sqlite_schema SET sql = '") + meanwhile + "' WHERE name = '" + index + "'";
+    onItsOwn(file, set.constData(), true);
+    onItsOwn(file, sql);
+    const QByteArray back =
+        QByteArray("UPDATE sqlite_schema SET sql = '") + definition + "' WHERE name = '" + index + "'";
+    onItsOwn(file, back.constData(), true);
+}
+
+// The full check of a changed file reads each index and its table through once rather than
+// seeking every index for each row; whatever an index no longer shares with its rows is found
+// all the same and said in SQLite's own words, those the record of the damage and the
+// opening's mend go by. Keys with a NULL never clash in a unique index, and a key the index
+// computes is read from the index, not worked out again from the row.
+TEST_F(DaoTest, AnIndexThatNoLongerHoldsItsRowsIsFoundAndSaidInSQLitesWords)
+{
+    static const char *kA = "CREATE INDEX T_a ON T (a)";
+    static const char *kB = "CREATE UNIQUE INDEX T_b ON T (b COLLATE NOCASE DESC)";
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> damage;
+        const char *finding; // empty for a sound file
+    };
+    const Case cases[] = {
+        {"a sound file", [](const QString &) {}, ""},
+        {"an index key flipped", [](const QString &f) { qvr::test::CambiaChiaveIntera(f, "T_a"); },
+         "missing from index T_a"},
+        {"a computed key flipped", [](const QString &f) { qvr::test::CambiaChiaveIntera(f, "T_c"); },
+         "missing from index T_c"},
+        {"an index entry missing",
+         [](const QString &f) {
+             withIndexAs(f, "T_a", "CREATE INDEX T_a ON T (a) WHERE 0", kA, "INSERT INTO T VALUES (9999, 'nuova', 1)");
+         },
+         "missing from index T_a"},
+        {"an extra index entry",
+         [](const QString &f) {
+             withIndexAs(f, "T_a", "CREATE INDEX T_a ON T (a) WHERE 0", kA, "DELETE FROM T WHERE a = 150");
+         },
+         "wrong # of entries in index T_a"},
+        {"a row value flipped", [](const QString &f) { qvr::test::CambiaInteroRiga(f, "T", 0); },
+         "missing from index T_a"},
+        {"a unique index with two equal keys",
+         [](const QString &f) {
+             withIndexAs(f, "T_b", "CREATE INDEX T_b ON T (b COLLATE NOCASE DESC)", kB,
+                         "INSERT INTO T VALUES (9999, 'NOME 7', 1)");
+         },
+         "non-unique entry in index T_b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("indici.qvr"));
+        QFile::remove(file);
+        engine.CreateDatabase(file).Close();
+        QByteArray fill = "CREATE TABLE T (a INTEGER, b TEXT, c INTEGER); BEGIN;";
+        for (int i = 0; i < 300; ++i)
+            fill += "INSERT INTO T VALUES (" + QByteArray::number(i) + ", "
+                    + (i % 50 == 3 ? QByteArray("NULL") : "'Nome " + QByteArray::number(i) + "'") + ", "
+                    + QByteArray::number(i % 7) + ");";
+        fill += QByteArray("COMMIT;") + kA + ";" + kB + "; CREATE INDEX T_c ON T (c + 0, c);";
+        onItsOwn(file, fill.constData());
+        c.damage(file);
+        const QString finding = FullCheckAsItIs(file);
+        if (*c.finding == 0) {
+            EXPECT_EQ(finding, QString());
+            continue;
+        }
+        EXPECT_TRUE(finding.contains(QString::fromUtf8(c.finding))) << finding.toStdString();
+        EXPECT_EQ(finding, integrityCheck(file));
+    }
 }
 
 TEST_F(DaoTest, AnUnpairedSurrogateCannotShiftTheQuotesOfALiteral)
