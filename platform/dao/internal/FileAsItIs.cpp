@@ -5,6 +5,7 @@
 #include "platform/dao/internal/SchemaReadBound.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -174,6 +175,41 @@ QStringList keyTerms(const QString &sql)
     return {};
 }
 
+// Whether the reading `sql` takes each value it passes on from the entries of the index `index`
+// as they are, never from the table's rows (which the index would then not be compared with)
+// nor worked out again: SQLite reads a key it computes from the index when the reading names
+// it as the index does, and moves to the row only for a column the index lacks.
+bool fromIndexAlone(sqlite3 *db, const QString &sql, const QString &index)
+{
+    QString error;
+    const auto root = value(
+        db,
+        QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE type = 'index' AND name = %1").arg(literal(index)));
+    const auto program = rows(db, (QStringLiteral("EXPLAIN ") + sql).toUtf8().constData(), error);
+    if (!root || !program)
+        return false;
+    static const QSet<QString> steps = {
+        QStringLiteral("Init"),     QStringLiteral("Null"),         QStringLiteral("OpenRead"),
+        QStringLiteral("Rewind"),   QStringLiteral("DeferredSeek"), QStringLiteral("Column"),
+        QStringLiteral("IdxRowid"), QStringLiteral("RealAffinity"), QStringLiteral("AggStep"),
+        QStringLiteral("AggStep1"), QStringLiteral("Next"),         QStringLiteral("AggFinal"),
+        QStringLiteral("Copy"),     QStringLiteral("SCopy"),        QStringLiteral("ResultRow"),
+        QStringLiteral("Halt"),     QStringLiteral("Transaction"),  QStringLiteral("Goto"),
+    };
+    QString cursor;
+    for (const QStringList &step : *program) {
+        const QString &op = step.value(1);
+        if (!steps.contains(op))
+            return false;
+        if (op == QLatin1String("OpenRead") && step.value(3) == *root)
+            cursor = step.value(2);
+        if ((op == QLatin1String("Column") || op == QLatin1String("IdxRowid"))
+            && (cursor.isEmpty() || step.value(2) != cursor))
+            return false;
+    }
+    return !cursor.isEmpty();
+}
+
 // Whether every index of the file holds its table's rows and no other, and no unique index two
 // equal keys, proved by reading each index through once (its entries, which hold all they need)
 // and each table once, compared as sums of the rows' hashes. SQLite's full check instead seeks
@@ -187,90 +223,87 @@ bool indexesProven(sqlite3 *db)
                                    nullptr, nullptr, rowsSumStep, rowsSumFinal, nullptr)
         != SQLITE_OK)
         return false;
+    // Every key of every index in one reading: a statement for each index would cost as much as
+    // reading the indexes.
     QString error;
-    const auto tables =
-        rows(db, "SELECT name, wr FROM pragma_table_list WHERE schema = 'main' AND type = 'table'", error);
-    if (!tables)
+    const auto keys = rows(db,
+                           "SELECT m.tbl_name, m.name, l.\"unique\", l.partial, t.wr, x.cid, x.name, x.coll, m.sql,"
+                           " (SELECT count(*) FROM pragma_table_info(m.tbl_name) WHERE name COLLATE NOCASE"
+                           " IN ('rowid', '_rowid_', 'oid'))"
+                           " FROM sqlite_schema AS m JOIN pragma_table_list AS t ON t.schema = 'main'"
+                           " AND t.name = m.tbl_name JOIN pragma_index_list(m.tbl_name) AS l ON l.name = m.name"
+                           " JOIN pragma_index_xinfo(m.name) AS x ON x.key WHERE m.type = 'index'"
+                           " ORDER BY m.tbl_name, m.name, x.seqno",
+                           error);
+    if (!keys)
         return false;
-    for (const QStringList &t : *tables) {
-        const QString table = t.value(0);
-        const auto indexes = rows(db,
-                                  QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(%1)")
-                                      .arg(literal(table))
-                                      .toUtf8()
-                                      .constData(),
-                                  error);
-        if (!indexes)
+    struct Index
+    {
+        QString name;
+        bool unique = false;
+        bool computed = false;
+        QStringList columns;
+        QStringList notNull;
+        QStringList grouped;
+    };
+    QMap<QString, QList<Index>> tables;
+    QStringList terms;
+    for (const QStringList &k : *keys) {
+        // An index of some rows only, a table without rowids or with a column named as the rowid.
+        if (k.value(3) != QLatin1String("0") || k.value(4) != QLatin1String("0") || k.value(9) != QLatin1String("0"))
             return false;
-        if (indexes->isEmpty())
-            continue;
-        if (t.value(1) != QLatin1String("0"))
-            return false;
-        const auto rowidNamed = value(db, QStringLiteral("SELECT count(*) FROM pragma_table_info(%1) WHERE name "
-                                                         "COLLATE NOCASE IN ('rowid', '_rowid_', 'oid')")
-                                              .arg(literal(table)));
-        if (!rowidNamed || *rowidNamed != QLatin1String("0"))
-            return false;
+        QList<Index> &indexes = tables[k.value(0)];
+        if (indexes.isEmpty() || indexes.last().name != k.value(1)) {
+            indexes.append({k.value(1), k.value(2) != QLatin1String("0"), false, {}, {}, {}});
+            terms = keyTerms(k.value(8));
+        }
+        Index &ix = indexes.last();
+        QString column;
+        if (k.value(5) == QLatin1String("-2")) {
+            // An expression key is read from the index's entry when the reading names it as the
+            // index does.
+            if (ix.columns.size() >= terms.size())
+                return false;
+            column = QLatin1Char('(') + terms.at(ix.columns.size()) + QLatin1Char(')');
+            ix.computed = true;
+        } else {
+            column = k.value(5) == QLatin1String("-1") ? QStringLiteral("rowid") : quoteId(k.value(6));
+        }
+        ix.columns << column;
+        ix.notNull << column + QStringLiteral(" IS NOT NULL");
+        ix.grouped << column + QStringLiteral(" COLLATE ") + quoteId(k.value(7));
+    }
+    for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
+        const QString table = quoteId(t.key());
         QStringList sums;
         QStringList entries;
-        for (const QStringList &ix : *indexes) {
-            if (ix.value(2) != QLatin1String("0"))
-                return false;
-            const auto keys = rows(db,
-                                   QStringLiteral("SELECT cid, name, coll, (SELECT sql FROM sqlite_schema WHERE type "
-                                                  "= 'index' AND name = %1) FROM pragma_index_xinfo(%1) WHERE key "
-                                                  "ORDER BY seqno")
-                                       .arg(literal(ix.value(0)))
-                                       .toUtf8()
-                                       .constData(),
-                                   error);
-            if (!keys || keys->isEmpty())
-                return false;
-            QStringList columns;
-            QStringList notNull;
-            QStringList grouped;
-            // An expression key is read from the index's entry when the reading names it as the
-            // index does and the index holds every column it is made of.
-            const QStringList terms = keyTerms(keys->value(0).value(3));
-            for (qsizetype i = 0; i < keys->size(); ++i) {
-                const QStringList &k = keys->at(i);
-                const bool expression = k.value(0) == QLatin1String("-2");
-                if (expression && terms.size() != keys->size())
-                    return false;
-                const QString column = expression ? QLatin1Char('(') + terms.at(i) + QLatin1Char(')')
-                                       : k.value(0) == QLatin1String("-1") ? QStringLiteral("rowid")
-                                                                           : quoteId(k.value(1));
-                columns << column;
-                notNull << column + QStringLiteral(" IS NOT NULL");
-                grouped << column + QStringLiteral(" COLLATE ") + quoteId(k.value(2));
-            }
-            const QString sum = QStringLiteral("qvr_rows_sum(%1, rowid)").arg(columns.join(QStringLiteral(", ")));
+        for (const Index &ix : *t) {
+            const QString sum = QStringLiteral("qvr_rows_sum(%1, rowid)").arg(ix.columns.join(QStringLiteral(", ")));
             sums << sum;
             const QString entriesSql =
-                QStringLiteral("SELECT %1 FROM %2 INDEXED BY %3").arg(sum, quoteId(table), quoteId(ix.value(0)));
-            // Read from the index alone, not through it from the table's rows.
-            const auto plan = value(db, QStringLiteral("EXPLAIN QUERY PLAN ") + entriesSql);
-            if (!plan || !plan->contains(QLatin1String("COVERING INDEX")))
+                QStringLiteral("SELECT %1 FROM %2 INDEXED BY %3").arg(sum, table, quoteId(ix.name));
+            // An index of columns holds all the reading asks for; a computed key must be seen read
+            // from the entry, not worked out again from the row.
+            if (ix.computed && !fromIndexAlone(db, entriesSql, ix.name))
                 return false;
             const auto entry = value(db, entriesSql);
             if (!entry)
                 return false;
             entries << *entry;
-            if (ix.value(1) == QLatin1String("0"))
+            if (!ix.unique)
                 continue;
             // Keys with a NULL are never equal; the others compare in the index's own orders,
             // which its reading keeps, so equal keys lie side by side.
-            const auto clash =
-                value(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 INDEXED BY %2 WHERE %3 "
-                                         "GROUP BY %4 HAVING count(*) > 1 LIMIT 1)")
-                              .arg(quoteId(table), quoteId(ix.value(0)), notNull.join(QStringLiteral(" AND ")),
-                                   grouped.join(QStringLiteral(", "))));
+            const auto clash = value(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 INDEXED BY %2 WHERE %3 "
+                                                        "GROUP BY %4 HAVING count(*) > 1 LIMIT 1)")
+                                             .arg(table, quoteId(ix.name), ix.notNull.join(QStringLiteral(" AND ")),
+                                                  ix.grouped.join(QStringLiteral(", "))));
             if (!clash || *clash != QLatin1String("0"))
                 return false;
         }
         // One reading of the table gives the sums of every index.
-        const auto tableSums = value(
-            db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(sums.join(QStringLiteral(", ")), quoteId(table)));
+        const auto tableSums =
+            value(db, QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(sums.join(QStringLiteral(", ")), table));
         if (!tableSums || *tableSums != entries.join(u' '))
             return false;
     }
