@@ -162,7 +162,7 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
     return std::nullopt;
 }
 
-// The full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
+// SQLite's full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
 // from its making until its finding is taken, while the caller compresses the same file. A
 // check whose finding is never taken is waited for all the same, so that its file stays
 // while it reads it.
@@ -403,11 +403,10 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
             // A damage the opening does not read (a page a record of a clean close spares it, an
             // index entry that no longer matches its row) is found here and said, while the
             // earlier backups may still hold the file whole. Bytes the previous backup found
-            // whole are whole. The check reads every page, and every index beside its table's
-            // rows, which takes a good part of the compression's time: it runs beside the
-            // compression of the same file, on a thread of its own (the SQLite connection it
-            // opens is that thread's alone), so that on a computer of more than one core it adds
-            // no wait of its own.
+            // whole are whole. The check reads every index against its rows, which takes about
+            // as long as the compression: it runs beside the compression of the same file, on a
+            // thread of its own (the SQLite connection it opens is that thread's alone), so that
+            // on a computer of more than one core it adds no wait of its own.
             std::optional<THIS_FILE::VerificaAccanto> verifica;
             if (!provati.verificato(nome, digest))
                 verifica.emplace(sorgente);

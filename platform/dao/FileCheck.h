@@ -17,10 +17,9 @@ namespace qvr::dao {
 // is only read: a file that a commit cut short left to roll back is refused, and one with a
 // WAL beside it is judged with the WAL's commits and left as it is, its WAL beside it.
 QString QuickCheckAsItIs(const QString &path);
-// The same, where every index is also compared with its table's rows: an entry a flipped byte
-// changed is found here only. Each index, and each table that has one, is read through once
-// more; what differs is said in the words of SQLite's full check, which is run then only (it
-// seeks every index for each row, several times as long).
+// The same with SQLite's full check, which also compares every index entry with its row: an
+// entry a flipped byte changed is found here only. It reads every index through, so it takes
+// several times as long.
 QString FullCheckAsItIs(const QString &path);
 
 // A file a reader found damaged without opening it on an engine, `finding` what its check

@@ -9,8 +9,7 @@ struct sqlite3;
 namespace qvr::dao::internal::asItIs {
 
 // How far a file is checked: SQLite's quick check reads every page and every row against its
-// table's rules; the full one also compares every index with its table's rows, and says what
-// differs in the words of SQLite's full check.
+// table's rules; its full check also compares every index entry with its row.
 enum class Check { Quick, Full };
 
 // What is wrong with the file of `db`'s main database as a database of this program: a
