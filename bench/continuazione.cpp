@@ -117,14 +117,7 @@ void BM_ContinuaLegaArchivioMancante(benchmark::State &state)
 {
     Season &s = stagione();
     s.db().ChiudiLegaCorrente();
-    DatiContinuazione dati;
-    dati.fileLega = QStringLiteral("data\\") + Season::lega().fileLega();
-    dati.fileArchivio = QStringLiteral("data\\") + Season::lega().fileArchivio();
-    dati.nuovoFileLega = QStringLiteral("Lega della stagione-2-2007.qvr");
-    dati.nuovoFileArchivio = QStringLiteral("ArchivioA2007Standard.qva");
-    dati.nomeArchivio = QStringLiteral("Standard");
-    dati.stagione = 2;
-    dati.anno = 2007;
+    DatiContinuazione dati = ContinuazioneDellaStagione();
     Silente silente;
     AssociazioneProposta associazione;
     for (auto _ : state) {

@@ -85,13 +85,7 @@ protected:
     {
         // The opener computes the old season's history before the job.
         CalcolaStoricoEChiudi(s);
-        dati.fileLega = QStringLiteral("data\\") + Season::lega().fileLega();
-        dati.fileArchivio = QStringLiteral("data\\") + Season::lega().fileArchivio();
-        dati.nuovoFileLega = QStringLiteral("Lega della stagione-2-2007.qvr");
-        dati.nuovoFileArchivio = QStringLiteral("ArchivioA2007Standard.qva");
-        dati.nomeArchivio = QStringLiteral("Standard");
-        dati.stagione = 2;
-        dati.anno = 2007;
+        dati = ContinuazioneDellaStagione();
     }
 
     QString data() const { return s.f.dataFile(QString()); }

@@ -238,14 +238,7 @@ TEST_F(ScrittureGuasteScambio, TheSeasonsContinuation)
         db().ChiudiLegaCorrente();
     };
     l.esegui = [this] {
-        DatiContinuazione d;
-        d.fileLega = QStringLiteral("data\\") + Season::lega().fileLega();
-        d.fileArchivio = QStringLiteral("data\\") + Season::lega().fileArchivio();
-        d.nuovoFileLega = QStringLiteral("Lega della stagione-2-2007.qvr");
-        d.nuovoFileArchivio = QStringLiteral("ArchivioA2007Standard.qva");
-        d.nomeArchivio = QStringLiteral("Standard");
-        d.stagione = 2;
-        d.anno = 2007;
+        DatiContinuazione d = ContinuazioneDellaStagione();
         ContinuazioneSilenziosa progresso;
         AssociazioneProposta proposta;
         for (int i = 0; i < 20; ++i)

@@ -37,4 +37,18 @@ inline void CalcolaStoricoEChiudi(Season &s)
     db.ChiudiLegaCorrente();
 }
 
+// The season's league and archive continued into a second season, 2007, on the same archive.
+inline DatiContinuazione ContinuazioneDellaStagione()
+{
+    DatiContinuazione d;
+    d.fileLega = QStringLiteral("data\\") + Season::lega().fileLega();
+    d.fileArchivio = QStringLiteral("data\\") + Season::lega().fileArchivio();
+    d.nuovoFileLega = QStringLiteral("Lega della stagione-2-2007.qvr");
+    d.nuovoFileArchivio = QStringLiteral("ArchivioA2007Standard.qva");
+    d.nomeArchivio = QStringLiteral("Standard");
+    d.stagione = 2;
+    d.anno = 2007;
+    return d;
+}
+
 } // namespace qvr::test
