@@ -4,6 +4,8 @@
 #include "platform/grid/Grid.h"
 #include "platform/ui/Ui.h"
 
+#include <QDir>
+
 #include <cstdlib>
 
 namespace qvr::output {
@@ -49,6 +51,34 @@ int StampaFoglio(grid::Grid &sheet, const ScelteStampa &scelte, const PaginaStam
     for (int i = 0; i < copies; ++i)
         sheet.setAction(grid::ActionPrint);
     return copies;
+}
+
+bool StampaControllata::print(const grid::Grid &foglio)
+{
+    // The copies after a failed one are not tried: the printout has failed.
+    if (fallita)
+        return false;
+    // A file holds the printout once: a later copy would only write it again, and could fail
+    // where the first did not.
+    if (m_stampata && !m_file.isEmpty())
+        return true;
+    m_file = m_motore.outputFile();
+    m_stampata = true;
+    fallita = !m_motore.print(foglio);
+    return !fallita;
+}
+
+void StampaControllata::diciEsito(ui::Ui &ui) const
+{
+    const QString file = QDir::toNativeSeparators(m_file);
+    if (fallita && file.isEmpty())
+        ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
+    else if (fallita)
+        ui.critical(QStringLiteral("La stampa non è riuscita: non è stato possibile scrivere il file \"%1\". "
+                                   "Controllare che la cartella sia accessibile e che ci sia spazio sul disco.")
+                        .arg(file));
+    else if (m_stampata && !file.isEmpty())
+        ui.information(QStringLiteral("La stampa è stata salvata nel file \"%1\".").arg(file));
 }
 
 int destinazioneIniziale(Operazione operazione, const Opzioni &opzioni)

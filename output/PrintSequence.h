@@ -9,7 +9,10 @@
 
 namespace qvr {
 struct Opzioni;
+namespace ui {
+class Ui;
 }
+} // namespace qvr
 namespace qvr::grid {
 class Grid;
 }
@@ -55,22 +58,26 @@ int StampaFoglio(grid::Grid &sheet, const ScelteStampa &scelte, const PaginaStam
 // number typed; an empty or zero number prints the first page.
 int ultimaPaginaDaStampare(const QString &numeroPagine);
 
-// Stands between the sheet and its printer and remembers whether a print failed: the grid
-// itself passes over its engine's answer.
+// Stands between the sheet and its printer for one printout, all its copies: the grid itself
+// passes over its engine's answer, so this remembers whether a print failed, and into which
+// file a printout into a file went, to say so once the copies are done. A file takes the
+// printout once, whatever the copies.
 class StampaControllata : public grid::PrintEngine
 {
 public:
     explicit StampaControllata(grid::PrintEngine &motore) : m_motore(motore) {}
-    bool print(const grid::Grid &foglio) override
-    {
-        const bool ok = m_motore.print(foglio);
-        fallita = fallita || !ok;
-        return ok;
-    }
+    bool print(const grid::Grid &foglio) override;
+    QString outputFile() const override { return m_motore.outputFile(); }
+    // Says how the printout went: that it failed, or the file it was written into. Nothing
+    // for one that went well on a printer, nor for one never printed (its preview cancelled).
+    void diciEsito(ui::Ui &ui) const;
+
     bool fallita = false;
 
 private:
     grid::PrintEngine &m_motore;
+    bool m_stampata = false;
+    QString m_file; // where the copies went; empty on a printer
 };
 
 // Operation of the command that opens the print dialog.

@@ -16,6 +16,7 @@
 #include "messaging/Posta.h"
 #include "output/reports/CorniceReport.h"
 #include "output/PrintSequence.h"
+#include "output/gui/StampaDaDialogo.h"
 #include "output/gui/frmPreview.h"
 #include "output/gui/frmStampa.h"
 #include "platform/dao/DaoError.h"
@@ -114,20 +115,15 @@ void frmFormazioni::StampaEsportaFormazioni(int modo)
     mostra();
     const int scelta = d.cmbSel->currentIndex();
     if (scelta == 0) {
-        output::ScelteStampa scelte;
-        scelte.colore = d.chkColore->isChecked();
-        scelte.soloPrimePagine = d.chkPag->isChecked();
-        scelte.numeroPagine = d.txtNumPag->text();
-        scelte.anteprima = d.chkAnte->isChecked();
-        scelte.copie = std::clamp(d.txtCopie->text().toInt(), 1, 99);
-        m_foglio->setPrintEngine(m_stampante);
-        output::StampaFoglio(*m_foglio, scelte,
-                             {IntestazioneStampaFormazioni(m_db).section(QStringLiteral("Quorvane 2006 - Vantor Edition"), 1),
-                              QStringLiteral(" - Formazioni")},
-                             [this](grid::Grid &foglio) {
-                                 frmPreview anteprima(m_posizioni, m_ui, this);
-                                 return anteprima.mostra(foglio);
-                             });
+        output::StampaDaDialogo(
+            *m_foglio, d, *m_stampante,
+            {IntestazioneStampaFormazioni(m_db).section(QStringLiteral("Quorvane 2006 - Vantor Edition"), 1),
+             QStringLiteral(" - Formazioni")},
+            [this](grid::Grid &foglio) {
+                frmPreview anteprima(m_posizioni, m_ui, this);
+                return anteprima.mostra(foglio);
+            },
+            m_ui);
     } else {
         esporta(scelta);
     }

@@ -26,10 +26,9 @@ void StampaDaDialogo(grid::Grid &foglio, const frmStampa &dialogo, grid::PrintEn
     foglio.setPrintEngine(&motore);
     StampaFoglio(foglio, scelte, pagina, anteprima);
     foglio.setPrintEngine(nullptr);
-    if (motore.fallita) {
+    if (motore.fallita)
         MouseNormale(ui);
-        ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
-    }
+    motore.diciEsito(ui);
 }
 
 void IntestaFoglioEsportato(grid::Grid &foglio, const PaginaStampa &pagina)

@@ -14,7 +14,8 @@ class Ui;
 namespace qvr::output {
 
 // Prints the sheet on `stampante` as the dialog's colour, first pages, preview and copies
-// say; a print that fails is said ("La stampa non è riuscita: controllare la stampante.").
+// say, then says how it went (StampaControllata::diciEsito): a print that failed, or the file
+// a printout into a file went into.
 void StampaDaDialogo(grid::Grid &foglio, const frmStampa &dialogo, grid::PrintEngine &stampante,
                      const PaginaStampa &pagina, const MostraAnteprima &anteprima, ui::Ui &ui);
 

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -397,10 +399,22 @@ void frmStampa::onOk()
         m_ui.exclamation(QStringLiteral("Seleziona almeno un incontro da stampare."));
         return;
     }
+    if (!fileSostituibile())
+        return;
     // The hourglass stays for the caller's work.
     attesa.lasciaAlChiamante();
     txtRetval->setText(QStringLiteral("True"));
     hide();
+}
+
+bool frmStampa::fileSostituibile()
+{
+    const auto printer = m_printer.currentPrinter();
+    if (cmbSel->currentIndex() != 0 || !printer || printer->file.isEmpty() || !QFileInfo::exists(printer->file))
+        return true;
+    return m_ui.askYesNo(QStringLiteral("Esiste già il file \"%1\". Desideri sovrascriverlo con questa stampa?\n\n"
+                                        "Per conservarlo rispondi No e scegli un altro file con \"Imposta...\".")
+                             .arg(QDir::toNativeSeparators(printer->file)));
 }
 
 void frmStampa::onImposta()

@@ -110,6 +110,9 @@ private:
     void onOk();
     void onImposta();
     bool verifica();
+    // A printout into a file that is there already replaces it only when the user agrees;
+    // otherwise the dialog stays, for another file to be chosen or the printout given up.
+    bool fileSostituibile();
     void collegaElencoIncontri(QListWidget *list, QRadioButton *tutti,
                                std::initializer_list<QRadioButton *> ristrette);
     void selezionaPerCompetizione(QListWidget *list, const std::function<qint64(int row)> &competitionOf,

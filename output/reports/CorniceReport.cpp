@@ -213,8 +213,7 @@ private:
         for (int i = 0; i < copie && !motore.fallita; ++i)
             m_g.setAction(grid::ActionPrint);
         m_g.setPrintEngine(prima);
-        if (motore.fallita)
-            m_s.ui.critical(QStringLiteral("La stampa non è riuscita: controllare la stampante."));
+        motore.diciEsito(m_s.ui);
     }
 
     void scriviEInvia(int d)

@@ -1,6 +1,7 @@
 #pragma once
 // A file written whole or not at all under its name, through QSaveFile: its bytes go to a file
 // beside it, which takes the name only once everything is written.
+#include <QByteArray>
 #include <QSaveFile>
 
 namespace qvr::fs {
@@ -10,5 +11,11 @@ namespace qvr::fs {
 // alone writes the bytes it still buffers without seeing them refused: a disk with no room
 // left would put an empty or cut file in place of the old one.)
 bool commitSaved(QSaveFile &file);
+
+// Writes `bytes` into a file beside `path`, which takes the name only once its bytes are on the
+// disk, its folder flushed after (renameDurably): a power cut leaves the old file or the new
+// one. False when a write, a flush or the rename failed; the file beside is gone then, and the
+// old one replaced only where the folder's flush alone failed.
+bool saveDurably(const QString &path, const QByteArray &bytes);
 
 } // namespace qvr::fs

@@ -1,7 +1,8 @@
 // Printouts on a machine without printers, through the main window's print command and the
 // print dialog, on a copy of the season: each goes into the PDF file of its own name in the
 // data folder, and a printout never writes over another's file; a file the user chooses in
-// the printer set-up takes every printout until the user chooses again.
+// the printer set-up takes every printout until the user chooses again. Each printout says
+// where it went, and one that would replace an earlier file asks first.
 #include "app/ContestoApplicazione.h"
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
@@ -9,7 +10,10 @@
 #include "common/gui/VistaFinestra.h"
 #include "output/gui/frmStampa.h"
 #include "platform/ui/ScriptedUi.h"
+#include "platform/ui/Ui.h"
 #include "tests/app/ContestoStagione.h"
+#include "tests/support/ModuliAmmessi.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/StampaLetta.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,13 +30,15 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 using namespace qvr;
 
@@ -71,10 +78,25 @@ protected:
         QApplication::processEvents();
         daScegliere = fileScelto;
         stampante.clear();
+        okCliccati = 0;
         EXPECT_TRUE(finestra->EseguiComando(QStringLiteral("id_FileStampa")));
         QApplication::processEvents();
         EXPECT_TRUE(daScegliere.isEmpty()) << "the set-up dialog was not shown";
         return stampante.toStdString();
+    }
+
+    // A window the command shows modally, printed by its "btnStampa" and left by its
+    // "btnAnnulla" once the print dialog is done with.
+    void stampaDaFinestra(const QString &comando, const char *nome)
+    {
+        modale = QString::fromLatin1(nome);
+        dialogoVisto = false;
+        inStampa = false;
+        okCliccati = 0;
+        EXPECT_TRUE(finestra->EseguiComando(comando));
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogoVisto) << "the print dialog did not come";
+        modale.clear();
     }
 
     // The file's bytes, empty when it is missing.
@@ -90,6 +112,9 @@ protected:
     std::unique_ptr<frmQVR2000> finestra;
     QString cartella; // the data folder, with its "/"
     QString fileOfferto; // what the set-up dialog offered as its output file
+    // What the print dialog is told besides "Stampa" without the preview.
+    std::function<void(frmStampa &)> opzioni;
+    int okCliccati = 0; // in this printout
 
 private:
     // Answers the print dialog and the printer set-up as a user would.
@@ -116,8 +141,17 @@ private:
             auto *d = qobject_cast<frmStampa *>(w);
             if (!d || !d->isVisible() || QApplication::activeModalWidget() != d)
                 continue;
+            dialogoVisto = true;
+            // Still there after OK: the user said No to replacing the file, and gives the
+            // printout up.
+            if (okCliccati > 0) {
+                d->btnAnnulla->click();
+                return;
+            }
             d->cmbSel->setCurrentIndex(0);
             d->chkAnte->setChecked(false);
+            if (opzioni)
+                opzioni(*d);
             if (!daScegliere.isEmpty()) {
                 // Clicked once this timer's turn is over: the set-up dialog runs its loop with
                 // the timer still going.
@@ -125,14 +159,27 @@ private:
                 return;
             }
             stampante = d->lblStamp->text();
+            ++okCliccati;
             d->btnOk->click();
             return;
         }
+        QWidget *w = QApplication::activeModalWidget();
+        if (modale.isEmpty() || !w || w->objectName() != modale || (inStampa && !dialogoVisto))
+            return;
+        const char *pulsante = inStampa ? "btnAnnulla" : "btnStampa";
+        inStampa = true;
+        // Clicked once this timer's turn is over: the window's print dialog then runs its loop
+        // with the timer still going.
+        if (auto *b = w->findChild<QPushButton *>(QLatin1String(pulsante)))
+            QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
     }
 
     QTimer copione;
     QString daScegliere;
     QString stampante;
+    QString modale;            // the window printed by stampaDaFinestra
+    bool inStampa = false;     // its "btnStampa" clicked
+    bool dialogoVisto = false; // the print dialog came since
 };
 
 // What the print dialog says of a printer that writes this file.
@@ -198,6 +245,77 @@ TEST_F(StampeInFile, EachPrintoutGoesIntoTheFileOfItsNameAndAChosenFileStays)
     EXPECT_EQ(stampato(altro), soloClassifica);
     EXPECT_EQ(contenuto(mio), mioCalendario) << "the file chosen first was written again";
     EXPECT_EQ(contenuto(fileClassifica), primaClassifica);
+}
+
+// A printout of each way the program prints, made three times into its file: the first is
+// written and said; the second asks, and a No gives it up with the dialog still open and the
+// first file as it was; the third, told Yes, replaces it, and says so.
+TEST_F(StampeInFile, ASecondPrintoutIntoItsFileAsksBeforeReplacingItAndEachSaysWhereItWent)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    struct Caso
+    {
+        const char *nome;
+        const char *file;
+        std::function<void()> stampa;
+        QString letto; // a text the printout reads
+    };
+    const Caso casi[] = {
+        // The market window's own print (the print sequence of the windows that print).
+        {"rosters", "Rose.pdf",
+         [this] { stampaDaFinestra(QStringLiteral("id_SquadreMercatolibero"), "frmCalciomercato"); },
+         QStringLiteral("Quorvane 2006 - Vantor Edition - Rose")},
+        // A view's report, through the main window's print command.
+        {"standings", "Classifica.pdf", [this] { stampa(classifica); },
+         QStringLiteral("Quorvane 2006 - Vantor Edition - Classifica")},
+        // The line-up window, which reads the dialog itself.
+        {"line-ups", "Formazioni.pdf", [this] { stampaDaFinestra(QStringLiteral("FormGiornata 1"), "frmFormazioni"); },
+         QStringLiteral("Quorvane 2006 - Vantor Edition - Formazioni")},
+    };
+    test::AmmettiModuliNuovaLega(contesto->lega);
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = cartella + QString::fromLatin1(caso.file);
+        const QString salvata = QStringLiteral("La stampa è stata salvata nel file \"%1\".").arg(file);
+        const QString domanda =
+            QStringLiteral("Esiste già il file \"%1\". Desideri sovrascriverlo con questa stampa?\n\n"
+                           "Per conservarlo rispondi No e scegli un altro file con \"Imposta...\".")
+                .arg(file);
+        ASSERT_FALSE(QFile::exists(file));
+        // The rosters of the team in front only, and of every team once the file is replaced.
+        opzioni = [](frmStampa &d) { d.optSelezRose->setChecked(true); };
+
+        ui.clear();
+        caso.stampa();
+        EXPECT_EQ(ui.texts(), QStringList{salvata});
+        const QByteArray primo = contenuto(file);
+        ASSERT_FALSE(primo.isEmpty()) << "no " << file.toStdString();
+        const int paginePrima = test::StampaLetta(file).pagine();
+
+        ui.clear();
+        ui.queueAnswer(ui::Answer::No);
+        caso.stampa();
+        EXPECT_EQ(ui.texts(), QStringList{domanda});
+        EXPECT_EQ(okCliccati, 1) << "the dialog did not stay for the printout to be given up";
+        EXPECT_EQ(contenuto(file), primo) << "the first printout was replaced";
+
+        ui.clear();
+        ui.queueAnswer(ui::Answer::Yes);
+        opzioni = [](frmStampa &d) { d.optTutteRose->setChecked(true); };
+        caso.stampa();
+        EXPECT_EQ(ui.texts(), (QStringList{domanda, salvata}));
+        const test::StampaLetta terza(file);
+        EXPECT_TRUE(terza.inUnaRiga({caso.letto}));
+        if (caso.file == std::string_view("Rose.pdf")) {
+            EXPECT_GT(terza.pagine(), paginePrima) << "the rosters of every team did not replace those of one";
+        }
+        EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).filter(caso.file),
+                  QStringList{QString::fromLatin1(caso.file)})
+            << "a file was left beside the printout";
+    }
 }
 
 } // namespace

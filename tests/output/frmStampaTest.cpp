@@ -8,6 +8,7 @@
 #include "platform/grid/gui/PrinterSetup.h"
 #include "platform/grid/gui/QtPrintEngine.h"
 #include "platform/ui/ScriptedUi.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -344,9 +345,10 @@ TEST_F(frmStampaTest, OtherKindsPassAndCancelAnswersFalse)
 }
 
 // A machine without printers: the dialog offers at once a PDF file in the data folder named
-// after the printout, OK confirms it and the printout lands there; a path of 200 characters
-// is shortened in the middle, whole in the tooltip, and the dialog stays inside a 1280x800
-// screen. The printer set-up offers the same file in its output file, not a bare folder.
+// after the printout, OK confirms it and the printout lands there, which is said; a path of
+// 200 characters is shortened in the middle, whole in the tooltip, and the dialog stays inside
+// a 1280x800 screen. The printer set-up offers the same file in its output file, not a bare
+// folder. The next printout into the file asks before it replaces it.
 TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -406,6 +408,24 @@ TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
     foglio.SetText(1, 1, QStringLiteral("Classifica"));
     output::StampaDaDialogo(foglio, d, sistema, {QStringLiteral("/fi0 - Classifica"), QStringLiteral(" - Classifica")},
                             {}, ui);
-    EXPECT_TRUE(ui.boxes().isEmpty()) << "no print failure";
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("La stampa è stata salvata nel file \"%1\".").arg(pdf)});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    // The file is there now: the next printout into it asks first, and a No keeps the dialog
+    // open; an export asks nothing of it.
+    ui.clear();
+    ui.queueAnswer(ui::Answer::No);
+    d.txtRetval->clear();
+    d.show();
+    d.btnOk->click();
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(ui.boxes().front().text.startsWith(QStringLiteral("Esiste già il file \"%1\".").arg(pdf)))
+        << qPrintable(ui.boxes().front().text);
+    EXPECT_EQ(ui.boxes().front().buttons, ui::Buttons::YesNo);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.txtRetval->text(), QString());
+    d.cmbSel->setCurrentIndex(1);
+    d.btnOk->click();
+    EXPECT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(d.txtRetval->text(), QStringLiteral("True"));
 }

@@ -12,6 +12,7 @@ struct PrinterIdentity
 {
     QString device; // the printer's name
     QString port;   // where it is reached
+    QString file{}; // the PDF file the printouts go into; empty for a printer
 };
 
 class PrinterSetup

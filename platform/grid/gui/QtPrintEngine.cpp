@@ -1,5 +1,6 @@
 #include "platform/grid/gui/QtPrintEngine.h"
 
+#include "platform/fs/SaveFile.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridPages.h"
 
@@ -16,6 +17,9 @@
 #include <QTimer>
 
 #include <algorithm>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace qvr::grid {
 
@@ -56,6 +60,38 @@ public:
 private:
     QPrinter &m_printer;
     const QString m_file;
+};
+
+// An unnamed file in memory, which Qt's PDF writer opens by its path as any file.
+class PagesInMemory
+{
+public:
+    PagesInMemory()
+        : m_fd(::memfd_create("qvr-stampa", MFD_CLOEXEC))
+    {
+    }
+    ~PagesInMemory()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PagesInMemory(const PagesInMemory &) = delete;
+    PagesInMemory &operator=(const PagesInMemory &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    // Every byte written there; empty when they cannot all be read back.
+    QByteArray bytes() const
+    {
+        QFile file;
+        if (!file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            return {};
+        const QByteArray all = file.readAll();
+        return all.size() == file.size() ? all : QByteArray();
+    }
+
+private:
+    const int m_fd;
 };
 
 } // namespace THIS_FILE
@@ -110,14 +146,31 @@ bool QtPrintEngine::print(const Grid &grid)
 {
     QPrinter &p = *m_printer;
     const QString pdf = pdfInUse();
-    // Left set, the file proposed for this printout would read as the user's own choice of a
-    // file (pdfInUse), and every later printout would go into it.
-    const THIS_FILE::KeepOutputFile keep(p);
-    if (!pdf.isEmpty()) {
+    if (pdf.isEmpty())
+        return paint(grid);
+    // Qt's PDF writer writes straight over the file and never says that the disk refused its
+    // bytes: the pages are made in memory, then written beside the file, which they replace
+    // once they are all on the disk. A printout that cannot be written leaves the file as it was.
+    const THIS_FILE::PagesInMemory pages;
+    if (!pages.isOpen())
+        return false;
+    {
+        // Left set, the file of the pages would read as the user's own choice of a file
+        // (pdfInUse), and every later printout would go into it.
+        const THIS_FILE::KeepOutputFile keep(p);
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
+        p.setOutputFileName(pages.path());
         p.setPageSize(QPageSize(QPageSize::A4));
+        if (!paint(grid))
+            return false;
     }
+    const QByteArray bytes = pages.bytes();
+    return !bytes.isEmpty() && fs::saveDurably(pdf, bytes);
+}
+
+bool QtPrintEngine::paint(const Grid &grid)
+{
+    QPrinter &p = *m_printer;
     p.setDocName(grid.PrintJobName());
     p.setColorMode(grid.PrintColor() ? QPrinter::Color : QPrinter::GrayScale);
     p.setPageOrientation(grid.PrintOrientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -145,10 +198,15 @@ bool QtPrintEngine::print(const Grid &grid)
     return painter.end();
 }
 
+QString QtPrintEngine::outputFile() const
+{
+    return pdfInUse();
+}
+
 std::optional<PrinterIdentity> QtPrintEngine::currentPrinter() const
 {
     if (const QString pdf = pdfInUse(); !pdf.isEmpty())
-        return PrinterIdentity{QStringLiteral("PDF"), pdf};
+        return PrinterIdentity{QStringLiteral("PDF"), pdf, pdf};
     QPrinterInfo info = m_printer->printerName().isEmpty() ? QPrinterInfo::defaultPrinter()
                                                            : QPrinterInfo::printerInfo(m_printer->printerName());
     if (info.isNull())

@@ -24,7 +24,9 @@ public:
     // a printout is named (setDocumentName), the file of its name in the same folder.
     void setProposedPdf(const QString &path);
 
+    // Into a PDF file, the pages replace the file only once they are all on the disk.
     bool print(const Grid &grid) override;
+    QString outputFile() const override;
     std::optional<PrinterIdentity> currentPrinter() const override;
     // The dialog's output file offers the file the printout would go into, or one of the
     // printout's name, rather than a bare folder.
@@ -34,6 +36,8 @@ public:
     QPrinter &printer() { return *m_printer; }
 
 private:
+    // Paints the pages where the printer's output is now.
+    bool paint(const Grid &grid);
     // The PDF file the next printout goes into; empty when it goes to a printer.
     QString pdfInUse() const;
     // The proposed file, of the printout's name when it has one.
