@@ -498,7 +498,7 @@ void StradaCompleta::classifica(const QMap<QString, int> &prima)
 }
 
 // The standings printed through the print dialog into a PDF file chosen in the printer
-// set-up: OK confirms it at once.
+// set-up: OK confirms it at once, and the printout says where it went.
 void StradaCompleta::stampaPdf(const QStringList &squadre)
 {
     passo(QStringLiteral("classifica stampata in PDF"));
@@ -521,6 +521,8 @@ void StradaCompleta::stampaPdf(const QStringList &squadre)
     fotografa(QStringLiteral("frmStampa"), QStringLiteral("Stampa / Esporta"), QStringLiteral("stampa"));
     clic(QStringLiteral("frmStampa/btnOk"));
     EXPECT_TRUE(p.attendiChiusura(QStringLiteral("frmStampa")));
+    rispondi(QStringLiteral("La stampa è stata salvata nel file \"%1\".").arg(pdf), QStringLiteral("OK"),
+             QStringLiteral("stampa-salvata"));
     ASSERT_TRUE(p.attendi([&] { return QFileInfo(pdf).size() > 0; }, 30000)) << "nessun PDF in " << qPrintable(pdf);
     nessunAvviso();
     // The text in the order it was drawn, its ligatures ("ﬁ") back to letters.
