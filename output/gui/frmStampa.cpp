@@ -410,7 +410,8 @@ void frmStampa::onOk()
 bool frmStampa::fileSostituibile()
 {
     const auto printer = m_printer.currentPrinter();
-    if (cmbSel->currentIndex() != 0 || !printer || printer->file.isEmpty() || !QFileInfo::exists(printer->file))
+    if (cmbSel->currentIndex() != 0 || !printer || printer->file.isEmpty() || !QFileInfo::exists(printer->file)
+        || printer->file == m_fileImpostato)
         return true;
     return m_ui.askYesNo(QStringLiteral("Esiste già il file \"%1\". Desideri sovrascriverlo con questa stampa?\n\n"
                                         "Per conservarlo rispondi No e scegli un altro file con \"Imposta...\".")
@@ -425,6 +426,8 @@ void frmStampa::onImposta()
     if (m_printer.runSetupDialog(this)) {
         aggiornaStampante();
         sceltaDestinazione();
+        const auto printer = m_printer.currentPrinter();
+        m_fileImpostato = printer ? printer->file : QString();
     }
 }
 
@@ -455,6 +458,8 @@ void frmStampa::collegaElencoIncontri(QListWidget *list, QRadioButton *tutti,
 void frmStampa::showEvent(QShowEvent *event)
 {
     // The printer may have been set up from elsewhere since the dialog was last shown.
+    if (!event->spontaneous())
+        m_fileImpostato.clear();
     aggiornaStampante();
     sceltaDestinazione();
     GenericDialog::showEvent(event);

@@ -119,6 +119,9 @@ private:
                                   qint64 competition);
 
     grid::PrinterSetup &m_printer;
+    // The file chosen in the printer set-up since the dialog was shown: the set-up asked
+    // itself before it took a file that is there, and is not asked again.
+    QString m_fileImpostato;
 };
 
 } // namespace qvr

@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -348,7 +350,7 @@ TEST_F(frmStampaTest, OtherKindsPassAndCancelAnswersFalse)
 // after the printout, OK confirms it and the printout lands there, which is said; a path of
 // 200 characters is shortened in the middle, whole in the tooltip, and the dialog stays inside
 // a 1280x800 screen. The printer set-up offers the same file in its output file, not a bare
-// folder. The next printout into the file asks before it replaces it.
+// folder.
 TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -410,22 +412,75 @@ TEST_F(frmStampaTest, WithoutPrintersThePdfFileIsOfferedAndWritten)
                             {}, ui);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("La stampa è stata salvata nel file \"%1\".").arg(pdf)});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
 
-    // The file is there now: the next printout into it asks first, and a No keeps the dialog
-    // open; an export asks nothing of it.
-    ui.clear();
-    ui.queueAnswer(ui::Answer::No);
-    d.txtRetval->clear();
+// OK on "Stampa" into a file that is there asks before the printout replaces it, and a No
+// keeps the dialog open; right after the printer set-up took the file, whose own dialog asked
+// before it took one that is there, OK asks no more, and shown again for the next printout it
+// asks. An export asks nothing of the printer's file.
+TEST_F(frmStampaTest, APrintoutIntoAFileThereAlreadyAsksBeforeReplacingIt)
+{
+    const QString file = dir.write(QStringLiteral("Rose.pdf"), "%PDF la stampa di prima");
+    grid::QtPrintEngine sistema;
+    sistema.setPdfOutput(file);
+    const QString domanda = QStringLiteral("Esiste già il file \"%1\". Desideri sovrascriverlo con questa stampa?\n\n"
+                                           "Per conservarlo rispondi No e scegli un altro file con \"Imposta...\".")
+                                .arg(file);
+    frmStampa d(sistema, smart, ui);
+    d.txtTipo->setText(QStringLiteral("1"));
     d.show();
+    ui.queueAnswer(ui::Answer::No);
     d.btnOk->click();
-    ASSERT_EQ(ui.boxes().size(), 1);
-    EXPECT_TRUE(ui.boxes().front().text.startsWith(QStringLiteral("Esiste già il file \"%1\".").arg(pdf)))
-        << qPrintable(ui.boxes().front().text);
+    EXPECT_EQ(ui.texts(), QStringList{domanda});
+    ASSERT_FALSE(ui.boxes().isEmpty());
     EXPECT_EQ(ui.boxes().front().buttons, ui::Buttons::YesNo);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.txtRetval->text(), QString());
+    EXPECT_NE(d.txtRetval->text(), QStringLiteral("True"));
+
+    // The set-up confirmed on the file it offers, and its question about it answered Yes.
+    QStringList domandeImpostazione;
+    bool confermata = false;
+    QTimer utente;
+    utente.setInterval(20);
+    QObject::connect(&utente, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->button(QMessageBox::Yes)) {
+                domandeImpostazione << box->text();
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+            if (auto *impostazione = qobject_cast<QPrintDialog *>(w); impostazione && !confermata) {
+                confermata = true;
+                auto *pulsanti = impostazione->findChild<QDialogButtonBox *>();
+                if (pulsanti && pulsanti->button(QDialogButtonBox::Ok))
+                    QMetaObject::invokeMethod(pulsanti->button(QDialogButtonBox::Ok), &QPushButton::click,
+                                              Qt::QueuedConnection);
+                return;
+            }
+        }
+    });
+    utente.start();
+    d.btnImposta->click();
+    utente.stop();
+    EXPECT_EQ(domandeImpostazione.size(), 1) << qPrintable(domandeImpostazione.join(u'|'));
+    d.btnOk->click();
+    EXPECT_EQ(ui.texts(), QStringList{domanda}) << "asked again after the set-up";
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.txtRetval->text(), QStringLiteral("True"));
+
+    ui.clear();
+    d.show();
+    ui.queueAnswer(ui::Answer::Yes);
+    d.btnOk->click();
+    EXPECT_EQ(ui.texts(), QStringList{domanda});
+    EXPECT_EQ(d.txtRetval->text(), QStringLiteral("True"));
+
+    ui.clear();
+    d.show();
     d.cmbSel->setCurrentIndex(1);
     d.btnOk->click();
-    EXPECT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.texts(), QStringList());
     EXPECT_EQ(d.txtRetval->text(), QStringLiteral("True"));
 }
