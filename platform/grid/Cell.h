@@ -119,6 +119,10 @@ struct Cell
     int listIndex = -1;              // selected entry of a list cell
     std::shared_ptr<const FormulaExpr> formula; // set: the value is computed
     mutable std::optional<double> formulaValue; // last computed value of the formula
+    // A text joined from two names (a match's teams, "Home - Away"): where the text that joins
+    // them starts, and its length; -1 for a text of one piece (Grid::SetJoinedText).
+    int jointAt = -1;
+    int jointLength = 0;
 
     const CellFormat &fmt() const { return *format; }
     CellFormat &edit() { return *format; } // detaches

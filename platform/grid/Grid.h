@@ -198,6 +198,11 @@ public:
     void SetText(int col, int row, const QString &text);
     void SetText(int col, int row, int number);
     void SetText(int col, int row, double number);
+    // Writes a text joined from two names, `first` + `joint` + `second` (a match's teams, joined
+    // by " - "): where it is too wide for its room the screen shortens each name on its own,
+    // each with its "…", so that both can be read. Any other write of the cell makes it one
+    // text again; the grid file keeps the text, not its pieces.
+    void SetJoinedText(int col, int row, const QString &first, const QString &joint, const QString &second);
     // The text the cell shows: formatted numbers, the selected entry of a list cell, "1" or
     // "0" for a check cell, computed formulas.
     QString GetText(int col, int row) const;

@@ -112,6 +112,8 @@ template <typename F> void Grid::contentTarget(F change)
 void Grid::clearContent(Cell &cell)
 {
     cell.text.clear();
+    cell.jointAt = -1;
+    cell.jointLength = 0;
     cell.number.reset();
     cell.formula.reset();
     cell.formulaValue.reset();
@@ -129,6 +131,8 @@ void Grid::setContent(Cell &cell, int col, int row, const QString &text)
     cell.formulaValue.reset();
     cell.number.reset();
     cell.text.clear();
+    cell.jointAt = -1;
+    cell.jointLength = 0;
     switch (cell.fmt().type) {
     case CellType::Number:
     case CellType::Integer:
@@ -168,6 +172,21 @@ void Grid::SetText(int col, int row, const QString &text)
     if (!exists(col, row))
         return;
     setContent(at(col, row), col, row, text);
+    markFormulasDirty();
+    changed(col, row, col, row);
+}
+
+void Grid::SetJoinedText(int col, int row, const QString &first, const QString &joint, const QString &second)
+{
+    if (!exists(col, row))
+        return;
+    Cell &cell = at(col, row);
+    setContent(cell, col, row, first + joint + second);
+    // Only a text shown as written is drawn in its pieces.
+    if (cell.text.size() == first.size() + joint.size() + second.size()) {
+        cell.jointAt = int(first.size());
+        cell.jointLength = int(joint.size());
+    }
     markFormulasDirty();
     changed(col, row, col, row);
 }

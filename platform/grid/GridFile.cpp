@@ -495,7 +495,7 @@ bool GridFile::load(Grid &grid, const QByteArray &bytes, QString *error,
         fresh.m_sheetTemplate.format = formats[size_t(sheetTemplate)];
         fresh.m_colTemplate.clear();
         for (int i : colTemplates)
-            fresh.m_colTemplate.push_back(Cell{formats[size_t(i)], {}, {}, -1, {}, {}});
+            fresh.m_colTemplate.push_back(Cell{formats[size_t(i)], {}, {}, -1, {}, {}, -1, 0});
         fresh.m_cells.clear();
         fresh.m_maxCols = maxCols;
         fresh.m_maxRows = maxRows;

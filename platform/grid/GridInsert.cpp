@@ -76,7 +76,7 @@ void Grid::insertCol(int col)
     for (int r = 0; r <= m_maxRows; ++r) {
         for (int c = m_maxCols; c > col; --c)
             at(c, r) = std::move(at(c - 1, r));
-        at(col, r) = Cell{m_sheetTemplate.format, {}, {}, -1, {}, {}};
+        at(col, r) = Cell{m_sheetTemplate.format, {}, {}, -1, {}, {}, -1, 0};
     }
     m_colInfo.insert(m_colInfo.begin() + col, ColumnInfo{});
     m_colInfo.pop_back();
@@ -104,7 +104,7 @@ void Grid::deleteCol(int col)
     for (int r = 0; r <= m_maxRows; ++r) {
         for (int c = col; c < m_maxCols; ++c)
             at(c, r) = std::move(at(c + 1, r));
-        at(m_maxCols, r) = Cell{m_sheetTemplate.format, {}, {}, -1, {}, {}};
+        at(m_maxCols, r) = Cell{m_sheetTemplate.format, {}, {}, -1, {}, {}, -1, 0};
     }
     m_colInfo.erase(m_colInfo.begin() + col);
     m_colInfo.push_back(ColumnInfo{});

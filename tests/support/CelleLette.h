@@ -2,8 +2,8 @@
 // What a person reads in a grid, cell by cell and heading by heading, on its first page or
 // scrolling it from end to end: the part of each text the view draws that shows inside its
 // viewport and its cell (ParteVisibile), a text cut with "…" as it is cut, the most of it that
-// shows at one place of the scroll bars. Each text goes to the cell, or the column heading, under the point where
-// it starts.
+// shows at one place of the scroll bars. Each text goes to the cell, or the column or row
+// heading, under the point where it starts.
 #include "platform/grid/gui/GridView.h"
 #include "tests/support/TestiDisegnati.h"
 
@@ -22,6 +22,7 @@ struct CelleLette
 {
     QMap<std::pair<int, int>, QString> celle; // by {column, row} of the grid, from 1
     QMap<int, QString> intestazioni;          // by column of the grid, from 1
+    QMap<int, QString> righe;                 // the row headings, by row of the grid, from 1
 };
 
 namespace dettaglio {
@@ -40,6 +41,11 @@ inline void LeggiQui(grid::GridView *vista, CelleLette &lette, bool intestazioni
         for (const TestoDisegnato &t : TestiDisegnati(intestazione->viewport()))
             if (const int sezione = intestazione->logicalIndexAt(t.punto.toPoint()); sezione >= 0)
                 tieni(lette.intestazioni, sezione + 1, t);
+    QHeaderView *righe = vista->verticalHeader();
+    if (righe->isVisible())
+        for (const TestoDisegnato &t : TestiDisegnati(righe->viewport()))
+            if (const int sezione = righe->logicalIndexAt(t.punto.toPoint()); sezione >= 0)
+                tieni(lette.righe, sezione + 1, t);
     for (const TestoDisegnato &t : TestiDisegnati(vista->viewport()))
         if (const auto [c, r] = vista->cellAt(t.punto.toPoint()); c > 0 && r > 0)
             tieni(lette.celle, std::pair{c, r}, t);
@@ -56,7 +62,9 @@ inline CelleLette LeggiPrimaPagina(grid::GridView *vista)
     return lette;
 }
 
-inline CelleLette LeggiCelle(grid::GridView *vista)
+// What a person reads of `vista` scrolling it from end to end, or, without `diLato`, only down
+// (the columns a person sees beside the first ones without moving sideways).
+inline CelleLette LeggiCelle(grid::GridView *vista, bool diLato = true)
 {
     CelleLette lette;
     QScrollBar *orizzontale = vista->horizontalScrollBar();
@@ -68,7 +76,7 @@ inline CelleLette LeggiCelle(grid::GridView *vista)
     };
     const int passoX = passo(vista->horizontalScrollMode(), orizzontale);
     const int passoY = passo(vista->verticalScrollMode(), verticale);
-    for (int x = orizzontale->minimum();; x = std::min(orizzontale->maximum(), x + passoX)) {
+    for (int x = diLato ? orizzontale->minimum() : primaX;; x = std::min(orizzontale->maximum(), x + passoX)) {
         orizzontale->setValue(x);
         for (int y = verticale->minimum();; y = std::min(verticale->maximum(), y + passoY)) {
             verticale->setValue(y);
@@ -76,7 +84,7 @@ inline CelleLette LeggiCelle(grid::GridView *vista)
             if (y >= verticale->maximum())
                 break;
         }
-        if (x >= orizzontale->maximum())
+        if (!diLato || x >= orizzontale->maximum())
             break;
     }
     orizzontale->setValue(primaX);
@@ -89,6 +97,31 @@ inline bool TestoDiCifre(const QString &testo)
 {
     static const QRegularExpression cifre(QStringLiteral("^[-+]?\\d+(?:[.,]\\d+)*(?: \\([-+]?\\d+(?:[.,]\\d+)*\\))?$"));
     return cifre.match(testo.trimmed()).hasMatch();
+}
+
+// Whether `letto` is `intero`, or its beginning ending in "…".
+inline bool InteroOInizio(const QString &letto, const QString &intero)
+{
+    return letto == intero || (letto.endsWith(u'…') && intero.startsWith(letto.chopped(1)));
+}
+
+// Whether `letto` is the text of cell (c, r) shortened as the view shortens it: its beginning
+// ending in "…"; of a text joined from two names (Grid::SetJoinedText), each name whole or as
+// its beginning ending in "…", on either side of the text that joins them.
+inline bool LettoAccorciato(const grid::Grid &g, int c, int r, const QString &letto)
+{
+    const QString intero = r == 0 || c == 0 ? g.GetText(c, r) : g.shownText(c, r);
+    if (letto == intero || !letto.contains(u'…'))
+        return false;
+    const grid::Cell &cella = g.cell(c, r);
+    if (r == 0 || c == 0 || cella.jointAt < 0 || intero != cella.text)
+        return InteroOInizio(letto, intero);
+    const QString giunto = intero.mid(cella.jointAt, cella.jointLength);
+    const QString primo = intero.left(cella.jointAt), secondo = intero.mid(cella.jointAt + cella.jointLength);
+    for (qsizetype k = letto.indexOf(giunto); k >= 0; k = letto.indexOf(giunto, k + 1))
+        if (InteroOInizio(letto.left(k), primo) && InteroOInizio(letto.mid(k + giunto.size()), secondo))
+            return true;
+    return false;
 }
 
 enum class Accorciati {
@@ -106,7 +139,7 @@ inline QStringList TestiNonLetti(grid::GridView *vista, Accorciati accorciati)
     const CelleLette lette = LeggiCelle(vista);
     const auto accorciatoConSuggerimento = [&](int c, int r, const QString &letto, const QString &intero) {
         if (accorciati == Accorciati::No || (r == 0 && accorciati != Accorciati::AncheIntestazioni)
-            || TestoDiCifre(intero) || !letto.endsWith(u'…') || !intero.startsWith(letto.chopped(1)))
+            || TestoDiCifre(intero) || !LettoAccorciato(g, c, r, letto))
             return false;
         const bool mostrato = vista->showTipAt(c, r, vista->viewport()->mapToGlobal(QPoint(1, 1)));
         return mostrato && QToolTip::text() == intero;

@@ -63,6 +63,26 @@ QString elided(const QString &text, const QFontMetricsF &metrics, double width)
     return lines.join(u'\n');
 }
 
+// A text joined from two names as much of each name as its share of `width` holds, each ending
+// in "…" when it is cut: the shorter name whole where it takes no more than half the room, the
+// other name the rest. Too narrow for the joint and a letter of each, it is shortened as one.
+QString elidedJoined(const QString &text, const Cell &cell, const QFontMetricsF &metrics, double width)
+{
+    const QString first = text.left(cell.jointAt);
+    const QString joint = text.mid(cell.jointAt, cell.jointLength);
+    const QString second = text.mid(cell.jointAt + cell.jointLength);
+    const double names = width - metrics.horizontalAdvance(joint);
+    if (names < 2 * metrics.horizontalAdvance(QStringLiteral("W…")))
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    double roomFirst = names / 2, roomSecond = names / 2;
+    if (const double w = metrics.horizontalAdvance(first); w < roomFirst)
+        roomSecond = names - w;
+    else if (const double w2 = metrics.horizontalAdvance(second); w2 < roomSecond)
+        roomFirst = names - w2;
+    return metrics.elidedText(first, Qt::ElideRight, roomFirst) + joint
+           + metrics.elidedText(second, Qt::ElideRight, roomSecond);
+}
+
 double widestLine(const QString &text, const QFontMetricsF &metrics)
 {
     double widest = 0;
@@ -101,8 +121,17 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     }
     painter.setFont(font);
     painter.setPen(toQColor(f.fore, options.colour));
-    painter.drawText(room, flags,
-                     options.elide ? elided(text, QFontMetricsF(font, painter.device()), room.width()) : text);
+    QString shown = text;
+    if (options.elide) {
+        const QFontMetricsF metrics(font, painter.device());
+        const Cell &cell = grid.cell(col, row);
+        const bool joined = cell.jointAt >= 0 && cell.jointAt + cell.jointLength <= text.size() && text == cell.text
+                            && !text.contains(u'\n');
+        shown = !joined || metrics.horizontalAdvance(text) <= room.width()
+                    ? elided(text, metrics, room.width())
+                    : elidedJoined(text, cell, metrics, room.width());
+    }
+    painter.drawText(room, flags, shown);
 }
 
 void paintCheck(QPainter &painter, const Grid &grid, int col, int row, const QRectF &rect,

@@ -2,6 +2,7 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/HeaderFooter.h"
+#include "platform/grid/OrdinaryNames.h"
 #include "platform/grid/gui/CellPainter.h"
 
 #include <QFontMetricsF>
@@ -39,10 +40,6 @@ double onPaper(double width)
 {
     return width * 1.03 + 1;
 }
-
-// A name wider than this many times the middle name of its column is one of the few long
-// ones, which wrap rather than widen the column for all the others.
-constexpr double kLongName = 2.0;
 
 struct Measuring
 {
@@ -153,11 +150,7 @@ PrintRoom textRoom(const Grid &g, const std::vector<PrintedText> &texts, const s
     // The middle name of each column of names.
     std::vector<double> middle(band.size(), 0);
     for (size_t c = 0; c < names.size(); ++c)
-        if (!names[c].empty()) {
-            auto mid = names[c].begin() + std::ptrdiff_t(names[c].size() / 2);
-            std::nth_element(names[c].begin(), mid, names[c].end());
-            middle[c] = *mid;
-        }
+        middle[c] = middleName(names[c]);
     // A name more than twice as wide as the column's middle one is long. The own width of a
     // column with long names counts no further than its other texts need: a window may have
     // widened it for them.

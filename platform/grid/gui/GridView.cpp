@@ -1,5 +1,6 @@
 #include "platform/grid/gui/GridView.h"
 
+#include "platform/grid/OrdinaryNames.h"
 #include "platform/grid/gui/CellPainter.h"
 #include "platform/grid/gui/GridDelegate.h"
 #include "platform/grid/gui/GridItemModel.h"
@@ -46,8 +47,9 @@ template <typename F> void guarded(bool &flag, F f)
     flag = false;
 }
 
-// The column headers: a header wider than its column ends in "…", which the style does not do
-// by itself (it cuts a centred text at both ends); its tip then holds it whole (showTipAt).
+// The headings: one wider than its column, or than the row headings' column, ends in "…", which
+// the style does not do by itself (it cuts a centred text at both ends); its tip then holds it
+// whole (showTipAt).
 class Intestazioni : public QHeaderView
 {
 public:
@@ -57,10 +59,11 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
     {
         QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        if (orientation() != Qt::Horizontal || option->text.isEmpty())
+        if (option->text.isEmpty())
             return;
         const int margine = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
-        const int spazio = std::max(0, sectionSize(logicalIndex) - 2 * margine);
+        const int larghezza = orientation() == Qt::Horizontal ? sectionSize(logicalIndex) : width();
+        const int spazio = std::max(0, larghezza - 2 * margine);
         QStringList righe = option->text.split(u'\n');
         for (QString &riga : righe)
             riga = option->fontMetrics.elidedText(riga, Qt::ElideRight, spazio);
@@ -134,6 +137,7 @@ GridView::GridView(QWidget *parent)
     : QTableView(parent), m_model(new GridItemModel(m_grid, this)), m_delegate(new GridDelegate(m_grid, this))
 {
     setHorizontalHeader(new THIS_FILE::Intestazioni(Qt::Horizontal, this));
+    setVerticalHeader(new THIS_FILE::Intestazioni(Qt::Vertical, this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setShowGrid(false); // the cells draw their own lines, per GridShowHoriz/GridShowVert
@@ -144,6 +148,7 @@ GridView::GridView(QWidget *parent)
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     setOperationMode(CellMode);
 
     connect(m_model, &GridItemModel::layoutRefreshed, this, &GridView::applyLayout);
@@ -345,8 +350,10 @@ void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &nam
         }
         FittedColumn &f = fittedColumn(c);
         f.measured = true;
-        f.ofNames = c > 0 && names.columns.contains(c);
-        f.whole = f.names = 0;
+        f.yielding = names.yielding.contains(c);
+        f.ofNames = f.yielding || names.columns.contains(c);
+        f.whole = f.names = f.ordinary = 0;
+        std::vector<double> widths; // of its names
         for (int r = 0; r <= m_grid.MaxRows(); ++r) {
             const bool body = c > 0 && r > 0;
             // A name over or among figures widens their column as far as an ordinary name does.
@@ -356,9 +363,16 @@ void GridView::fitColumnsToTexts(int firstCol, int lastCol, const NameCells &nam
                                                  : headingNeed(c, 0, text.left(NameCells::kOrdinaryName)));
                 continue;
             }
-            double &widest = body && f.ofNames ? f.names : f.whole;
-            widest = std::max(widest, textNeed(c, r));
+            const double need = textNeed(c, r);
+            if (f.ofNames && r > 0) {
+                f.names = std::max(f.names, need);
+                if (need > 0)
+                    widths.push_back(need);
+            } else {
+                f.whole = std::max(f.whole, need);
+            }
         }
+        f.ordinary = widestOrdinaryName(widths);
     }
     applyFittedWidths();
 }
@@ -410,20 +424,22 @@ void GridView::applyFittedWidths()
     for (int c = 0; c <= m_grid.MaxCols(); ++c) {
         auto it = m_fitted.find(c);
         FittedColumn *fit = it != m_fitted.end() && it->measured ? &*it : nullptr;
-        const bool inView = c > 0 && !m_grid.isColHidden(c) && m_grid.ColWidth(c) > 0;
+        const bool inView = c > 0 ? !m_grid.isColHidden(c) && m_grid.ColWidth(c) > 0 : m_grid.DisplayRowHeaders();
         Column column{c, pixels(m_grid.ColWidth(c))};
         if (fit) {
             const double whole = fit->whole > 0 ? THIS_FILE::charactersFor(fit->whole) : 0;
-            if (!fit->ofNames || c == 0) {
+            if (!fit->ofNames) {
                 widths.emplace_back(c, std::max(whole, fit->base));
                 column.width = pixels(widths.back().second);
             } else {
                 // From what its heading and figures need, and a few letters of a name with its "…",
-                // through the window's width as far as its names need it, to every name whole.
-                const double need = std::max(whole, fit->names > 0 ? THIS_FILE::charactersFor(fit->names) : 0);
+                // through what its names of ordinary length need, to every name whole and the
+                // window's width.
+                const auto characters = [](double width) { return width > 0 ? THIS_FILE::charactersFor(width) : 0; };
+                const double need = std::max(whole, characters(fit->names));
                 column.fit = fit;
                 column.least = std::max(pixels(whole), pixels(std::min(need, THIS_FILE::kFewestCharacters)));
-                column.ordinary = std::max(column.least, pixels(std::min(need, fit->base)));
+                column.ordinary = std::max(column.least, pixels(std::max(whole, characters(fit->ordinary))));
                 column.most = std::max(column.ordinary, pixels(std::max(need, fit->base)));
             }
         }
@@ -433,38 +449,71 @@ void GridView::applyFittedWidths()
             widths.emplace_back(c, column.most / kPixelsPerChar); // fitted for when it shows
     }
 
-    // The names share what the other columns up to the last one kept in sight leave of the room.
+    // The names take what the other columns up to the last one kept in sight leave of the room,
+    // step by step: those that do not yield as far as their ordinary names need, then those that
+    // yield as far, then all of them up to every name whole.
     const int room = int(std::floor(roomForColumns()));
-    size_t inSight = 0;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].fit)
-            inSight = i + 1;
-    inSight = std::min(shown.size(), inSight + size_t(std::max(0, m_figuresInSight)));
-    int amount = room;
-    std::vector<Column *> names;
-    for (size_t i = 0; i < inSight; ++i) {
-        if (shown[i].fit)
-            names.push_back(&shown[i]);
-        else
-            amount -= shown[i].width;
-    }
-    int least = 0, ordinary = 0;
-    for (const Column *column : names) {
-        least += column->least;
-        ordinary += column->ordinary;
-    }
-    std::vector<int> caps;
-    for (const Column *column : names)
-        caps.push_back(amount <= ordinary ? column->ordinary - column->least : column->most - column->ordinary);
-    const std::vector<int> more = THIS_FILE::shared(amount <= ordinary ? amount - least : amount - ordinary, caps);
-    for (size_t i = 0; i < names.size(); ++i)
-        names[i]->width = (amount <= ordinary ? names[i]->least : names[i]->ordinary) + more[i];
-    // A column of names the others leave no room for on the first page is read where the user
-    // scrolls to it: whole, up to the width of the view.
-    int left = 0;
+    const auto keptInSight = [&](bool withYielding) {
+        size_t inSight = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].fit && (withYielding || !shown[i].fit->yielding))
+                inSight = i + 1;
+        return inSight == 0 ? 0 : std::min(shown.size(), inSight + size_t(std::max(0, m_figuresInSight)));
+    };
+    // What the columns before `inSight` leave to the names of `step`, the others of names taking
+    // the widths they have.
+    const auto leftFor = [&](size_t inSight, const std::vector<Column *> &step) {
+        int amount = room;
+        for (size_t i = 0; i < inSight; ++i)
+            if (std::find(step.begin(), step.end(), &shown[i]) == step.end())
+                amount -= shown[i].width;
+        return amount;
+    };
+    // Gives the names of `step` what `amount` holds, from their widths `from` up to `to`: true
+    // when every one reached it.
+    const auto widen = [](std::vector<Column *> &step, int amount, int Column::*from, int Column::*to) {
+        std::vector<int> caps;
+        for (const Column *column : step) {
+            caps.push_back(column->*to - column->*from);
+            amount -= column->*from;
+        }
+        const std::vector<int> more = THIS_FILE::shared(amount, caps);
+        bool reached = true;
+        for (size_t i = 0; i < step.size(); ++i) {
+            step[i]->width = step[i]->*from + more[i];
+            reached = reached && more[i] == caps[i];
+        }
+        return reached;
+    };
+    std::vector<Column *> steady, yielding, all;
     for (Column &column : shown) {
+        if (!column.fit)
+            continue;
+        column.width = column.least;
+        (column.fit->yielding ? yielding : steady).push_back(&column);
+        all.push_back(&column);
+    }
+    const size_t inSight = keptInSight(true);
+    if (widen(steady, leftFor(keptInSight(false), steady), &Column::least, &Column::ordinary)
+        && widen(yielding, leftFor(inSight, yielding), &Column::least, &Column::ordinary)) {
+        for (Column *column : all)
+            column->width = column->ordinary;
+        widen(all, leftFor(inSight, all), &Column::ordinary, &Column::most);
+    }
+    // A column of names the others leave no room for on the first page is read where the user
+    // scrolls to it: whole, up to the width of the view. One that yields starts at the frame
+    // rather than show a part of its few letters there: the names before it take the room.
+    int left = 0;
+    Column *before = nullptr; // the last column of names that does not yield
+    for (Column &column : shown) {
+        if (column.fit && column.fit->yielding && before && left < room && left + column.width > room) {
+            before->width += room - left;
+            left = room;
+        }
         if (column.fit && left >= room)
             column.width = std::min(column.most, std::max(column.least, room));
+        if (column.fit && !column.fit->yielding)
+            before = &column;
         left += column.width;
     }
 
@@ -483,9 +532,7 @@ void GridView::applyFittedWidths()
 double GridView::roomForColumns() const
 {
     const int frame = 2 * frameWidth();
-    double room = width() - frame;
-    if (m_grid.DisplayRowHeaders())
-        room -= std::lround(m_grid.ColWidth(0) * kPixelsPerChar);
+    const double room = width() - frame;
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
     if (policy == Qt::ScrollBarAlwaysOff)
         return room;
@@ -744,18 +791,28 @@ std::pair<int, int> GridView::cellAt(const QPoint &viewportPos) const
     return {GridItemModel::gridCol(index), GridItemModel::gridRow(index)};
 }
 
-bool GridView::headerShortened(int col) const
+bool GridView::headingShortened(int col, int row) const
 {
-    const QString text = m_grid.GetText(col, 0);
-    if (text.trimmed().isEmpty() || col < 1 || col > m_grid.MaxCols())
+    const bool ofColumn = row == 0;
+    if (ofColumn == (col == 0) || col < 0 || row < 0 || col > m_grid.MaxCols() || row > m_grid.MaxRows())
         return false;
-    const QVariant font = m_model->headerData(col - 1, Qt::Horizontal, Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : horizontalHeader()->font());
+    const QString text = m_grid.GetText(col, row);
+    if (text.trimmed().isEmpty())
+        return false;
+    QHeaderView *header = ofColumn ? horizontalHeader() : verticalHeader();
+    const QVariant font = ofColumn ? m_model->headerData(col - 1, Qt::Horizontal, Qt::FontRole)
+                                   : m_model->headerData(row - 1, Qt::Vertical, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
     int widest = 0;
     for (const QString &line : text.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
-    return widest + 2 * margin > columnWidth(col - 1);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return widest + 2 * margin > (ofColumn ? columnWidth(col - 1) : header->width());
+}
+
+bool GridView::headerShortened(int col) const
+{
+    return col > 0 && headingShortened(col, 0);
 }
 
 bool GridView::cellShortened(int col, int row) const
@@ -777,10 +834,11 @@ bool GridView::showTipAt(int col, int row, const QPoint &globalPos)
     bool show = true;
     if (m_tipHandler)
         m_tipHandler(col, row, text, show);
-    // A column header or a cell shortened to its column shows its whole text as its tip,
-    // whatever the handler says of the other tips.
-    if ((!show || text.isEmpty()) && (row == 0 ? headerShortened(col) : cellShortened(col, row))) {
-        text = row == 0 ? m_grid.GetText(col, 0) : m_grid.shownText(col, row);
+    // A heading or a cell shortened to its room shows its whole text as its tip, whatever the
+    // handler says of the other tips.
+    const bool heading = row == 0 || col == 0;
+    if ((!show || text.isEmpty()) && (heading ? headingShortened(col, row) : cellShortened(col, row))) {
+        text = heading ? m_grid.GetText(col, row) : m_grid.shownText(col, row);
         show = true;
     }
     if (!show || text.isEmpty()) {
@@ -828,12 +886,21 @@ bool GridView::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease)
             m_headerPressed = false;
     }
-    // Tips of the column headers: the same handler, with row 0.
+    // Tips of the column headers and the row headers: the same handler, with row 0 or column 0.
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const int section = horizontalHeader()->logicalIndexAt(help->pos());
         if (section >= 0)
             showTipAt(section + 1, 0, help->globalPos());
+        return true;
+    }
+    if (watched == verticalHeader()->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int section = verticalHeader()->logicalIndexAt(help->pos());
+        if (section >= 0)
+            showTipAt(0, section + 1, help->globalPos());
+        else
+            QToolTip::hideText();
         return true;
     }
     return QTableView::eventFilter(watched, event);

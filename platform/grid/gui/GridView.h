@@ -48,12 +48,18 @@ struct CellBlock
 // whose text may end in "…", with the whole text as its tip, where the room is short.
 struct NameCells
 {
-    // Columns of names (a team's, a club's): each takes the width the window gave it, or less
-    // where its names need less, and together they widen to their names as far as the view
-    // shows them on its first page: up to the frame, where a text could only be cut, short of it
-    // by the room of the columns `figuresInSight` keeps there. Where even the window's widths
-    // leave no room for those, the names give up room down to what their headings need.
+    // Columns of names (a team's, a club's; 0: the row headings): each takes the width the window
+    // gave it, or less where its names need less, and together they widen to their names as far
+    // as the view shows them on its first page: first as far as their names of ordinary length
+    // need (OrdinaryNames.h), then up to every name whole; up to the frame, where a text could
+    // only be cut, short of it by the room of the columns `figuresInSight` keeps there. Where the
+    // room is short, the names give up room down to what their headings need.
     QList<int> columns{};
+    // Columns of names that give up their room before the others do (the owners beside a list
+    // of players): they take room only once the other columns of names show their ordinary names
+    // whole, and one the first page then leaves no room for starts at the frame, read whole
+    // where the user scrolls to it.
+    QList<int> yielding{};
     // Rows of names beside figures (an opponent under a matchday's grades), and columns whose
     // heading is a name over figures (a team's statistics): such a name takes the width the
     // rest of its column needs, widened no further than a name of ordinary length needs (its
@@ -93,8 +99,8 @@ public:
     std::pair<int, int> cellAt(const QPoint &viewportPos) const;
 
     // Asked before a cell tip shows: the handler may set the text and decides whether the
-    // tip shows. Row 0 is a column header. A header or a cell shortened to its column shows
-    // its whole text when the handler gives no text, whatever it decides.
+    // tip shows. Row 0 is a column header, column 0 a row header. A header or a cell shortened
+    // to its room shows its whole text when the handler gives no text, whatever it decides.
     using TipHandler = std::function<void(int col, int row, QString &text, bool &show)>;
     void setTipHandler(TipHandler handler) { m_tipHandler = std::move(handler); }
     // Shows the tip of a cell as the mouse would; true when a tip showed. Tests use it.
@@ -102,6 +108,9 @@ public:
     // Whether the header of column `col` is wider than the column: the header draws it
     // shortened, with "…".
     bool headerShortened(int col) const;
+    // Whether the heading (col, 0) of a column, or (0, row) of a row, is wider than its room:
+    // the header draws it shortened, with "…".
+    bool headingShortened(int col, int row) const;
     // Whether the cell (col, row), row 1 or more, is narrower than its text: the view draws the
     // text ending in "…" and shows it whole as the cell's tip when the tip handler gives the
     // cell no tip of its own.
@@ -181,8 +190,10 @@ private:
         // and the texts that show whole need, and what its names need in a column of names.
         bool measured = false;
         bool ofNames = false;
+        bool yielding = false; // NameCells::yielding
         double whole = 0;
         double names = 0;
+        double ordinary = 0; // what its names of ordinary length need
     };
     // The width in pixels cell (col, row) needs for `text` in its font and type; a heading (row
     // or column 0) with the header's margins.
@@ -199,8 +210,8 @@ private:
     // Gives the measured columns the widths their texts need in the room the view has now.
     void applyFittedWidths();
     bool hasMeasuredNames() const;
-    // The width in pixels the viewport has for the columns at the view's present size, the
-    // vertical scroll bar left out when the rows come near to needing it.
+    // The width in pixels the view has for the row headings and the columns at its present size,
+    // the vertical scroll bar left out when the rows come near to needing it.
     double roomForColumns() const;
     void freeze(bool on);
     void placePicture();

@@ -2,11 +2,13 @@
 // on the screen, offscreen: a position, a column of names and one of figures, and a row of names
 // under the figures.
 #include "platform/grid/gui/GridView.h"
+#include "platform/grid/gui/CellPainter.h"
 #include "tests/support/BordoColonna.h"
 #include "tests/support/CelleLette.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTest>
 #include <QToolTip>
@@ -350,4 +352,156 @@ TEST_F(NomiEFigureTest, AHeadingThatIsANameWidensItsColumnAsFarAsAnOrdinaryName)
     view.grid().SetText(1, 0, ordinaria);
     adatta(nomi);
     EXPECT_EQ(qvr::test::LeggiPrimaPagina(&view).intestazioni.value(1), ordinaria);
+}
+
+namespace {
+
+// A team's line-up: the role, the player with his club, his grade and the team that holds him.
+const QList<QStringList> kFormazione = {
+    {QStringLiteral("P"), QStringLiteral("Graoni P. (Fiorentina)"), QStringLiteral("5"), QStringLiteral("Brontolo FC")},
+    {QStringLiteral("D"), QStringLiteral("Sanetti E. (Empoli)"), QStringLiteral("8,2"), QStringLiteral("Brontolo FC")},
+    {QStringLiteral("D"), QStringLiteral("Serucci F. (Milan)"), QStringLiteral("7"), QStringLiteral("Brontolo FC")},
+    {QStringLiteral("C"), QStringLiteral("Maroni G. (Cagliari)"), QStringLiteral("6,833"),
+     QStringLiteral("Brontolo FC")},
+    {QStringLiteral("A"), QStringLiteral("Serini M. (Fiorentina)"), QStringLiteral("7,25"),
+     QStringLiteral("Brontolo FC")},
+};
+
+} // namespace
+
+// The players of a line-up beside their grades and, last, the team that holds them, which
+// yields: in a view that holds the players and the grades but not the owners' few letters too,
+// every player reads whole on the first page, and the owners start at the frame, whole where the
+// user scrolls to them; in a wider view they read on the first page.
+TEST_F(NomiEFigureTest, TheNamesReadWholeBeforeAColumnThatYieldsTakesRoom)
+{
+    prepara({QStringLiteral("R"), QStringLiteral("Nome (Squadra)"), QStringLiteral("Media"), QStringLiteral("Tess")},
+            kFormazione, {2.5, 28, 6, 14});
+    const NameCells nomi{.columns = {2}, .yielding = {4}};
+    adatta(nomi);
+    int nome = 0;
+    for (const QStringList &riga : kFormazione)
+        nome = std::max(nome,
+                        int(std::ceil(QFontMetricsF(view.font()).horizontalAdvance(riga[1]) + 2 * kCellPadding)) + 1);
+    const int giocatori = view.columnWidth(0) + nome + view.columnWidth(2) + 2 * view.frameWidth();
+
+    view.resize(giocatori + 12, 200);
+    QApplication::processEvents();
+    QStringList difetti = nonLettiSullaPrimaPagina({1, 2, 3}, false);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    EXPECT_GE(view.columnViewportPosition(3), view.viewport()->width()) << "the owners start before the frame";
+    const qvr::test::CelleLette lette = qvr::test::LeggiCelle(&view);
+    for (int r = 1; r <= view.grid().MaxRows(); ++r)
+        EXPECT_EQ(lette.celle.value({4, r}), QStringLiteral("Brontolo FC")) << "scrolled to, row " << r;
+
+    view.resize(giocatori + 200, 200);
+    QApplication::processEvents();
+    difetti = nonLettiSullaPrimaPagina({1, 2, 3, 4}, false);
+    EXPECT_TRUE(difetti.isEmpty()) << "in a wider view:\n" << qPrintable(difetti.join(u'\n'));
+}
+
+// Two columns of names, each with one name far longer than the others, share a view that holds
+// their ordinary names and a little more: every ordinary name of both reads whole, the owners'
+// longer than the teams', and each long one ends in "…" with its tip, the points in sight.
+TEST_F(NomiEFigureTest, EachColumnOfNamesShowsItsOrdinaryNamesWholeBeforeTheLongOnesTakeMore)
+{
+    QList<QStringList> righe;
+    for (int i = 1; i <= 6; ++i)
+        righe << QStringList{QStringLiteral("Squadra %1").arg(i), QStringLiteral("Presidente Gualtieri %1").arg(i),
+                             QString::number(70 - i)};
+    righe << QStringList{kSquadraLunga, kPresidenteLungo, QStringLiteral("12")};
+    prepara({QStringLiteral("Squadra"), QStringLiteral("Presidente"), QStringLiteral("PT")}, righe, {5, 5, 3.6});
+    const NameCells nomi{.columns = {1, 2}, .figuresInSight = 1};
+    const auto serve = [&](const QString &testo) {
+        return int(std::ceil(QFontMetricsF(view.font()).horizontalAdvance(testo) + 2 * kCellPadding)) + 1;
+    };
+    view.resize(serve(QStringLiteral("Squadra 6")) + serve(QStringLiteral("Presidente Gualtieri 6"))
+                    + serve(QStringLiteral("PT")) + 30 + 2 * view.frameWidth(),
+                200);
+    adatta(nomi);
+    ASSERT_LT(fine(3), QFontMetrics(view.font()).horizontalAdvance(kSquadraLunga));
+    EXPECT_LE(fine(3), view.viewport()->width()) << "the points lie past the frame";
+    const QStringList difetti = nonLettiSullaPrimaPagina({1, 2, 3}, true);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    const qvr::test::CelleLette lette = qvr::test::LeggiPrimaPagina(&view);
+    for (int r = 1; r < view.grid().MaxRows(); ++r)
+        for (int c : {1, 2})
+            EXPECT_EQ(lette.celle.value({c, r}), view.grid().GetText(c, r));
+    for (int c : {1, 2})
+        EXPECT_TRUE(lette.celle.value({c, view.grid().MaxRows()}).endsWith(u'…'));
+}
+
+// Players' names as the row headings beside their grades, one far longer than the others: the
+// first two columns of grades stay in sight, every ordinary name reads whole, the long one ends
+// in "…" with the whole name as its tip; in a view wide enough it reads whole.
+TEST_F(NomiEFigureTest, RowHeadingsOfNamesLeaveTheFirstGradesInSight)
+{
+    const QString lungo = QStringLiteral("Baretti Alessandro Maria Giovanni Battista Pellegrino Da Ros");
+    prepara({QStringLiteral("1a (Campionato)"), QStringLiteral("2a (Campionato)"), QStringLiteral("3a (Campionato)")},
+            {{QStringLiteral("6,5"), QStringLiteral("7"), QStringLiteral("sv/ng")},
+             {QStringLiteral("5,5"), QStringLiteral("6"), QStringLiteral("6")},
+             {QStringLiteral("7,5"), QStringLiteral("sv/ng"), QStringLiteral("6,5")}},
+            {9, 9, 9});
+    Grid &g = view.grid();
+    const QStringList giocatori{lungo, QStringLiteral("Graoni P."), QStringLiteral("Sanetti E.")};
+    g.setColWidth(0, 10);
+    for (int r = 1; r <= 3; ++r)
+        g.SetText(0, r, giocatori[r - 1]);
+    view.resize(330, 200);
+    view.fitColumnsToTexts(0, g.MaxCols(), {.columns = {0}, .figuresInSight = 2});
+    view.refresh();
+    QApplication::processEvents();
+    ASSERT_GT(QFontMetrics(view.verticalHeader()->font()).horizontalAdvance(lungo) + fine(2), view.width());
+    EXPECT_LE(fine(2), view.viewport()->width()) << "the second grades lie past the frame";
+    qvr::test::CelleLette lette = qvr::test::LeggiPrimaPagina(&view);
+    EXPECT_EQ(lette.righe.value(2), giocatori[1]);
+    EXPECT_EQ(lette.righe.value(3), giocatori[2]);
+    const QString letto = lette.righe.value(1);
+    EXPECT_TRUE(letto.size() > 1 && qvr::test::InteroOInizio(letto, lungo) && letto != lungo) << qPrintable(letto);
+    EXPECT_EQ(suggerimento(0, 1), lungo);
+    EXPECT_EQ(suggerimento(0, 2), QString()) << "a whole name has no tip";
+
+    view.resize(1200, 200);
+    QApplication::processEvents();
+    lette = qvr::test::LeggiPrimaPagina(&view);
+    EXPECT_EQ(lette.righe.value(1), lungo) << "in a wider view";
+}
+
+// A match, its two teams joined by " - ", in a column narrower than the match: each team ends in
+// "…" on its own, a short one whole beside a long one, and the whole match shows as the tip;
+// written again as one text, it is shortened at its end.
+TEST_F(NomiEFigureTest, AMatchTooWideForItsColumnShortensEachTeamOnItsOwn)
+{
+    prepara({QStringLiteral("Partita")}, {{QString()}, {QString()}, {QString()}}, {30});
+    Grid &g = view.grid();
+    const QString corta = QStringLiteral("Cavolfiore SC");
+    const QString media = QStringLiteral("Polisportiva Inter Nos Calcio Fratellanza 1923 ASD");
+    const struct
+    {
+        QString casa, fuori;
+    } partite[] = {{kSquadraLunga, corta}, {corta, media}, {kSquadraLunga, media}};
+    for (int r = 1; r <= 3; ++r)
+        g.SetJoinedText(1, r, partite[r - 1].casa, QStringLiteral(" - "), partite[r - 1].fuori);
+    view.refresh();
+    QApplication::processEvents();
+    const qvr::test::CelleLette lette = qvr::test::LeggiPrimaPagina(&view);
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        const QString letto = lette.celle.value({1, r});
+        const qsizetype giunto = letto.indexOf(QStringLiteral(" - "));
+        ASSERT_GT(giunto, 0) << qPrintable(letto);
+        const QString casa = letto.left(giunto), fuori = letto.mid(giunto + 3);
+        EXPECT_TRUE(qvr::test::InteroOInizio(casa, partite[r - 1].casa) && casa.size() > 4) << qPrintable(letto);
+        EXPECT_TRUE(qvr::test::InteroOInizio(fuori, partite[r - 1].fuori) && fuori.size() > 4) << qPrintable(letto);
+        EXPECT_TRUE(qvr::test::LettoAccorciato(g, 1, r, letto)) << qPrintable(letto);
+        EXPECT_EQ(suggerimento(1, r), partite[r - 1].casa + QStringLiteral(" - ") + partite[r - 1].fuori);
+    }
+    EXPECT_EQ(lette.celle.value({1, 1}).mid(lette.celle.value({1, 1}).indexOf(QStringLiteral(" - ")) + 3), corta);
+    EXPECT_TRUE(lette.celle.value({1, 2}).startsWith(corta + QStringLiteral(" - ")));
+
+    g.SetText(1, 1, kSquadraLunga + QStringLiteral(" - ") + corta);
+    view.refresh();
+    QApplication::processEvents();
+    const QString unaSola = qvr::test::LeggiPrimaPagina(&view).celle.value({1, 1});
+    EXPECT_TRUE(qvr::test::InteroOInizio(unaSola, kSquadraLunga)) << qPrintable(unaSola);
 }
