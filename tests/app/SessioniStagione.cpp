@@ -16,8 +16,13 @@
 namespace qvr::test {
 
 SessioniStagione::SessioniStagione()
+    : SessioniStagione(ContestoStagione)
 {
-    contesto = ContestoStagione(dir, ui);
+}
+
+SessioniStagione::SessioniStagione(const Contesto &crea)
+{
+    contesto = crea(dir, ui);
     contesto->opzioni.RecuperaStatoFinestre = true;
 }
 

@@ -24,7 +24,12 @@ namespace test {
 class SessioniStagione
 {
 public:
+    // The context of the league to drive, ContestoStagione's or ContestoDimostrativa's
+    // (tests/app/ContestoStagione.h).
+    using Contesto = std::function<std::unique_ptr<ContestoApplicazione>(TempDir &, ui::Ui &)>;
+
     SessioniStagione();
+    explicit SessioniStagione(const Contesto &contesto);
     ~SessioniStagione();
 
     // The main window started on the season league (the first of the list), its saved views

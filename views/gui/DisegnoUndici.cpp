@@ -62,7 +62,9 @@ void ScriviRigheUndici(grid::GridView *griglia, const QList<RigaUndici> &righe, 
         g.SetText(6, r, QString::number(riga.id));
     }
     g.setReDraw(true);
-    griglia->fitColumnsToTexts(1, 4, {.columns = {2, 4}});
+    // The players' names first, whole as far as an ordinary name needs; their owners, in a
+    // team's own window its name on every row, take what the names and the figures leave.
+    griglia->fitColumnsToTexts(1, 4, {.columns = {2}, .yielding = {4}});
 }
 
 QPixmap MagliaVuota(const QList<QPair<qint32, QString>> &forme, const QString &cartellaProgramma)

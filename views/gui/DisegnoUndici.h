@@ -21,8 +21,9 @@ class GridView;
 // player's ID, both hidden; no rows yet, read-only.
 void PreparaGrigliaUndici(grid::GridView *griglia);
 // One row per entry, each cell static text in the role's colour: the letter and the value
-// centred, the owners in italics, the name in bold where `nomeGrassetto`. The names and the
-// owners share the grid's width, a longer one ending in "…" with its tip.
+// centred, the owners in italics, the name in bold where `nomeGrassetto`. The names of ordinary
+// length show whole, the owners take what the names and the figures leave, a longer name ending
+// in "…" with its tip.
 void ScriviRigheUndici(grid::GridView *griglia, const QList<RigaUndici> &righe, bool nomeGrassetto);
 
 // The shirt of a place without a player: the plain shape (the catalogue's second) in light
