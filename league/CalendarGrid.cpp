@@ -22,6 +22,8 @@ constexpr grid::Colour kGrigio = grid::rgb(192, 192, 192);
 constexpr grid::Colour kBluCalendario = grid::rgb(0, 0, 128);
 constexpr grid::Colour kRossoScuro = grid::rgb(128, 0, 0);
 constexpr grid::Colour kVerdeCalendario = grid::rgb(0, 128, 0);
+// What joins the two teams of a match.
+const QString kTraLeSquadre = QStringLiteral(" - ");
 
 // Keys of the entries: (group, position), (group, position, league), (team, group, league).
 using ChiavePosizione = QPair<qint32, qint32>;
@@ -276,10 +278,14 @@ private:
             if (tipo != tipoIncontro::Riposo && tipo != tipoIncontro::GranPremio)
                 fuori = m_risolutore.lato(girone, qint16(v[col::IDFuori].toInt()), v[col::IDLegaFuori].toInt());
         }
-        const QString squadre = tipo == tipoIncontro::Riposo ? casa + QStringLiteral(" Riposa")
-            : tipo == tipoIncontro::GranPremio               ? casa
-                                                             : casa + QStringLiteral(" - ") + fuori;
-        m_g.SetText(m_colonna, m_riga, squadre);
+        const QString squadre = tipo == tipoIncontro::Riposo       ? casa + QStringLiteral(" Riposa")
+                                : tipo == tipoIncontro::GranPremio ? casa
+                                                                   : casa + kTraLeSquadre + fuori;
+        // Shortened, a match keeps a part of each team in sight.
+        if (tipo == tipoIncontro::Riposo || tipo == tipoIncontro::GranPremio)
+            m_g.SetText(m_colonna, m_riga, squadre);
+        else
+            m_g.SetJoinedText(m_colonna, m_riga, casa, kTraLeSquadre, fuori);
         misura(m_colonna, squadre);
         if (!giocato)
             return;

@@ -7,11 +7,13 @@
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/CelleLette.h"
+#include "tests/support/FotoSchermo.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -171,4 +173,51 @@ TEST_F(CalendarioTest, BothBlocksAndTheirScoresStayInSightBesideTwoLongNamesAlso
         const QStringList difetti = test::TestiNonLeggibili(calendario);
         EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
     }
+}
+
+// The team of 63 characters at home and away, against the season's teams and against one of 50:
+// at the calendar's first size every match reads both its teams, each whole or as its beginning
+// ending in "…", a team of ordinary length whole beside a long one, and the whole match shows as
+// its tip.
+TEST_F(CalendarioTest, EveryMatchReadsBothItsTeamsBesideALongOne)
+{
+    const QString lunga = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    const QString media = QStringLiteral("Polisportiva Inter Nos Calcio Fratellanza 1923 ASD");
+    stagione.rinominaSquadra(0, lunga);
+    stagione.rinominaSquadra(1, media);
+    frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
+    ASSERT_TRUE(calendario);
+    test::TieniFoto(calendario->parentWidget(), QStringLiteral("calendario-squadra-lunga"));
+    grid::GridView *vista = calendario->grdCal;
+    const grid::Grid &g = vista->grid();
+    const test::CelleLette lette = test::LeggiCelle(vista);
+    const QString giunto = QStringLiteral(" - ");
+    int inCasa = 0, fuoriCasa = 0;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+        for (int c : {1, 4}) {
+            const QString partita = g.GetText(c, r);
+            const qsizetype k = partita.indexOf(giunto);
+            if (k < 0 || !(partita.contains(lunga) || partita.contains(media)))
+                continue;
+            SCOPED_TRACE(partita.toStdString());
+            const QStringList squadre{partita.left(k), partita.mid(k + giunto.size())};
+            inCasa += squadre[0] == lunga;
+            fuoriCasa += squadre[1] == lunga;
+            const QString letto = lette.celle.value({c, r});
+            const qsizetype l = letto.indexOf(giunto);
+            ASSERT_GT(l, 0) << qPrintable(letto);
+            const QStringList lette{letto.left(l), letto.mid(l + giunto.size())};
+            for (int lato : {0, 1}) {
+                const bool ordinaria = squadre[lato] != lunga && squadre[lato] != media;
+                EXPECT_TRUE(ordinaria ? lette[lato] == squadre[lato]
+                                      : lette[lato].size() > 4 && test::InteroOInizio(lette[lato], squadre[lato]))
+                    << qPrintable(letto);
+            }
+            if (letto != partita) {
+                EXPECT_TRUE(vista->showTipAt(c, r, vista->viewport()->mapToGlobal(QPoint(1, 1))));
+                EXPECT_EQ(QToolTip::text(), partita);
+            }
+        }
+    EXPECT_GT(inCasa, 0);
+    EXPECT_GT(fuoriCasa, 0);
 }
