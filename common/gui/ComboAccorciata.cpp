@@ -1,11 +1,15 @@
 #include "common/gui/ComboAccorciata.h"
 
+#include "platform/grid/OrdinaryNames.h"
+
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace qvr {
 
@@ -17,6 +21,22 @@ int ComboAccorciata::spazioTesto() const
     // The style draws the text a pixel in from each side of the field, after the icon.
     const int icona = opzioni.currentIcon.isNull() ? 0 : opzioni.iconSize.width() + 4;
     return std::max(0, campo.width() - 2 - icona);
+}
+
+int ComboAccorciata::larghezzaVociOrdinarie() const
+{
+    std::vector<double> larghezze;
+    bool immagini = false;
+    for (int i = 0; i < count(); ++i) {
+        larghezze.push_back(fontMetrics().horizontalAdvance(itemText(i)));
+        immagini = immagini || !itemIcon(i).isNull();
+    }
+    // As spazioTesto gives the text its room: a pixel in from each side of the field, after the
+    // picture.
+    const int testo = int(std::ceil(grid::widestOrdinaryName(larghezze))) + 2 + (immagini ? iconSize().width() + 4 : 0);
+    QStyleOptionComboBox opzioni;
+    initStyleOption(&opzioni);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opzioni, QSize(testo, fontMetrics().height()), this).width();
 }
 
 QString ComboAccorciata::testoMostrato() const

@@ -13,6 +13,9 @@ public:
 
     // What the box shows of its current entry at its present width.
     QString testoMostrato() const;
+    // The width at which the box shows whole each of its entries of ordinary length
+    // (platform/grid/OrdinaryNames.h), its frame, arrow and picture included.
+    int larghezzaVociOrdinarie() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

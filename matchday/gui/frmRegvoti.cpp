@@ -2,8 +2,9 @@
 
 #include "common/MouseInAttesa.h"
 #include "common/WindowPlacement.h"
-#include "common/gui/ImageCombo.h"
+#include "common/gui/CoppiaDiCombo.h"
 #include "common/gui/CorniceVista.h"
+#include "common/gui/ImageCombo.h"
 #include "common/gui/MuoviBarra.h"
 #include "common/gui/RinominaVoci.h"
 #include "common/gui/frmTemp.h"
@@ -55,6 +56,8 @@ constexpr qint32 kMagenta = 0xFF00FF;
 // whole heading ("10a di Serie A"), beside the players' names.
 constexpr QSize kDimensioneIniziale(960, 540);
 constexpr QSize kDimensioneMinima(6280 / 15, 5540 / 15);
+// The columns kept in sight beside the players' names: the card's buttons and three matchdays.
+constexpr int kColonneInVista = 4;
 
 } // namespace THIS_FILE
 } // namespace
@@ -78,7 +81,7 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
     optL->setObjectName(QStringLiteral("optL"));
     cmbI = new ImageCombo(this);
     cmbI->setObjectName(QStringLiteral("cmbI"));
-    cmbQuot = new QComboBox(this);
+    cmbQuot = new ComboAccorciata(this);
     cmbQuot->setObjectName(QStringLiteral("cmbQuot"));
     btnPassa = new QPushButton(QStringLiteral("&Carica"), this);
     btnPassa->setObjectName(QStringLiteral("btnPassa"));
@@ -109,13 +112,14 @@ frmRegvoti::frmRegvoti(ServiziViste &servizi, AmbienteRegistro ambiente, QWidget
     txtLoadMaglietteL->setObjectName(QStringLiteral("txtLoadMaglietteL"));
     txtLoadMaglietteL->hide();
 
-    // The team combo takes three quarters of any extra width, the source combo the rest;
-    // the button and the check box keep to the right edge.
+    // The team combo shows an ordinary name whole before the source combo does, and takes three
+    // quarters of any extra width, the source combo the rest; the button and the check box keep
+    // to the right edge.
     auto *alto = new QHBoxLayout;
     alto->addWidget(optA);
     alto->addWidget(optL);
-    alto->addWidget(cmbI, 3);
-    alto->addWidget(cmbQuot, 1);
+    m_combo = new CoppiaDiCombo(cmbI, cmbQuot);
+    alto->addLayout(m_combo, 1);
     alto->addWidget(btnPassa);
     alto->addWidget(chkAutoPassa);
     auto *destra = new QVBoxLayout;
@@ -222,10 +226,13 @@ void frmRegvoti::costruisci(bool tabella)
         } else {
             DestinazioneGriglia d(grdDati->grid());
             riuscito = m_registro.Costruisci(d, scelta(), contesto(), passo, &errore);
-            // Headings, players and figures show whole in the columns the user left as they were;
-            // an opponent's name takes the width of its match's grades and heading.
+            // Headings and figures show whole in the columns the user left as they were, and so
+            // do the players of ordinary length beside three matchdays; a longer one ends in "…".
+            // An opponent's name takes the width of its match's grades and heading.
             const QList<int> avversari = righeAvversari();
-            grdDati->fitColumnsToTexts(0, grdDati->grid().MaxCols(), {.rows = avversari});
+            grdDati->fitColumnsToTexts(
+                0, grdDati->grid().MaxCols(),
+                {.columns = {0}, .rows = avversari, .figuresInSight = THIS_FILE::kColonneInVista});
             // On paper a long name wraps in its cell, the players' and the opponents' alike.
             grdDati->grid().setPrintNameCols({0});
             grdDati->grid().setPrintNameRows({avversari.begin(), avversari.end()});
@@ -291,7 +298,7 @@ void frmRegvoti::primoCaricamento()
             cmbQuot->addItem(testo, codice);
         cmbQuot->setCurrentIndex(-1);
     }
-    larghezzaFonti();
+    larghezzaCombo();
 
     // Provisional headers, the matchday numbers, until a build writes the titles.
     const int n = UltimaGiornataDiA(lega);
@@ -351,16 +358,12 @@ void frmRegvoti::nomiFontiAttuali()
     for (const auto &[testo, codice] : vociFonti())
         nomi.insert(codice, testo);
     RinominaVociPerDato(*cmbQuot, nomi);
-    larghezzaFonti();
+    larghezzaCombo();
 }
 
-void frmRegvoti::larghezzaFonti()
+void frmRegvoti::larghezzaCombo()
 {
-    // Each source's whole name beside the combo's frame and arrow (about 40 pixels).
-    int nome = 0;
-    for (int i = 0; i < cmbQuot->count(); ++i)
-        nome = std::max(nome, cmbQuot->fontMetrics().horizontalAdvance(cmbQuot->itemText(i)));
-    cmbQuot->setMinimumWidth(nome + 40);
+    m_combo->invalidate();
 }
 
 void frmRegvoti::aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA)
@@ -387,6 +390,7 @@ void frmRegvoti::sceltaModo(bool serieA)
         if (cmbI->count() > 0)
             cmbI->setCurrentIndex(0);
     }
+    larghezzaCombo();
     if (cmbI->count() == 0)
         return;
     if (chkAutoPassa->isChecked() && txtStart()->text() == THIS_FILE::kMarcatore && !UsaTabella())
@@ -451,6 +455,7 @@ void frmRegvoti::nomiSquadreAttuali()
     for (qsizetype i = 1; i < lega.size(); ++i)
         nomi.insert(u'L' + QString::number(lega[i].ID), lega[i].Nome.trimmed());
     cmbI->rinominaVoci(nomi);
+    larghezzaCombo();
 }
 
 std::optional<StatoBarraLaterale> frmRegvoti::statoBarra() const
@@ -480,7 +485,7 @@ void frmRegvoti::bloccoEventi(bool bloccati)
     if (m_costruito || grdDati->grid().MaxRows() > 0)
         rinominaVoce();
     // A restored register got its sources from the saved list, without its first load.
-    larghezzaFonti();
+    larghezzaCombo();
 }
 
 // ---------------------------------------------------------------- grid events

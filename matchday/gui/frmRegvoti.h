@@ -18,7 +18,9 @@
 
 namespace qvr {
 
+class ComboAccorciata;
 class CompetizionePredefinita;
+class CoppiaDiCombo;
 class ImageCombo;
 class SmartDialogs;
 
@@ -83,7 +85,8 @@ private:
     // The entries of cmbQuot under the names the archive gives the newspapers now; the
     // entries and the selection stay.
     void nomiFontiAttuali();
-    void larghezzaFonti();
+    // The team and source lists share their row anew, after their entries changed.
+    void larghezzaCombo();
     void aggiungiSquadra(const QString &chiave, const QString &nome, qint32 id, bool serieA);
     void apriScheda(int riga);
     void doppioClic(int colonna, int riga);
@@ -115,7 +118,8 @@ private:
     QRadioButton *optA;
     QRadioButton *optL;
     ImageCombo *cmbI;
-    QComboBox *cmbQuot;
+    ComboAccorciata *cmbQuot;
+    CoppiaDiCombo *m_combo;
     QPushButton *btnPassa;
     QCheckBox *chkAutoPassa;
     grid::GridView *grdDati;

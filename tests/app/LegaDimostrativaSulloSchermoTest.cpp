@@ -1,10 +1,15 @@
 // The demonstration league in the main window at 1280x800 and 1024x768, as a new user reads it
-// on the screen: the team window's line-up with the season's own names. What is read is what the
-// views draw inside their viewports.
+// on the screen: the team window's line-up with the season's own names, and the register tiled
+// beside the standings with one of its players renamed to 60 characters. What is read is what
+// the views draw inside their viewports.
 #include "app/gui/WindowManager.h"
 #include "app/gui/frmQVR2000.h"
 #include "common/gui/ImageCombo.h"
 #include "common/gui/VistaFinestra.h"
+#include "db/core/LeagueDb.h"
+#include "matchday/gui/frmRegvoti.h"
+#include "matchday/register/TestiRegistro.h"
+#include "platform/dao/Recordset.h"
 #include "platform/grid/gui/GridView.h"
 #include "tests/app/ContestoStagione.h"
 #include "tests/app/ControlliLeggibili.h"
@@ -14,15 +19,23 @@
 #include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 using namespace qvr;
 
 namespace {
+
+const QString kGiocatore = QStringLiteral("Baretti Alessandro Maria Giovanni Battista Pellegrino Da Ros");
+const QString kSquadra = QStringLiteral("Sporting Piazza");
 
 class LegaDimostrativa
     : public ::testing::TestWithParam<QSize>
@@ -40,6 +53,28 @@ protected:
         apri();
         finestra->resize(GetParam());
         QApplication::processEvents();
+    }
+    // The first team's first player, of 60 characters; the fifth team "Sporting Piazza".
+    void rinomina()
+    {
+        LeagueDb &db = contesto->lega;
+        QList<qint32> squadre;
+        dao::Recordset rs = db.leagueHandle().OpenRecordset(QStringLiteral("SELECT ID FROM Fantasquadra ORDER BY ID;"),
+                                                            dao::dbOpenForwardOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            squadre << rs[0].Value().toInt();
+        rs.Close();
+        ASSERT_GE(squadre.size(), 5);
+        db.leagueHandle().Execute(
+            QStringLiteral("UPDATE Fantasquadra SET Nome = '%1' WHERE ID = %2;").arg(kSquadra).arg(squadre[4]));
+        dao::Recordset rosa = db.leagueHandle().OpenRecordset(
+            QStringLiteral("SELECT IDGiocatore FROM Tesserato WHERE IDSquadra = %1 ORDER BY ID;").arg(squadre[0]),
+            dao::dbOpenForwardOnly);
+        ASSERT_FALSE(rosa.Eof());
+        const qint32 giocatore = rosa[0].Value().toInt();
+        rosa.Close();
+        db.archiveHandle().Execute(
+            QStringLiteral("UPDATE GiocatoreA SET Nome = '%1' WHERE ID = %2;").arg(kGiocatore).arg(giocatore));
     }
     // Keeps a picture of `w` for a person to look at, named after the screen too.
     void fotografa(QWidget *w, const QString &nome) const
@@ -111,6 +146,63 @@ TEST_P(LegaDimostrativa, TheTeamWindowsLineUpReadsEveryPlayerWhole)
             if (i == 0 && std::string(scelta) == "optFrmBest")
                 fotografa(squadra->parentWidget(), QStringLiteral("squadra-formazione"));
         }
+}
+
+// The register on the league's teams tiled beside the standings, one above the other and side
+// by side, its first team's first player renamed to 60 characters: beside him the grades of
+// three matchdays at least stand whole in sight, his name reads whole or as its beginning ending
+// in "…" with his whole name as tip, and the other players read whole; the team list shows
+// "Sporting Piazza" whole, and the source list its newspaper whole or as its beginning ending in
+// "…" with its tip.
+TEST_P(LegaDimostrativa, TheRegisterTiledKeepsThreeMatchdaysInSightBesideALongPlayer)
+{
+    apriSulloSchermo();
+    rinomina();
+    contesto->opzioni.AutoSempreAttivo = true;
+    contesto->opzioni.RegistroVotiInziaCon = 1;
+    for (const char *comando : {"id_ClassificaTestuale", "id_StatisticheRegistrovoti"})
+        ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando)));
+    QApplication::processEvents();
+    auto *registro = dynamic_cast<frmRegvoti *>(vista(tipo_vista::RegVoti));
+    ASSERT_TRUE(registro);
+    grid::GridView *griglia = registro->griglia();
+    const grid::Grid &g = griglia->grid();
+    auto *squadre = registro->findChild<ImageCombo *>(QStringLiteral("cmbI"));
+    auto *fonti = registro->findChild<QComboBox *>(QStringLiteral("cmbQuot"));
+    ASSERT_TRUE(squadre && fonti);
+    for (const char *comando : {"id_Affiancainorizzontale", "id_Affiancainverticale"}) {
+        SCOPED_TRACE(comando);
+        ASSERT_TRUE(finestra->EseguiComando(QString::fromLatin1(comando)));
+        squadre->setCurrentIndex(0);
+        emit squadre->activated(0);
+        QApplication::processEvents();
+        ASSERT_EQ(g.GetText(0, 1), kGiocatore);
+        int giornate = 0;
+        for (int c = 2; c <= g.MaxCols() - registro::kColonneStatisticheTotali; ++c)
+            if (griglia->columnViewportPosition(c - 1) >= 0
+                && griglia->columnViewportPosition(c - 1) + griglia->columnWidth(c - 1) <= griglia->viewport()->width())
+                ++giornate;
+        EXPECT_GE(giornate, 3) << "frame " << registro->parentWidget()->width() << " px";
+        const test::CelleLette lette = test::LeggiCelle(griglia, false);
+        const QString lungo = lette.righe.value(1);
+        if (lungo != kGiocatore) {
+            EXPECT_TRUE(lungo.size() > 1 && test::InteroOInizio(lungo, kGiocatore)) << qPrintable(lungo);
+            EXPECT_TRUE(griglia->showTipAt(0, 1, griglia->mapToGlobal(QPoint(1, 1))));
+            EXPECT_EQ(QToolTip::text(), kGiocatore);
+        }
+        for (int r = 2; r <= registro->lstIDWidget()->count(); ++r)
+            EXPECT_EQ(lette.righe.value(r), g.GetText(0, r)) << "row " << r;
+        fotografa(registro->parentWidget(), QStringLiteral("registro-") + QString::fromLatin1(comando).mid(3));
+
+        squadre->setCurrentIndex(squadre->findText(kSquadra, Qt::MatchEndsWith));
+        QApplication::processEvents();
+        ASSERT_EQ(squadre->currentText().trimmed(), kSquadra);
+        for (QComboBox *lista : {static_cast<QComboBox *>(squadre), fonti}) {
+            const QString letto = test::NonLettoIntero(lista, lista->currentText().trimmed());
+            EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+        }
+        EXPECT_EQ(squadre->testoMostrato().trimmed(), kSquadra);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, LegaDimostrativa, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
