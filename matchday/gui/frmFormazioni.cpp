@@ -1,6 +1,7 @@
 #include "matchday/gui/frmFormazioni.h"
 
 #include "common/MouseInAttesa.h"
+#include "common/gui/ComboAccorciata.h"
 #include "common/gui/frmTemp.h"
 #include "db/archive/SerieATeams.h"
 #include "db/core/LeagueDb.h"
@@ -141,7 +142,8 @@ frmFormazioni::frmFormazioni(LeagueDb &db, CompetizionePredefinita &competizioni
     txtRetval->hide();
 
     auto *lblSq = new QLabel(QStringLiteral("S&quadra:"), this);
-    cmbSq = new QComboBox(this);
+    // A long team ends in "…" with its whole name as tip.
+    cmbSq = new ComboAccorciata(this);
     cmbSq->setObjectName(QStringLiteral("cmbSq"));
     cmbSq->setMinimumWidth(260);
     lblSq->setBuddy(cmbSq);

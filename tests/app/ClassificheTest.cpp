@@ -9,12 +9,14 @@
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/BordoColonna.h"
 #include "tests/support/CelleLette.h"
+#include "tests/support/FotoSchermo.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -333,6 +335,43 @@ TEST_F(ClassificheTest, ThePointsStayInSightBesideLongNamesAlsoAtTheSmallestSize
             trovato = trovato || g.GetText(1, r) == caso.lungo;
         EXPECT_TRUE(trovato) << qPrintable(caso.lungo);
     }
+}
+
+// A team of 63 characters in the chart of the standings: the legend, too narrow for it, shows
+// its beginning ending in "…" with the whole name as the tip of the entry; the other teams read
+// whole; so does every other text of the window.
+TEST_F(ClassificheTest, TheChartsLegendEndsALongTeamInAnEllipsisWithItsWholeNameAsTip)
+{
+    const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    stagione.rinominaSquadra(0, squadra);
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    ASSERT_TRUE(classifica);
+    classifica->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(classifica->window()));
+    classifica->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto *grafico = classifica->findChild<QChartView *>(QStringLiteral("graph"));
+    ASSERT_TRUE(grafico);
+    QStringList squadre = test::Season::lega().squadre;
+    squadre[0] = squadra;
+    QLegend *legenda = grafico->chart()->legend();
+    QStringList lette, difetti;
+    for (QGraphicsItem *voce : grafico->scene()->items()) {
+        auto *t = dynamic_cast<QGraphicsTextItem *>(voce);
+        if (!t || !t->isVisible() || !legenda->isAncestorOf(t))
+            continue;
+        const QString letta = t->toPlainText();
+        lette << letta;
+        if (!squadre.contains(letta) && !(test::InteroOInizio(letta, squadra) && t->toolTip() == squadra))
+            difetti << QStringLiteral("«%1» with the tip «%2»").arg(letta, t->toolTip());
+    }
+    EXPECT_EQ(lette.size(), test::Season::kSquadre);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    EXPECT_TRUE(std::any_of(lette.cbegin(), lette.cend(), [](const QString &l) { return l.endsWith(u'…'); }))
+        << qPrintable(lette.join(u'|'));
+    difetti = test::TestiNonLeggibili(classifica);
+    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+    test::TieniFoto(classifica->parentWidget(), QStringLiteral("classifica-grafici-squadra-lunga"));
 }
 
 TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)

@@ -670,25 +670,33 @@ QSet<QString> testiDellaFinestra(QWidget *finestra)
     return testi;
 }
 
-// Each entry of a chart's legend shows its series' whole name as it stands: not shortened by
-// the legend ("Brontolo..."), nor read as markup ("<i>"), nor the first letters of a name the
-// window shows elsewhere ("Brontolo F" beside "Brontolo FC" in the standings).
+// Each entry of a chart's legend shows its series' whole name as it stands, or its beginning
+// ending in "…" with the whole name as its tip: not shortened with three dots ("Brontolo..."),
+// nor read as markup ("<i>"), nor the first letters of a name the window shows elsewhere
+// ("Brontolo F" beside "Brontolo FC" in the standings).
 void controllaLegenda(QChartView *vista, QWidget *finestra, QStringList &difetti)
 {
     QLegend *legenda = vista->chart()->legend();
     if (!legenda || !legenda->isVisible())
         return;
-    QStringList disegnati;
+    QList<QGraphicsTextItem *> disegnati;
     for (QGraphicsItem *voce : vista->scene()->items())
         if (auto *t = dynamic_cast<QGraphicsTextItem *>(voce); t && t->isVisible() && legenda->isAncestorOf(t))
-            disegnati << t->toPlainText();
+            disegnati << t;
+    const auto mostrata = [&](const QString &nome) {
+        for (const QGraphicsTextItem *t : disegnati)
+            if (const QString testo = t->toPlainText();
+                testo == nome || (InteroOInizio(testo, nome) && t->toolTip() == nome))
+                return true;
+        return false;
+    };
     const QSet<QString> testi = testiDellaFinestra(finestra);
     for (QLegendMarker *marca : legenda->markers()) {
         const QString nome = marca->series() ? marca->series()->name() : marca->label();
         const QString etichetta = nome.trimmed();
         if (!marca->isVisible() || etichetta.isEmpty())
             continue;
-        if (!disegnati.isEmpty() && !disegnati.contains(nome))
+        if (!disegnati.isEmpty() && !mostrata(nome))
             difetti << QStringLiteral("%1: voce di legenda \"%2\" non mostrata intera").arg(nomeControllo(vista), etichetta);
         if (testi.contains(etichetta))
             continue;

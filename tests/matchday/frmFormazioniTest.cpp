@@ -15,7 +15,9 @@
 #include "platform/dao/Recordset.h"
 #include "tests/matchday/FormazioniStagione.h"
 #include "tests/matchday/SupportoArchivio.h"
+#include "tests/support/FotoSchermo.h"
 #include "tests/support/Season.h"
+#include "tests/support/TestiDisegnati.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -293,6 +295,28 @@ TEST_F(frmFormazioniTest, PageKeysWalkTheEntriesAndStopAtTheEnds)
     f->cmbSq->setCurrentIndex(f->cmbSq->count() - 1);
     QTest::keyClick(f->grdForm, Qt::Key_PageDown);
     EXPECT_EQ(f->cmbSq->currentIndex(), f->cmbSq->count() - 1);
+    QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
+}
+
+// A team of 63 characters chosen in the team list, at the window's first size: the list shows
+// the beginning of its entry ending in "…" with the whole entry as tip, as every list of names
+// does, not the entry cut at the arrow.
+TEST_F(frmFormazioniTest, TheTeamListEndsALongTeamInAnEllipsisWithItsTip)
+{
+    const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+    stagione.rinominaSquadra(5, squadra);
+    auto f = apri();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const int k = f->cmbSq->findText(squadra, Qt::MatchStartsWith);
+    ASSERT_GE(k, 0);
+    f->cmbSq->setCurrentIndex(k);
+    QApplication::processEvents();
+    const QString voce = f->cmbSq->currentText();
+    ASSERT_GT(f->cmbSq->fontMetrics().horizontalAdvance(voce), f->cmbSq->width());
+    const QString letto = NonLettoIntero(f->cmbSq, voce);
+    EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
+    TieniFoto(f.get(), QStringLiteral("formazioni-squadra-lunga"));
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 

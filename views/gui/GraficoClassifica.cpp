@@ -14,7 +14,11 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QPolygonF>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -66,6 +70,15 @@ GraficoClassifica::GraficoClassifica(QWidget *parent)
     QFont carattere = chart()->legend()->font();
     carattere.setPointSizeF(7);
     chart()->legend()->setFont(carattere);
+    // The legend lays its entries out when it is drawn, shortening a name its width cannot hold
+    // with three dots and a tip of the name as markup: once it is done, each such entry is set
+    // to end in "…" and to show the name as it was typed.
+    chart()->legend()->setShowToolTips(true);
+    m_legenda = new QTimer(this);
+    m_legenda->setSingleShot(true);
+    m_legenda->setInterval(0);
+    connect(m_legenda, &QTimer::timeout, this, &GraficoClassifica::accorciaLegenda);
+    connect(chart()->legend(), &QGraphicsWidget::geometryChanged, m_legenda, qOverload<>(&QTimer::start));
     chart()->setMargins(QMargins(4, 4, 4, 4));
     // The view paints the white ground and the bands; the chart lies over them.
     chart()->setBackgroundVisible(false);
@@ -169,6 +182,7 @@ void GraficoClassifica::ridisegna()
         if (!THIS_FILE::stessiPunti(linea->points(), punti))
             linea->replace(punti);
     }
+    m_legenda->start();
     // The bands lie under the chart: painted again with the lines' new points.
     resetCachedContent();
     viewport()->update();
@@ -284,6 +298,39 @@ void GraficoClassifica::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     etichetteRighe();
+    m_legenda->start();
+}
+
+void GraficoClassifica::accorciaLegenda()
+{
+    QLegend *legenda = chart()->legend();
+    for (QGraphicsItem *voce : scene()->items()) {
+        auto *testo = dynamic_cast<QGraphicsTextItem *>(voce);
+        if (!testo || !legenda->isAncestorOf(testo))
+            continue;
+        // The legend lays an entry out anew when its name or its room changes.
+        if (!testo->property("qvrSeguito").toBool()) {
+            testo->setProperty("qvrSeguito", true);
+            connect(testo->document(), &QTextDocument::contentsChanged, m_legenda, qOverload<>(&QTimer::start));
+        }
+        // The legend's tip of a shortened entry is its label, the name as markup.
+        const QString suggerimento = testo->toolTip();
+        if (suggerimento.isEmpty())
+            continue;
+        for (const SerieGrafico &s : std::as_const(m_dati.serie)) {
+            if (s.etichetta.toHtmlEscaped() != suggerimento)
+                continue;
+            QString mostrato = testo->toPlainText();
+            if (mostrato.endsWith(QStringLiteral("...")) && mostrato != s.etichetta) {
+                mostrato.chop(3);
+                testo->setPlainText(mostrato + u'…');
+            }
+            testo->setToolTip(Qt::mightBeRichText(s.etichetta)
+                                  ? QStringLiteral("<qt>") + suggerimento + QStringLiteral("</qt>")
+                                  : s.etichetta);
+            break;
+        }
+    }
 }
 
 void GraficoClassifica::puntoScelto(int colonna, const QPointF &punto)

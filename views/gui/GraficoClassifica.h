@@ -20,6 +20,7 @@
 
 class QCategoryAxis;
 class QLineSeries;
+class QTimer;
 class QValueAxis;
 
 namespace qvr {
@@ -70,6 +71,10 @@ private:
 
     void dipingiBande(QPainter &pittore);
     void dipingiGriglia(QPainter &pittore);
+    // The entries of the legend that it shortens: each ending in "…", whole as its tip.
+    void accorciaLegenda();
+
+    QTimer *m_legenda; // runs accorciaLegenda once the legend is laid out anew
 
     DatiGrafico m_dati;
     // One line per team, kept from drawing to drawing.
