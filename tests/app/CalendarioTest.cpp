@@ -47,6 +47,15 @@ protected:
         return calendario;
     }
 
+    // The calendar at its first size on the screen, its first two teams renamed `primo` and
+    // `secondo`.
+    frmCalendario *mostraConNomi(const QString &primo, const QString &secondo)
+    {
+        stagione.rinominaSquadra(0, primo);
+        stagione.rinominaSquadra(1, secondo);
+        return mostra(superficie.wm->ApriFinestraCalendario());
+    }
+
     test::Season stagione;
     SmartDialogs posizioni{stagione.f.cartellaDati.percorso(), [] { return QString(); }};
     test::SuperficieDiProva superficie{stagione.f.opzioni};
@@ -136,9 +145,7 @@ TEST_F(CalendarioTest, BothBlocksAndTheirScoresStayInSightBesideTwoLongNamesAlso
 {
     const QString casa = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QString fuori = QStringLiteral("Polisportiva Intercomunale Valdarno Superiore Unit");
-    stagione.rinominaSquadra(0, casa);
-    stagione.rinominaSquadra(1, fuori);
-    frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
+    frmCalendario *calendario = mostraConNomi(casa, fuori);
     ASSERT_TRUE(calendario);
     grid::GridView *vista = calendario->grdCal;
     const grid::Grid &g = vista->grid();
@@ -183,9 +190,7 @@ TEST_F(CalendarioTest, EveryMatchReadsBothItsTeamsBesideALongOne)
 {
     const QString lunga = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
     const QString media = QStringLiteral("Polisportiva Inter Nos Calcio Fratellanza 1923 ASD");
-    stagione.rinominaSquadra(0, lunga);
-    stagione.rinominaSquadra(1, media);
-    frmCalendario *calendario = mostra(superficie.wm->ApriFinestraCalendario());
+    frmCalendario *calendario = mostraConNomi(lunga, media);
     ASSERT_TRUE(calendario);
     test::TieniFoto(calendario->parentWidget(), QStringLiteral("calendario-squadra-lunga"));
     grid::GridView *vista = calendario->grdCal;
