@@ -807,7 +807,9 @@ bool GridView::headingShortened(int col, int row) const
     for (const QString &line : text.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    return widest + 2 * margin > (ofColumn ? columnWidth(col - 1) : header->width());
+    // The row headings' width as the grid gives it, even before the view has caught up with it.
+    const int room = ofColumn ? columnWidth(col - 1) : int(std::lround(m_grid.ColWidth(0) * kPixelsPerChar));
+    return widest + 2 * margin > room;
 }
 
 bool GridView::headerShortened(int col) const
