@@ -14,6 +14,7 @@
 #include "db/records/ArchiveRecords.h"
 #include "db/schema/EngineIndexes.h"
 #include "db/schema/ExpectedTables.h"
+#include "db/schema/IndexWords.h"
 #include "db/schema/MissingSchema.h"
 #include "db/schema/PairAsItIs.h"
 #include "db/settings/LeagueSettingByIndex.h"
@@ -63,6 +64,126 @@ bool righeControIndice(const dao::DaoError &e)
     return e.number() == dao::jet::kDuplicateKey || e.number() == dao::jet::kNullInRequiredField
            || e.number() == dao::jet::kNullInIndex;
 }
+
+// A write the disk or another program refused: said as what it is, not as damage.
+bool scritturaRifiutata(const dao::DaoError &e)
+{
+    return e.number() == dao::jet::kLocked || e.number() == dao::jet::kDiskFull || e.number() == dao::jet::kDiskIO
+           || e.number() == dao::jet::kReadOnly;
+}
+
+// The engine's words for what stopped a write, as the program's other boxes give them.
+QString erroreMotore(const dao::DaoError &e)
+{
+    return QStringLiteral("Errore numero %1 (%2).").arg(e.number()).arg(e.description().trimmed());
+}
+
+// What frees a write that `e` stopped: the files need nothing else, no backup in particular.
+QString rimedio(const dao::DaoError &e)
+{
+    switch (e.number()) {
+    case dao::jet::kLocked:
+        return QStringLiteral("Un altro programma sta usando il file. Basta chiuderlo e aprire di nuovo la Lega");
+    case dao::jet::kDiskFull:
+        return QStringLiteral("Basta liberare spazio sul disco e aprire di nuovo la Lega");
+    case dao::jet::kReadOnly:
+        return QStringLiteral("Il file è di sola lettura. Basta renderlo scrivibile e aprire di nuovo la Lega");
+    default:
+        return QStringLiteral("Controllare il disco e aprire di nuovo la Lega");
+    }
+}
+
+QString maiuscola(QString testo)
+{
+    if (!testo.isEmpty())
+        testo[0] = testo[0].toUpper();
+    return testo;
+}
+
+// A value of a row as a person reads it.
+QString valore(const dao::Variant &v)
+{
+    switch (v.kind()) {
+    case dao::Variant::Kind::Null:
+        return QStringLiteral("nessun valore");
+    case dao::Variant::Kind::Text:
+        return QStringLiteral("«%1»").arg(v.toString());
+    case dao::Variant::Kind::Binary:
+        return QStringLiteral("dati binari");
+    default:
+        return v.toString().replace(u'.', u',');
+    }
+}
+
+// "la riga 3 delle squadre ha nome «Lupi», dove l'indice ha «Lupo»", for the first rows of
+// `righe`, and how many more there are.
+QString righeDiverse(const QList<dao::RowAgainstIndex> &righe)
+{
+    constexpr int kRigheDette = 3;
+    QStringList dette;
+    for (const dao::RowAgainstIndex &r : righe.mid(0, kRigheDette)) {
+        const QString tabella = RigheDellaTabella(r.table);
+        const QString campo = NomeDelCampo(r.table, r.field);
+        dette << QStringLiteral("la riga %1 %2 ha %3%4, dove l'indice ha %5")
+                     .arg(QString::number(r.row), tabella.isEmpty() ? QStringLiteral("di una tabella") : tabella,
+                          campo.isEmpty() ? QString() : campo + u' ', valore(r.inTable), valore(r.inIndex));
+    }
+    if (righe.size() > kRigheDette)
+        dette << QStringLiteral("altre %1 righe hanno valori diversi da quelli dell'indice")
+                     .arg(righe.size() - kRigheDette);
+    const QString ultima = dette.takeLast();
+    return dette.isEmpty() ? ultima : dette.join(QStringLiteral("; ")) + QStringLiteral("; e ") + ultima;
+}
+
+// The indexes out of step of a file, as the boxes name them: by what they find, in a person's
+// words, or unnamed.
+class IndiciFuoriPasso
+{
+public:
+    explicit IndiciFuoriPasso(const QList<dao::IndexOutOfStep> &indici)
+        : m_uno(indici.size() == 1)
+    {
+        int senzaNome = 0;
+        for (const dao::IndexOutOfStep &indice : indici) {
+            const QString parole = CosaTrovaIndice(indice);
+            if (parole.isEmpty())
+                ++senzaNome;
+            else if (!m_nominati.contains(parole))
+                m_nominati << parole;
+        }
+        if (senzaNome == 1 && !m_nominati.isEmpty())
+            m_altri = QStringLiteral("un altro indice");
+        else if (senzaNome > 1)
+            m_altri = QStringLiteral("altri %1 indici").arg(senzaNome);
+    }
+
+    bool uno() const { return m_uno; }
+    // "l'indice delle formazioni per squadra", "gli indici delle formazioni per squadra e dei
+    // giocatori di Serie A per nome", "un indice", "alcuni indici".
+    QString soggetto() const
+    {
+        if (m_nominati.isEmpty())
+            return m_uno ? QStringLiteral("un indice") : QStringLiteral("alcuni indici");
+        if (m_uno)
+            return QStringLiteral("l'indice ") + m_nominati.first();
+        QStringList parti = m_nominati;
+        if (!m_altri.isEmpty())
+            parti << m_altri;
+        const QString ultima = parti.takeLast();
+        return QStringLiteral("gli indici ")
+               + (parti.isEmpty() ? ultima : parti.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima);
+    }
+    QString nonCorrisponde() const
+    {
+        return m_uno ? QStringLiteral("non corrisponde più ai dati della sua tabella")
+                     : QStringLiteral("non corrispondono più ai dati delle loro tabelle");
+    }
+
+private:
+    bool m_uno;
+    QStringList m_nominati;
+    QString m_altri;
+};
 
 // The steps of one opening of the league's two files, on what the open league keeps.
 class Apertura
@@ -179,6 +300,10 @@ bool Apertura::carica(const QString &percorsoArchivio, const QString &percorsoLe
         else if (erroreDao && (erroreDao->number() == dao::jet::kCannotOpen
                                || erroreDao->number() == dao::jet::kUnrecognizedFormat) && m_dbLega.isNothing())
             avvisaFileDanneggiato(m_dbArchivio.isNothing() ? m_percorsoArchivio : m_percorsoLega);
+        else if (erroreDao && scritturaRifiutata(*erroreDao))
+            m_ui.critical(QStringLiteral("La Lega non è stata aperta: non è stato possibile scrivere nei suoi file. %1 "
+                                         "%2.")
+                              .arg(erroreMotore(*erroreDao), rimedio(*erroreDao)));
         // The league stays closed: nothing opened so far is left holding the files.
         m_db.ChiudiLega();
         return false;
@@ -368,37 +493,62 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
 
 bool Apertura::indiciRicostruiti(dao::Database &db, const QString &percorso, bool lasciatoComEra)
 {
-    const QStringList indici = db.IndexesOutOfStep();
+    const QList<dao::IndexOutOfStep> indici = db.IndexesOutOfStep();
     if (indici.isEmpty()) {
         avvisaFileDanneggiato(percorso, {}, lasciatoComEra);
         return false;
     }
-    const bool uno = indici.size() == 1;
-    const QString nomi = indici.join(QStringLiteral(", "));
-    const QString fuoriPasso =
-        uno ? QStringLiteral("l'indice %1 non corrisponde più ai dati della sua tabella").arg(nomi)
-            : QStringLiteral("gli indici %1 non corrispondono più ai dati delle loro tabelle").arg(nomi);
-    if (m_ui.message(
-            {QStringLiteral("Il file %1 di questa Lega è danneggiato: %2, che sono integri. %3 dai dati? Se "
-                            "si risponde No la Lega non viene aperta.")
-                 .arg(EstraiNomeFile(percorso), fuoriPasso,
-                      uno ? QStringLiteral("Ricostruire ora l'indice") : QStringLiteral("Ricostruire ora gli indici")),
-             ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
+    QStringList nomi;
+    for (const dao::IndexOutOfStep &indice : indici)
+        nomi << indice.name;
+    const THIS_FILE::IndiciFuoriPasso parole(indici);
+    const QString file = EstraiNomeFile(percorso);
+    const QList<dao::RowAgainstIndex> righe = db.RowsOutOfStep();
+    // Where no other index bears a row out, the rebuild keeps the value of the row, which the
+    // disk may be what changed: the person is told which it is, to put it right once open.
+    const QString valori =
+        righe.isEmpty()
+            ? QStringLiteral(", che sono integri.")
+            : QStringLiteral(". Nei dati %1. %2 i valori dei dati, che si potranno correggere una volta aperta la "
+                             "Lega.")
+                  .arg(THIS_FILE::righeDiverse(righe),
+                       parole.uno() ? QStringLiteral("Ricostruito dai dati, l'indice terrà")
+                                    : QStringLiteral("Ricostruiti dai dati, gli indici terranno"));
+    if (m_ui.message({QStringLiteral("Il file %1 di questa Lega è danneggiato: %2 %3%4 %5 dai dati? Se si risponde "
+                                     "No, la Lega non viene aperta.")
+                          .arg(file, parole.soggetto(), parole.nonCorrisponde(), valori,
+                               parole.uno() ? QStringLiteral("Ricostruire ora l'indice")
+                                            : QStringLiteral("Ricostruire ora gli indici")),
+                      ui::appTitle(), ui::Buttons::YesNo, ui::Icon::Question})
         != ui::Answer::Yes) {
-        avvisaFileDanneggiato(percorso, fuoriPasso, lasciatoComEra);
+        avvisaFileDanneggiato(percorso, parole.soggetto() + u' ' + parole.nonCorrisponde(), lasciatoComEra);
         return false;
     }
-    const QString rimasto = db.RebuildIndexes(indici);
+    QString rimasto;
+    try {
+        rimasto = db.RebuildIndexes(nomi);
+    } catch (const dao::DaoError &e) {
+        // A lock, a full disk, an I/O error: the file is as it was, its damage still recorded,
+        // and the question comes again at its next opening.
+        qWarning("%s: indexes not rebuilt: %s", qPrintable(percorso), qPrintable(e.description()));
+        m_ui.critical(
+            QStringLiteral("%1 del file %2 non %3: %4 La Lega non è stata aperta e il file è stato lasciato "
+                           "com'era. %5: la ricostruzione verrà proposta di nuovo.")
+                .arg(THIS_FILE::maiuscola(parole.soggetto()), file,
+                     parole.uno() ? QStringLiteral("è stato ricostruito") : QStringLiteral("sono stati ricostruiti"),
+                     THIS_FILE::erroreMotore(e), THIS_FILE::rimedio(e)));
+        return false;
+    }
     if (!rimasto.isEmpty()) {
         qWarning("%s: indexes not rebuilt: %s", qPrintable(percorso), qPrintable(rimasto));
-        avvisaFileDanneggiato(percorso, fuoriPasso, lasciatoComEra);
+        avvisaFileDanneggiato(percorso, parole.soggetto() + u' ' + parole.nonCorrisponde(), lasciatoComEra);
         return false;
     }
-    m_ui.message({(uno ? QStringLiteral("L'indice %1 del file %2 è stato ricostruito dai dati")
-                       : QStringLiteral("Gli indici %1 del file %2 sono stati ricostruiti dai dati"))
-                          .arg(nomi, EstraiNomeFile(percorso))
-                      + QStringLiteral(": il file è di nuovo integro."),
-                  ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
+    m_ui.message(
+        {QStringLiteral("%1 del file %2 %3 dai dati: il file è di nuovo integro.")
+             .arg(THIS_FILE::maiuscola(parole.soggetto()), file,
+                  parole.uno() ? QStringLiteral("è stato ricostruito") : QStringLiteral("sono stati ricostruiti")),
+         ui::appTitle(), ui::Buttons::Ok, ui::Icon::Information});
     return true;
 }
 

@@ -162,23 +162,33 @@ std::optional<Ripresa> ripreso(const Compressione &compressione, const QString &
     return std::nullopt;
 }
 
-// SQLite's full check of a database file (dao::FullCheckAsItIs), run on a thread of its own
-// from its making until its finding is taken, while the caller compresses the same file. A
-// check whose finding is never taken is waited for all the same, so that its file stays
-// while it reads it.
+// SQLite's full check of a database file, judged as the file's opening judges it
+// (dao::JudgeInFullAsItIs), run on a thread of its own from its making until its finding is
+// taken, while the caller compresses the same file. A check whose finding is never taken is
+// waited for all the same, so that its file stays while it reads it.
 class VerificaAccanto
 {
 public:
     explicit VerificaAccanto(const QString &file)
-        : m_esito(std::async(std::launch::async, [file] { return dao::FullCheckAsItIs(file); }))
+        : m_esito(std::async(std::launch::async, [file] { return dao::JudgeInFullAsItIs(file); }))
     {
     }
-    // What the check found, empty when the file is whole; once.
-    QString esito() { return m_esito.get(); }
+    // What the check found; once.
+    dao::FullCheckJudged esito() { return m_esito.get(); }
 
 private:
-    std::future<QString> m_esito;
+    std::future<dao::FullCheckJudged> m_esito;
 };
+
+// What the backup says of the file `nome` whose indexes another program built in its own order:
+// its rows are whole, so it is no damage to restore.
+QString testoAltroOrdine(const QString &nome)
+{
+    return QStringLiteral("Gli indici del file %1 sono in un ordine diverso da quello di Quorvane, come li lascia un "
+                          "altro programma che li ha ricostruiti. I dati sono integri: gli indici verranno ricostruiti "
+                          "alla prossima apertura della Lega.")
+        .arg(nome);
+}
 
 // What the backup says of the damaged file `nome`: the newest dated folder of `cartella` that
 // holds it whole is the one to restore, and the rotation keeps it while the file is damaged.
@@ -440,14 +450,21 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 digestNuovi.append({nome, ValoreOpzione::testo(digest)});
                 esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
-            const QString danno = verifica ? verifica->esito() : QString();
-            if (!danno.isEmpty()) {
-                qWarning("%s: %s", qPrintable(inData), qPrintable(danno));
-                dao::MarkDamagedAsItIs(inData, danno);
+            const dao::FullCheckJudged danno = verifica ? verifica->esito() : dao::FullCheckJudged();
+            if (!danno.finding.isEmpty()) {
+                qWarning("%s: %s", qPrintable(inData), qPrintable(danno.finding));
+                // Recorded all the same, so that the next opening checks the file in full and
+                // builds those indexes again.
+                dao::MarkDamagedAsItIs(inData, danno.finding);
                 if (sospesa)
                     sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
-                m_db.ui().message({THIS_FILE::testoDanneggiato(cartella, nome), QStringLiteral("Backup"),
-                                   ui::Buttons::Ok, ui::Icon::Exclamation});
+                // Its rows are whole here as in the folders before: none of them is held back.
+                if (danno.otherOrderOnly)
+                    integri << nome;
+                m_db.ui().message({danno.otherOrderOnly ? THIS_FILE::testoAltroOrdine(nome)
+                                                        : THIS_FILE::testoDanneggiato(cartella, nome),
+                                   QStringLiteral("Backup"), ui::Buttons::Ok,
+                                   danno.otherOrderOnly ? ui::Icon::Information : ui::Icon::Exclamation});
             } else if (fermo) {
                 integri << nome;
                 if (!dao::RecordedDamage(inData).isEmpty())

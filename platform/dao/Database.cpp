@@ -451,10 +451,16 @@ QString Database::OpeningCheck(bool *fullCheck) const
     return db.c().openingCheck(db.alias(), fullCheck);
 }
 
-QStringList Database::IndexesOutOfStep() const
+QList<IndexOutOfStep> Database::IndexesOutOfStep() const
 {
     const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
     return db.c().indexesOutOfStep(db.alias());
+}
+
+QList<RowAgainstIndex> Database::RowsOutOfStep() const
+{
+    const internal::DatabaseImpl &db = THIS_FILE::impl(m_impl);
+    return db.c().rowsOutOfStep(db.alias());
 }
 
 QString Database::RebuildIndexes(const QStringList &indexes)

@@ -14,6 +14,7 @@
 #include "platform/dao/Constants.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/EngineIndex.h"
+#include "platform/dao/IndexesOutOfStep.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
@@ -116,15 +117,24 @@ public:
     // between leaves the full check to the next opening.
     QString OpeningCheck(bool *fullCheck = nullptr) const;
     // A file in which a check found damage (FileCheck.h: MarkDamagedAsItIs, or a damaged page
-    // read) gets SQLite's full check at every opening, until it finds the file whole. When all
-    // it finds is indexes out of step with rows that are whole (an index entry a flipped byte
-    // changed), these are the indexes; empty otherwise (nothing found, or damage of another kind).
-    QStringList IndexesOutOfStep() const;
-    // Builds `indexes` again from their rows, for an opening that found them out of step
-    // (IndexesOutOfStep), before anything else writes the file; in one transaction, committed
-    // only when the full check then finds the file whole, which is then sound as if the
-    // opening check had found nothing. Empty when mended, else what the check still finds or
-    // why the indexes could not be built (a full disk, say): the file is then as it was.
+    // read) gets SQLite's full check at every opening, every finding of it read, until it finds
+    // the file whole. Where the pages read well, an index that holds exactly its table's rows in
+    // another order (another program's order of texts) is no damage: the opening check finds the
+    // file sound and Workspace::RebuildUntrustedTextIndexes builds it again. An index out of step
+    // with its rows (an entry lost, one too many, one whose values are not its row's) is: these
+    // are the indexes, when that is all the check found; empty otherwise (nothing found, or
+    // damage of another kind, which no rebuild mends).
+    QList<IndexOutOfStep> IndexesOutOfStep() const;
+    // Of the rows of IndexesOutOfStep, those whose values no other index bears out, with the
+    // value the table holds and the one the index held.
+    QList<RowAgainstIndex> RowsOutOfStep() const;
+    // Builds `indexes` again from their rows, and the indexes the check found in another order,
+    // for an opening that found them out of step (IndexesOutOfStep), before anything else writes
+    // the file; in one transaction, committed only when the full check then finds the file
+    // whole, which is then sound as if the opening check had found nothing. Empty when mended,
+    // else what the check still finds or the rows a unique index built again refuses: the file
+    // is then as it was. A write the disk or another program refuses (a lock, a full disk, an
+    // I/O error) throws its DaoError, and the file is as it was and keeps its record.
     QString RebuildIndexes(const QStringList &indexes);
     // The tables of the file (links left out) with their fields and indexes, as far as SQLite
     // holds what the file's definitions describe: another program can drop a table or a
@@ -241,14 +251,19 @@ public:
     // another program's order, so that a lookup of a name misses its row. Every such file
     // open on the workspace has them built again in this program's order and the order
     // recorded, all in one transaction; the indexes such a file describes and SQLite lacks
-    // (another program dropped them) are built again in it too, and so is what
-    // `alsoInTheTransaction` builds, when given (the caller's own repairs of those files).
+    // (another program dropped them) are built again in it too, and so are the indexes a full
+    // check found in another order (see IndexesOutOfStep): such a file is checked in full again
+    // before the commit, and its record of the damage goes after it. What
+    // `alsoInTheTransaction` builds, when given (the caller's own repairs of those files), is
+    // built in it too.
     // Empty when done or not needed; otherwise the path (as Database::Name gives it) of a
     // file found damaged by it: two rows that a unique index keeps apart are equal in this
     // order, or break an index built again; or the path `alsoInTheTransaction` returned (it
-    // returns empty when done). Then nothing is written. Files that cannot be written
-    // (read-only, busy) stay as they are and get the full check and this again at their next
-    // opening. Files the check found damaged are left to the caller.
+    // returns empty when done). Then nothing is written. A write the disk or another program
+    // refuses (a lock, a full disk, an I/O error) throws its DaoError, and nothing is written
+    // either: the files get the full check and this again at their next opening, as do files
+    // opened read-only, which are left as they are. Files the check found damaged are left to
+    // the caller.
     QString RebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction = {});
     // `listener` is called with the path (as Database::Name gives it) of each file that a
     // statement of the workspace found damaged (SQLite's "malformed"), once the file has lost

@@ -3,6 +3,7 @@
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileAsItIs.h"
+#include "platform/dao/internal/IndexMend.h"
 #include "platform/dao/internal/PlainConnection.h"
 #include "platform/dao/internal/TextEncoding.h"
 #include "platform/dao/internal/TextOrder.h"
@@ -19,16 +20,22 @@ namespace THIS_FILE {
 
 // The file judged on a connection of its own (its schema read within the engine's bound), its
 // lists only when `withSchema`.
-FileAsItIs judged(const QString &path, bool withSchema, internal::asItIs::Check check = internal::asItIs::Check::Quick)
+// Opens the file on `c` to be judged; empty when it is open, else SQLite's words.
+QString openToJudge(internal::PlainConnection &c, const QString &path)
 {
-    FileAsItIs file;
-    internal::PlainConnection c;
     // SQLite leaves out the CHECK constraints of a file it opens for reading only, and its
     // quick check with them: the file is opened for writing, and only read (a WAL beside it is
     // read, never written into it). A journal beside it would be rolled back by the first
     // reading: such a file is opened for reading only, and refused.
     const int mode = QFile::exists(path + QStringLiteral("-journal")) ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    file.damage = c.open(path, mode);
+    return c.open(path, mode);
+}
+
+FileAsItIs judged(const QString &path, bool withSchema, internal::asItIs::Check check = internal::asItIs::Check::Quick)
+{
+    FileAsItIs file;
+    internal::PlainConnection c;
+    file.damage = openToJudge(c, path);
     if (!file.damage.isEmpty())
         return file;
     file.damage = internal::asItIs::damage(c.db(), check);
@@ -50,6 +57,22 @@ QString QuickCheckAsItIs(const QString &path)
 QString FullCheckAsItIs(const QString &path)
 {
     return THIS_FILE::judged(path, false, internal::asItIs::Check::Full).damage;
+}
+
+FullCheckJudged JudgeInFullAsItIs(const QString &path)
+{
+    FullCheckJudged judged;
+    internal::PlainConnection c;
+    judged.finding = THIS_FILE::openToJudge(c, path);
+    if (!judged.finding.isEmpty())
+        return judged;
+    judged.finding = internal::asItIs::damage(c.db(), internal::asItIs::Check::Full);
+    if (judged.finding.isEmpty())
+        return judged;
+    // Every finding is read only for a file the first one found damaged.
+    const internal::indexMend::Judgement all = internal::indexMend::judge(c.db(), QStringLiteral("main"));
+    judged.otherOrderOnly = all.damage.isEmpty() && all.outOfStep.isEmpty() && !all.otherOrder.isEmpty();
+    return judged;
 }
 
 bool InOtherTextEncoding(const QString &path)

@@ -22,6 +22,18 @@ QString QuickCheckAsItIs(const QString &path);
 // several times as long.
 QString FullCheckAsItIs(const QString &path);
 
+// The full check of the file as it is, judged as its opening judges what the check finds.
+struct FullCheckJudged
+{
+    // What FullCheckAsItIs gives.
+    QString finding;
+    // All the check found is indexes that hold exactly their tables' rows in another order (as
+    // another program that built them with an order of texts of its own leaves them): the rows
+    // are whole, and the file's next opening builds those indexes again without asking.
+    bool otherOrderOnly = false;
+};
+FullCheckJudged JudgeInFullAsItIs(const QString &path);
+
 // A file a reader found damaged without opening it on an engine, `finding` what its check
 // found: no record of a clean close vouches for it any longer, and every opening checks it in
 // full (SQLite's full check, which sees what the quick check does not) until it finds the file

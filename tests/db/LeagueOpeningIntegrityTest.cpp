@@ -66,6 +66,19 @@ void damageTable(const QString &path, const char *table)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
+// The team of the first row of Formazione, as the table holds it.
+qint32 primaSquadraFormazione(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT IDSquadra FROM Formazione NOT INDEXED WHERE rowid = 1", -1, &st, nullptr);
+    const qint32 squadra = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return squadra;
+}
+
 TEST(LeagueOpeningIntegrity, ADamagedFileIsRefusedAndLeftAsItWas)
 {
     struct Case
@@ -351,50 +364,56 @@ TEST(LeagueOpeningIntegrity, TheRelationsTriggersAnotherProgramDroppedAreMadeAga
 // check finds it whole. A byte flipped in an index entry leaves the row whole, and the row's
 // value is borne out by the other indexes that hold it: the opening offers the index's
 // rebuilding from its rows, and a Sì mends the file. A byte flipped in the row itself gives
-// the check the same words, but there the other indexes hold the value the row had, and
-// rebuilding them from the row would take its damage for good: nothing is offered, the league
-// is refused and the file left as it was.
-TEST(LeagueOpeningIntegrity, AnIndexOutOfStepIsRebuiltFromItsRowsOnlyWhereTheRowsAreWhole)
+// the check the same words, but there the other indexes hold the value the row had: which of
+// the two the disk changed cannot be told, and the rows are the league. The question names the
+// row and the value the table holds, and a Sì builds the indexes again from the rows, keeping it.
+TEST(LeagueOpeningIntegrity, AnIndexOutOfStepIsRebuiltFromItsRowsAndARowNoIndexBearsOutIsSaid)
 {
     struct Case
     {
         const char *name;
         std::function<void(const QString &)> damage;
-        bool offered;
+        // %1 the file's name, %2 the team of the first line-up row as the table holds it, %3 as
+        // its indexes held it.
+        const char *question;
+        bool rowChanged;
     };
     const Case cases[] = {
-        {"an index entry", [](const QString &file) { CambiaChiaveIntera(file, "Formazione$IDSquadra"); }, true},
-        {"the row", [](const QString &file) { CambiaInteroRiga(file, "Formazione", 2); }, false},
+        {"an index entry", [](const QString &file) { CambiaChiaveIntera(file, "Formazione$IDSquadra"); },
+         "Il file %1 di questa Lega è danneggiato: l'indice delle formazioni per squadra non corrisponde più ai dati "
+         "della sua tabella, che sono integri. Ricostruire ora l'indice dai dati? Se si risponde No, la Lega non viene "
+         "aperta.",
+         false},
+        {"the row", [](const QString &file) { CambiaInteroRiga(file, "Formazione", 2); },
+         "Il file %1 di questa Lega è danneggiato: gli indici delle formazioni per squadra e delle formazioni per "
+         "giocatore, incontro, squadra e lega non corrispondono più ai dati delle loro tabelle. Nei dati la riga 1 "
+         "delle formazioni ha squadra %2, dove l'indice ha %3. Ricostruiti dai dati, gli indici terranno i valori dei "
+         "dati, che si potranno correggere una volta aperta la Lega. Ricostruire ora gli indici dai dati? Se si "
+         "risponde No, la Lega non viene aperta.",
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Season s;
         s.db().ChiudiLegaCorrente();
         const QString file = s.f.dataFile(Season::lega().fileLega());
+        const qint32 prima = primaSquadraFormazione(file);
         c.damage(file);
+        const qint32 dopo = primaSquadraFormazione(file);
         const QString finding = dao::FullCheckAsItIs(file);
         ASSERT_TRUE(finding.contains(QStringLiteral("missing from index"))) << finding.toStdString();
         // As the backup records what its check found.
         dao::MarkDamagedAsItIs(file, finding);
-        const QByteArray before = bytesOf(file);
         s.f.ui.clear();
         s.f.ui.queueAnswer(ui::Answer::Yes);
-        const bool opened = ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db()));
-        EXPECT_EQ(opened, c.offered);
+        ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
         ASSERT_FALSE(s.f.ui.boxes().isEmpty());
-        EXPECT_EQ(s.f.ui.boxes()[0].buttons, c.offered ? ui::Buttons::YesNo : ui::Buttons::Ok)
-            << s.f.ui.texts().join(u'\n').toStdString();
-        if (!c.offered) {
-            EXPECT_EQ(s.f.ui.texts(),
-                      QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è "
-                                                 "stata aperta e il file è stato lasciato com'era. Si "
-                                                 "puo' provare a recuperare un backup.")
-                                      .arg(Season::lega().fileLega())});
-            EXPECT_TRUE(bytesOf(file) == before);
-            EXPECT_FALSE(dao::RecordedDamage(file).isEmpty());
-            continue;
-        }
+        EXPECT_EQ(s.f.ui.boxes()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(s.f.ui.texts().value(0),
+                  QString::fromUtf8(c.question).arg(Season::lega().fileLega()).arg(dopo).arg(prima));
         s.db().ChiudiLegaCorrente();
+        EXPECT_EQ(primaSquadraFormazione(file), dopo);
+        EXPECT_EQ(dopo != prima, c.rowChanged);
         EXPECT_EQ(dao::FullCheckAsItIs(file), QString());
         EXPECT_EQ(dao::RecordedDamage(file), QString());
     }

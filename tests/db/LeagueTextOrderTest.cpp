@@ -42,17 +42,6 @@ void esegui(sqlite3 *h, const QString &sql)
     EXPECT_EQ(sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
 }
 
-// The text indexes of the file built in the reversed order; the order's key left as the
-// program wrote it, or taken away.
-void indiciRovesciati(const QString &file, bool togliChiave)
-{
-    sqlite3 *h = conAltroOrdine(file, ordineRovesciato);
-    esegui(h, QStringLiteral("REINDEX JETTEXT"));
-    if (togliChiave)
-        esegui(h, QStringLiteral("DELETE FROM qvr_info WHERE key = 'collation'"));
-    sqlite3_close(h);
-}
-
 QStringList nomiDi(dao::Database &db, const QString &tabella)
 {
     QStringList nomi;
@@ -103,8 +92,8 @@ TEST(LeagueTextOrder, IndexesBuiltInAnotherOrderAreRebuiltAtTheOpening)
         ASSERT_GE(giocatori.nomi.size(), 590);
         const auto letti = [](const Nomi &n) { return leggiConOrdineDelProgramma(n.file, n.tabella, n.indice, n.nomi); };
         db.ChiudiLegaCorrente();
-        indiciRovesciati(squadre.file, togliChiave);
-        indiciRovesciati(giocatori.file, togliChiave);
+        IndiciInAltroOrdine(squadre.file, ordineRovesciato, togliChiave);
+        IndiciInAltroOrdine(giocatori.file, ordineRovesciato, togliChiave);
         const LetturaConOrdine prima = letti(squadre);
         ASSERT_LT(prima.trovati, squadre.nomi.size()) << "the index is in the program's order: the case shows nothing";
         ASSERT_NE(prima.verifica, QStringLiteral("ok"));

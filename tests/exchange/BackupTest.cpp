@@ -10,6 +10,7 @@
 #include "common/settings/BackupIni.h"
 #include "platform/dao/FileCheck.h"
 #include "platform/fs/Md5File.h"
+#include "tests/exchange/StagioneConBackup.h"
 #include "tests/support/FileAlterati.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/PaginaDanneggiata.h"
@@ -301,38 +302,6 @@ TEST_F(BackupTest, AnArchiveThatDoesNotGiveBackItsFileIsCompressedAnew)
     }
 }
 
-// The season, backed up with zlib at 12:mm of 24/12/2006, the boxes of each run alone.
-struct StagioneConBackup
-{
-    StagioneConBackup() { s.f.opzioni.CompBackup = 11; }
-
-    // The dated folder made, empty when the backup failed.
-    QString backup(int minuto)
-    {
-        Backup b(s.db(), compressione);
-        b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
-        s.f.ui.clear();
-        return b.EseguiBackup() ? b.cartellaFatta : QString();
-    }
-
-    // What a backup says of the damaged file `nome`, the newest folder that holds it whole
-    // being that of 12:`minuto`.
-    static QString danneggiato(const QString &nome, int minuto = 1)
-    {
-        return QStringLiteral("Il file %1 è danneggiato. Il backup ne ha conservato una copia così com'è. Per "
-                              "riavere i dati integri si può recuperare (Restore) il backup del 24/12/2006 alle "
-                              "12:%2, l'ultimo che ha il file integro: non verrà eliminato dai nuovi backup finché "
-                              "il file resta danneggiato.")
-            .arg(nome)
-            .arg(minuto, 2, 10, QLatin1Char('0'));
-    }
-
-    test::Season s;
-    Compressione compressione{s.f.cartellaDati.percorso(), QString(), s.f.opzioni};
-    const test::TestLeague lega = test::Season::lega();
-    const QString file = s.f.dataFile(lega.fileLega());
-};
-
 // A backup reads every page of each file it has not found whole: a page damaged where an
 // opening that trusts the file's clean close does not read is said at once, the file is backed
 // up as it is, and its next opening checks it in full and refuses it. The league closed, or
@@ -400,28 +369,27 @@ TEST(BackupFileDanneggiatoTest, AnIndexEntryThatNoLongerMatchesItsRowIsSaidByThe
 }
 
 // What the opening asks and says of the league file `nome` whose index Formazione$IDSquadra is
-// out of step with its rows.
+// out of step with its rows: by what it finds, in a person's words.
 QString domandaIndice(const QString &nome)
 {
-    return QStringLiteral("Il file %1 di questa Lega è danneggiato: l'indice Formazione$IDSquadra non corrisponde più "
-                          "ai dati della sua tabella, che sono integri. Ricostruire ora l'indice dai dati? Se si "
-                          "risponde No la Lega non viene aperta.")
+    return QStringLiteral("Il file %1 di questa Lega è danneggiato: l'indice delle formazioni per squadra non "
+                          "corrisponde più ai dati della sua tabella, che sono integri. Ricostruire ora l'indice dai "
+                          "dati? Se si risponde No, la Lega non viene aperta.")
         .arg(nome);
 }
 
 QString rifiutoIndice(const QString &nome)
 {
-    return QStringLiteral(
-               "Il file %1 di questa Lega è danneggiato: l'indice Formazione$IDSquadra non corrisponde più "
-               "ai dati della sua tabella. La Lega non è stata aperta e il file è stato lasciato com'era. Si "
-               "puo' provare a recuperare un backup.")
+    return QStringLiteral("Il file %1 di questa Lega è danneggiato: l'indice delle formazioni per squadra non "
+                          "corrisponde più ai dati della sua tabella. La Lega non è stata aperta e il file è stato "
+                          "lasciato com'era. Si puo' provare a recuperare un backup.")
         .arg(nome);
 }
 
 QString indiceRicostruito(const QString &nome)
 {
-    return QStringLiteral("L'indice Formazione$IDSquadra del file %1 è stato ricostruito dai dati: il file è di nuovo "
-                          "integro.")
+    return QStringLiteral("L'indice delle formazioni per squadra del file %1 è stato ricostruito dai dati: il file è "
+                          "di nuovo integro.")
         .arg(nome);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -58,6 +60,35 @@ LetturaConOrdine leggiConOrdineDelProgramma(const QString &file, const QString &
     l.chiave = testo("SELECT value FROM qvr_info WHERE key = 'collation'");
     sqlite3_close(h);
     return l;
+}
+
+void IndiciInAltroOrdine(const QString &file, OrdineTesti ordine, bool togliChiave)
+{
+    sqlite3 *h = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    dao::registerJetFunctions(h);
+    sqlite3_create_collation(h, dao::kTextCollation, SQLITE_UTF16_ALIGNED, nullptr, ordine);
+    sqlite3_create_collation(h, dao::kTextCollation, SQLITE_UTF8, nullptr, nullptr);
+    const char *sql = togliChiave ? "REINDEX JETTEXT; DELETE FROM qvr_info WHERE key = 'collation'" : "REINDEX JETTEXT";
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+QStringList RilieviDellaVerificaCompleta(const QString &file)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    dao::registerJetFunctions(h);
+    sqlite3_stmt *st = nullptr;
+    QStringList rilievi;
+    if (sqlite3_prepare_v2(h, "PRAGMA integrity_check(2147483647)", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rilievi << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    else
+        rilievi << QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rilievi;
 }
 
 } // namespace qvr::test

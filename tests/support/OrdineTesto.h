@@ -27,4 +27,13 @@ struct LetturaConOrdine
 LetturaConOrdine leggiConOrdineDelProgramma(const QString &file, const QString &tabella, const QString &indice,
                                             const QStringList &nomi);
 
+// Every index of text of `file` built again in `ordine` by another program, as its REINDEX under
+// a collation of the program's name does: every row stays as it was. The order's key is left as
+// the program wrote it, or taken away (`togliChiave`).
+void IndiciInAltroOrdine(const QString &file, OrdineTesti ordine, bool togliChiave = false);
+
+// SQLite's full check of `file` on a connection with the program's functions and order, every
+// finding of it (no cap): "ok" alone when it finds nothing.
+QStringList RilieviDellaVerificaCompleta(const QString &file);
+
 } // namespace qvr::test

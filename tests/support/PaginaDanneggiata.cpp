@@ -206,7 +206,53 @@ void cambiaPrimaFoglia(const QString &file, quint32 pagina, char interna, char f
     rimettiOrari(file, prima);
 }
 
+// The leaves of the table b-tree whose root is `pagina`, in the order of their keys.
+void fogliaTabella(QFile &f, int byte, quint32 pagina, QList<quint32> &foglie)
+{
+    ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+    const QByteArray p = f.read(byte);
+    ASSERT_EQ(p.size(), byte);
+    if (p[0] == 13) {
+        foglie << pagina;
+        return;
+    }
+    ASSERT_EQ(p[0], 5) << "not a page of a table's b-tree";
+    const int celle = (quint8(p[3]) << 8) | quint8(p[4]);
+    for (int c = 0; c < celle; ++c)
+        fogliaTabella(f, byte, grande(p, (quint8(p[12 + 2 * c]) << 8) | quint8(p[13 + 2 * c])), foglie);
+    fogliaTabella(f, byte, grande(p, 8), foglie);
+}
+
 } // namespace
+
+void CambiaTestoRiga(const QString &file, const char *tabella, const QString &testo)
+{
+    struct stat prima;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    const quint32 radiceTabella = RadiceTabella(file, tabella);
+    ASSERT_GT(radiceTabella, 1u);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const int byte = dimensionePagina(f);
+    ASSERT_GT(byte, 0);
+    QList<quint32> foglie;
+    fogliaTabella(f, byte, radiceTabella, foglie);
+    const QByteArray cercato(reinterpret_cast<const char *>(testo.utf16()), testo.size() * 2);
+    for (const quint32 pagina : foglie) {
+        ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+        QByteArray p = f.read(byte);
+        const qsizetype dove = p.indexOf(cercato);
+        if (dove < 0)
+            continue;
+        p[dove] = char(p[dove] + 1);
+        ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+        ASSERT_EQ(f.write(p), byte);
+        f.close();
+        rimettiOrari(file, prima);
+        return;
+    }
+    FAIL() << "no row of the table holds the text";
+}
 
 void CambiaChiaveIntera(const QString &file, const char *indice)
 {

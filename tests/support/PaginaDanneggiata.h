@@ -36,4 +36,9 @@ void CambiaChiaveIntera(const QString &file, const char *indice);
 // index of the column holds the value it had. The file's times are kept.
 void CambiaInteroRiga(const QString &file, const char *tabella, int colonna);
 
+// The first letter of the text `testo` (UTF-16, as the engine stores it) made the next letter in
+// the row of the table `tabella` that holds it, on any leaf of the table's b-tree: the row reads
+// well, but every index of its column holds the text it had. The file's times are kept.
+void CambiaTestoRiga(const QString &file, const char *tabella, const QString &testo);
+
 } // namespace qvr::test

@@ -98,4 +98,30 @@ void SostituisciConRicaricato(const QString &file, const QString &codifica)
     ASSERT_TRUE(QFile::rename(nuovo, file));
 }
 
+ShellTenuta::ShellTenuta(const QString &file, const QString &inizio)
+{
+    m_shell.setProcessEnvironment(AmbienteShell(true));
+    m_shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file});
+    if (!m_shell.waitForStarted(10000)) {
+        ADD_FAILURE() << "sqlite3 did not start: scripts/deps.sh installs it";
+        return;
+    }
+    m_shell.write(QStringLiteral(".load %1/qvrjet\n%2\n.print tenuto\n")
+                      .arg(QCoreApplication::applicationDirPath(), inizio)
+                      .toUtf8());
+    QByteArray detto;
+    while (!detto.contains("tenuto") && m_shell.waitForReadyRead(10000))
+        detto += m_shell.readAllStandardOutput();
+    EXPECT_TRUE(detto.contains("tenuto")) << QString::fromUtf8(m_shell.readAllStandardError()).toStdString();
+}
+
+ShellTenuta::~ShellTenuta()
+{
+    m_shell.write("COMMIT;\n.quit\n");
+    m_shell.closeWriteChannel();
+    if (!m_shell.waitForFinished(10000))
+        m_shell.kill();
+    m_shell.waitForFinished(10000);
+}
+
 } // namespace qvr::test

@@ -2,6 +2,7 @@
 // The stock sqlite3 shell on the program's files, with the files' functions it loads from the
 // program folder (".load <program folder>/qvrjet"), as the README gives it: a run of commands,
 // and the usual repair, a dump reloaded into a new file through a pipe.
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -32,5 +33,21 @@ RispostaShell RicaricaDump(const QString &file, const QString &nuovo, const QStr
 // Puts in the place of `file` the file a dump of it reloads into, in UTF-8 or `codifica`. The
 // test fails when it cannot.
 void SostituisciConRicaricato(const QString &file, const QString &codifica = {});
+
+// The shell holding `file` in a transaction from its making until its end, as a person who left
+// it open with a transaction begun holds it: `inizio` begins it ("BEGIN; SELECT count(*) FROM
+// Lega;" reads, "BEGIN IMMEDIATE;" is about to write). The test fails when it does not begin.
+class ShellTenuta
+{
+public:
+    ShellTenuta(const QString &file, const QString &inizio);
+    // The transaction ended and the shell gone.
+    ~ShellTenuta();
+    ShellTenuta(const ShellTenuta &) = delete;
+    ShellTenuta &operator=(const ShellTenuta &) = delete;
+
+private:
+    QProcess m_shell;
+};
 
 } // namespace qvr::test

@@ -1175,15 +1175,23 @@ QString Connection::openingCheck(const QString &alias, bool *full)
         if (!checkFileStructure(path, known.roots).isEmpty())
             fullCheck = true;
     }
-    if (file)
+    if (file) {
         file->indexesOutOfStep.clear();
+        file->rowsOutOfStep.clear();
+        file->indexesInOtherOrder.clear();
+    }
     if (!damageFound.isEmpty()) {
-        const QStringList findings = indexMend::fullCheck(*this, alias);
-        finding = findings.value(0);
-        if (finding.isEmpty())
+        indexMend::Judgement judged = indexMend::judge(m_db, alias);
+        // Indexes in another order only leave the file sound: they are built again with the
+        // indexes of text of a file no record vouches for, and the record goes then.
+        finding = !judged.damage.isEmpty() ? judged.damage : judged.outOfStep.isEmpty() ? QString() : judged.first;
+        if (judged.first.isEmpty())
             damage::clear(path);
-        else if (file)
-            file->indexesOutOfStep = indexMend::outOfStep(*this, alias, findings);
+        if (file && judged.damage.isEmpty()) {
+            file->indexesOutOfStep = judged.outOfStep;
+            file->rowsOutOfStep = std::move(judged.rowsNotBorneOut);
+            file->indexesInOtherOrder = judged.otherOrder;
+        }
     } else if (fullCheck) {
         finding = THIS_FILE::runQuickCheck(m_db, alias);
     }
@@ -1200,10 +1208,16 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     return finding;
 }
 
-QStringList Connection::indexesOutOfStep(const QString &alias) const
+QList<IndexOutOfStep> Connection::indexesOutOfStep(const QString &alias) const
 {
     const std::shared_ptr<FileState> file = fileByAlias(alias);
-    return file ? file->indexesOutOfStep : QStringList();
+    return file ? file->indexesOutOfStep : QList<IndexOutOfStep>();
+}
+
+QList<RowAgainstIndex> Connection::rowsOutOfStep(const QString &alias) const
+{
+    const std::shared_ptr<FileState> file = fileByAlias(alias);
+    return file ? file->rowsOutOfStep : QList<RowAgainstIndex>();
 }
 
 QString Connection::rebuildIndexes(const QString &alias, const QStringList &indexes)
@@ -1211,11 +1225,17 @@ QString Connection::rebuildIndexes(const QString &alias, const QStringList &inde
     const std::shared_ptr<FileState> file = fileByAlias(alias);
     if (!file || m_depth > 0)
         throw jetError(jet::kInvalidOperation);
-    const QString left = indexMend::rebuild(*this, alias, indexes);
+    QStringList all = indexes;
+    for (const QString &index : std::as_const(file->indexesInOtherOrder))
+        if (!all.contains(index))
+            all << index;
+    const QString left = indexMend::rebuild(*this, alias, all);
     if (!left.isEmpty())
         return left;
     damage::clear(file->path);
     file->indexesOutOfStep.clear();
+    file->rowsOutOfStep.clear();
+    file->indexesInOtherOrder.clear();
     file->verified = true;
     return {};
 }
@@ -1245,6 +1265,9 @@ QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         invalidateCatalogs();
     };
+    // Files a check found damaged, and sound but for indexes in another order: checked in full
+    // once those are built again, before the commit, and their record goes after it.
+    QList<std::shared_ptr<FileState>> recorded;
     try {
         std::optional<AtomicOp> op;
         if (outermost)
@@ -1260,6 +1283,18 @@ QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &
                 rollBackOwn();
                 return file->path;
             }
+            if (damage::recorded(file->path).isEmpty())
+                continue;
+            // An index in another order that orders no text (one of a function of the other
+            // program's) is built again here too.
+            for (const QString &index : std::as_const(file->indexesInOtherOrder))
+                exec(QStringLiteral("REINDEX %1.%2").arg(quoteId(file->alias), quoteId(index)));
+            if (!indexMend::firstFinding(m_db, file->alias).isEmpty()) {
+                op.reset();
+                rollBackOwn();
+                return file->path;
+            }
+            recorded << file;
         }
         if (alsoInTheTransaction) {
             const QString damaged = alsoInTheTransaction();
@@ -1275,13 +1310,20 @@ QString Connection::rebuildUntrustedTextIndexes(const std::function<QString()> &
             op->commit();
     } catch (const DaoError &e) {
         rollBackOwn();
-        // Busy, full, or a folder that cannot be written: the files are as sound as they were.
+        // Busy, full, or a folder that cannot be written: the files are as they were, and the
+        // caller says what stopped it.
         qWarning("Indexes of text not built again: %s", qPrintable(e.description()));
-        return {};
+        throw;
     }
     for (const auto &file : untrusted) {
         file->textIndexesUntrusted = false;
         file->verified = true;
+    }
+    // Committed: a power cut from here on leaves the record, and the next opening's full check
+    // finds the file whole and takes it back.
+    for (const auto &file : recorded) {
+        damage::clear(file->path);
+        file->indexesInOtherOrder.clear();
     }
     return {};
 }

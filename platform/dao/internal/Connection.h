@@ -7,6 +7,7 @@
 // transaction covers them all; the named scratch file is what lets SQLite commit across the
 // attached files atomically (rollback journals plus a super-journal).
 #include "platform/dao/DaoError.h"
+#include "platform/dao/IndexesOutOfStep.h"
 #include "platform/dao/StatementBounds.h"
 #include "platform/dao/Variant.h"
 #include "platform/dao/internal/Catalog.h"
@@ -78,9 +79,13 @@ struct FileState
     // The opening check could not trust it: its indexes of text may be in another program's
     // order until they are built again (see Workspace::RebuildUntrustedTextIndexes).
     bool textIndexesUntrusted = false;
-    // The indexes the opening's full check found out of step with their rows, when that is
-    // all it found (see indexMend::outOfStep).
-    QStringList indexesOutOfStep;
+    // What the opening's full check found of the indexes (see indexMend::judge): those out of
+    // step with their rows, when that is all it found, and the rows among theirs that no other
+    // index bears out; those in another order, built again with the indexes of text, or with
+    // those out of step.
+    QList<IndexOutOfStep> indexesOutOfStep;
+    QList<RowAgainstIndex> rowsOutOfStep;
+    QStringList indexesInOtherOrder;
     Catalog catalog;        // loaded on demand
     // What the file's schema answered about the engine's own indexes (hasEngineIndex), by
     // index name: good while the schema's version (SQLite's schema cookie, moved by any
@@ -156,8 +161,9 @@ public:
     // The check of an opening (see Database::OpeningCheck); `full` tells whether the full
     // check ran.
     QString openingCheck(const QString &alias, bool *full);
-    // See Database::IndexesOutOfStep and Database::RebuildIndexes.
-    QStringList indexesOutOfStep(const QString &alias) const;
+    // See Database::IndexesOutOfStep, Database::RowsOutOfStep and Database::RebuildIndexes.
+    QList<IndexOutOfStep> indexesOutOfStep(const QString &alias) const;
+    QList<RowAgainstIndex> rowsOutOfStep(const QString &alias) const;
     QString rebuildIndexes(const QString &alias, const QStringList &indexes);
     // See Workspace::RebuildUntrustedTextIndexes.
     QString rebuildUntrustedTextIndexes(const std::function<QString()> &alsoInTheTransaction);

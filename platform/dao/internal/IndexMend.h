@@ -1,14 +1,23 @@
 #pragma once
-// An index that no longer matches the rows of its table, and its mend. A byte a disk flips in
-// an index entry leaves every page readable and every row whole: SQLite's full check says the
-// row is missing from the index, and rebuilding the index from its rows (REINDEX) mends the
-// file. The same words come when the byte flipped is in the row, and then the index holds
-// the value the row had: rebuilt from the row, the index would take the damage for good. So
-// an index is offered for its mend only where the row's values are borne out by another copy
-// of them (another index of the table that holds them as the row does), or where the index
-// holds no entry of the row at all.
+// Indexes that no longer match the rows of their tables, and their mend. A table's rows are the
+// file's truth: where its pages read well, an index only derives from them, and building it
+// again from them loses nothing of the league. SQLite's full check names every index in which a
+// lookup of a row's values misses the row; each is then read through beside its table and is
+// - in another order: it holds exactly its table's rows, sorted in another program's order of
+//   texts (a REINDEX under a collation of the same name). Built again, it is as a new file's.
+// - out of step: an entry lost, one too many, or one whose values are not its row's. A byte a
+//   disk flips in an index entry changes the entry; flipped in the row, it changes the row, and
+//   the index holds the value the row had. Another index of the table that holds the row's value
+//   as the row does bears the row out; where none does, which of the two the disk changed cannot
+//   be told, and the rebuild keeps the row's value: the row and its value are named.
+// A finding of another kind (a page, a row against its table's rules, two rows a unique index
+// keeps apart) is damage no rebuild of indexes mends.
+#include "platform/dao/IndexesOutOfStep.h"
+
 #include <QString>
 #include <QStringList>
+
+struct sqlite3;
 
 namespace qvr::dao::internal {
 
@@ -16,20 +25,31 @@ class Connection;
 
 namespace indexMend {
 
-// SQLite's full check of the attached file `alias`: every finding, at most a hundred; empty
-// when it finds nothing wrong. SQLite's words as the one finding when it cannot run.
-QStringList fullCheck(Connection &c, const QString &alias);
+// What SQLite's full check of the file attached as `schema` found, every finding of it read.
+struct Judgement
+{
+    // SQLite's words for the first finding that is no index out of step with its rows, or for
+    // why the check could not run: the file is damaged. Empty otherwise.
+    QString damage;
+    // SQLite's first finding; empty when it found the file whole.
+    QString first;
+    // The indexes found in another order, by SQLite's names, and those out of step.
+    QStringList otherOrder;
+    QList<IndexOutOfStep> outOfStep;
+    // The rows out of step whose values no other index bears out, by table, row and field.
+    QList<RowAgainstIndex> rowsNotBorneOut;
+};
+Judgement judge(sqlite3 *db, const QString &schema);
 
-// The indexes the findings of fullCheck name, when every finding is of an index out of step
-// with rows the file's other copies of their values bear out; empty when any finding is of
-// another kind (a page, a row against its table's rules, a unique index two rows break) or
-// names a row whose values no other index bears out.
-QStringList outOfStep(Connection &c, const QString &alias, const QStringList &findings);
+// SQLite's first finding of its full check of `schema`, empty when the file is whole; SQLite's
+// words when it cannot run.
+QString firstFinding(sqlite3 *db, const QString &schema);
 
 // Builds the indexes of `alias` again from their rows, in one transaction that commits only
-// when the full check then finds the file whole. Empty when it does; else what the check
-// found, or why the indexes could not be built: the file is then as it was. Only outside a
-// transaction.
+// when the full check then finds the file whole. Empty when it does; else what the check found,
+// or the rows that break a unique index built again: the file is then as it was. A write the
+// disk or another program refuses (a lock, a full disk, an I/O error) throws its DaoError, the
+// file as it was. Only outside a transaction.
 QString rebuild(Connection &c, const QString &alias, const QStringList &indexes);
 
 } // namespace indexMend
