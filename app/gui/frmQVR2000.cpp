@@ -64,6 +64,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -72,6 +73,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace qvr {
 
@@ -493,14 +495,29 @@ void frmQVR2000::selezionaLega(int voce)
     m_cambioLegaInCorso = true;
     MouseInAttesa attesa(m_contesto.ui);
     bool aperta = false;
+    bool riaperta = false;
+    // The league open before, opened again when the chosen one is refused: the combo and the
+    // commands are then as they were before the choice.
+    const qint16 apertaPrima = lega.NomeLegaCorrente().trimmed().isEmpty() ? qint16(-1) : lega.IndiceLegaCorrente();
     try {
-        if (!lega.NomeLegaCorrente().trimmed().isEmpty())
+        if (apertaPrima != -1)
             lega.ChiudiLegaCorrente();
         aperta = ApriLegaPerIndice(lega, posizione) && lega.legaAperta();
+        if (!aperta && apertaPrima >= 1 && apertaPrima < lega.ElencoLeghe().size() && apertaPrima != posizione) {
+            // The forced conversion was asked for the league chosen, not for this one.
+            const bool forzata = std::exchange(lega.ConversioneForzata, false);
+            aperta = ApriLegaPerIndice(lega, apertaPrima) && lega.legaAperta();
+            lega.ConversioneForzata = forzata;
+            riaperta = aperta;
+        }
     } catch (const std::exception &e) {
         m_contesto.ui.critical(QString::fromUtf8(e.what()));
     }
     m_cambioLegaInCorso = false;
+    if (!aperta || riaperta) {
+        const QSignalBlocker quieto(m_leghe);
+        m_leghe->setCurrentIndex(aperta ? TrovaIndiceLegaCorrente() : -1);
+    }
     if (aperta) {
         try {
             m_stato->AbilitaComandiLega();
@@ -509,7 +526,8 @@ void frmQVR2000::selezionaLega(int voce)
             m_contesto.ui.critical(QString::fromUtf8(e.what()));
         }
         m_area->aggiorna();
-        lega.ConversioneForzata = false;
+        if (!riaperta)
+            lega.ConversioneForzata = false;
     } else {
         // A failed opening leaves no league open.
         m_stato->DisabilitaComandiLega();

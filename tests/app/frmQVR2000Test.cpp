@@ -12,6 +12,7 @@
 #include "tests/app/FinestraPrincipaleDiProva.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/OlderLeagueFiles.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/TestiDisegnati.h"
 
 #include <QAction>
@@ -406,6 +407,49 @@ TEST_F(frmQVR2000Test, TheLeagueComboOpensALeagueAndShiftCtrlAltAsksForTheForced
     azione(QStringLiteral("id_Leghe"))->trigger();
     EXPECT_TRUE(contesto->lega.legaAperta());
     EXPECT_EQ(leghe->currentIndex(), 0);
+}
+
+// A league whose own opening refuses it (a page of its file damaged) leaves the combo, the
+// commands and the status bar as they were before the choice: with no league open, nothing
+// chosen and every league command off; with another league open, that league open again and
+// shown, its commands on. Twice in a row.
+TEST_F(frmQVR2000Test, ARefusedOpeningLeavesTheComboAndTheCommandsAsTheyWere)
+{
+    test::TestLeague prima;
+    prima.nome = QStringLiteral("Prima");
+    test::TestLeague rifiutata;
+    rifiutata.nome = QStringLiteral("Rifiutata");
+    aggiungiLega(prima);
+    const QString file = fileDati(aggiungiLega(rifiutata));
+    test::SovrascriviPagina(file, test::RadiceTabella(file, "Fantasquadra"));
+    apri();
+    QComboBox *leghe = combo("id_Leghe");
+    const int voce = leghe->findText(rifiutata.nome, Qt::MatchStartsWith);
+    const auto pannello = [this] { return finestra->findChild<QLabel *>(QStringLiteral("Panel1"))->text(); };
+    const QString rifiuto =
+        QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta e il file "
+                       "è stato lasciato com'era. Si puo' provare a recuperare un backup.")
+            .arg(rifiutata.fileLega());
+
+    for (const bool apertaPrima : {false, true}) {
+        SCOPED_TRACE(apertaPrima ? "another league open" : "no league open");
+        if (apertaPrima) {
+            finestra->selezionaLega(leghe->findText(prima.nome, Qt::MatchStartsWith));
+            ASSERT_TRUE(contesto->lega.legaAperta());
+        }
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE(volta);
+            ui.clear();
+            finestra->selezionaLega(voce);
+            EXPECT_EQ(ui.texts(), QStringList{rifiuto});
+            EXPECT_EQ(contesto->lega.legaAperta(), apertaPrima);
+            EXPECT_EQ(contesto->lega.NomeLegaCorrente(), apertaPrima ? prima.nome : QString());
+            EXPECT_EQ(leghe->currentText().section(QStringLiteral(" ["), 0, 0), apertaPrima ? prima.nome : QString());
+            EXPECT_EQ(pannello(), apertaPrima ? prima.nome : QString());
+            for (const QString &id : ComandiSoloLega())
+                EXPECT_EQ(richiesto(id), apertaPrima) << id.toStdString();
+        }
+    }
 }
 
 // The data folder's league folder is "data" as the first run makes it, not "DATA" as the
