@@ -3,16 +3,20 @@
 #include "platform/dao/JetFunctions.h"
 #include "db/core/LeagueDb.h"
 #include "tests/preload/GuastoScritture.h"
+#include "tests/support/AlberoInPosto.h"
+#include "tests/support/NelFiglio.h"
 #include "tests/support/Season.h"
 #include "tests/support/TaglioCorrente.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,8 +26,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -97,6 +104,167 @@ QString testoColonna(sqlite3_stmt *st, int c)
     }
 }
 
+template <typename T>
+void aggiungiValore(QByteArray &riga, T valore)
+{
+    riga.append(reinterpret_cast<const char *>(&valore), sizeof valore);
+}
+
+// A row's values put in `riga`, each with its kind and a text or a blob with its length, so
+// that two rows read alike only when they hold the same values: the number 30 and the text
+// "30", a null and any text, a value split across two columns, all read apart.
+void leggiRiga(sqlite3_stmt *st, int colonne, QByteArray &riga)
+{
+    riga.resize(0);
+    for (int c = 0; c < colonne; ++c) {
+        const int tipo = sqlite3_column_type(st, c);
+        riga += char(tipo);
+        switch (tipo) {
+        case SQLITE_INTEGER:
+            aggiungiValore(riga, sqlite3_column_int64(st, c));
+            break;
+        case SQLITE_FLOAT:
+            aggiungiValore(riga, sqlite3_column_double(st, c));
+            break;
+        case SQLITE_NULL:
+            break;
+        default: {
+            // Texts as UTF-8, whatever encoding the file keeps them in.
+            const void *dati = tipo == SQLITE_TEXT ? static_cast<const void *>(sqlite3_column_text(st, c))
+                                                   : sqlite3_column_blob(st, c);
+            const int byte = sqlite3_column_bytes(st, c);
+            aggiungiValore(riga, qint32(byte));
+            riga.append(static_cast<const char *>(dati), byte);
+        }
+        }
+    }
+}
+
+// A digest of a table's rows in any order: the sum of the rows' own digests, so that no
+// sorting is needed.
+class DigestRighe
+{
+public:
+    void aggiungi(const QByteArray &riga)
+    {
+        m_riga.reset();
+        m_riga.addData(riga);
+        const QByteArrayView d = m_riga.resultView();
+        quint64 meta[2];
+        std::memcpy(meta, d.data(), sizeof meta);
+        m_somma[0] += meta[0];
+        m_somma[1] += meta[1];
+        ++m_righe;
+    }
+    qint64 righe() const { return m_righe; }
+    QString testo() const
+    {
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(m_somma), sizeof m_somma).toHex());
+    }
+
+private:
+    QCryptographicHash m_riga{QCryptographicHash::Md5};
+    quint64 m_somma[2] = {0, 0};
+    qint64 m_righe = 0;
+};
+
+// What was read of the database files, each with the bytes it was read from, so that the same
+// bytes are not read again: a file as a whole (a job rolled back leaves the bytes it found), and
+// each table by its pages (a job changes a few tables of many). A table's rows are what its
+// pages hold, read under its declaration and the file's page size and encoding: the same pages,
+// byte for byte at the same numbers, hold the same rows. A few of each, the newest first.
+struct Lettura
+{
+    QByteArray byte;
+    QStringList righe;
+};
+
+void ricorda(QList<Lettura> &letture, const QByteArray &byte, const QStringList &righe)
+{
+    letture.prepend({byte, righe});
+    while (letture.size() > 3)
+        letture.removeLast();
+}
+
+std::optional<QStringList> ritrova(const QList<Lettura> &letture, const QByteArray &byte)
+{
+    for (const Lettura &l : letture) {
+        if (l.byte == byte)
+            return l.righe;
+    }
+    return std::nullopt;
+}
+
+QHash<QString, QList<Lettura>> &lettureFatte()
+{
+    static QHash<QString, QList<Lettura>> letture;
+    return letture;
+}
+
+bool esegui(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The pages of each table and index of the open database, by name (empty when the library
+// cannot list them).
+QHash<QString, QList<qint64>> paginePerNome(sqlite3 *db)
+{
+    QHash<QString, QList<qint64>> pagine;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, pageno FROM dbstat", -1, &st, nullptr) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            pagine[testoColonna(st, 0)] << sqlite3_column_int64(st, 1);
+        if (rc != SQLITE_DONE)
+            pagine.clear();
+    }
+    sqlite3_finalize(st);
+    return pagine;
+}
+
+// What a table's rows are read from: its declaration, the file's page size, reserved bytes
+// and encoding, and its pages with their numbers; empty when they are not all in `file`.
+QByteArray fonteTabella(const QByteArray &file, const QString &dichiarazione, const QList<qint64> &pagine)
+{
+    if (file.size() < 100 || pagine.isEmpty())
+        return {};
+    const int dimensione =
+        (quint8(file[16]) << 8 | quint8(file[17])) == 1 ? 65536 : (quint8(file[16]) << 8 | quint8(file[17]));
+    QByteArray fonte = file.mid(16, 2) + file.mid(20, 1) + file.mid(56, 4) + dichiarazione.toUtf8();
+    for (const qint64 pagina : pagine) {
+        if (pagina < 1 || pagina * dimensione > file.size())
+            return {};
+        aggiungiValore(fonte, pagina);
+        fonte.append(file.constData() + (pagina - 1) * dimensione, dimensione);
+    }
+    return fonte;
+}
+
+QString righeTabella(sqlite3 *db, const QString &tabella)
+{
+    const QByteArray sql = "SELECT * FROM \"" + tabella.toUtf8().replace('"', "\"\"") + '"';
+    DigestRighe digest;
+    QByteArray riga;
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const int colonne = sqlite3_column_count(st);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            leggiRiga(st, colonne, riga);
+            digest.aggiungi(riga);
+        }
+    }
+    const QString letta = rc == SQLITE_DONE
+                              ? QStringLiteral("%1: %2 rows %3").arg(tabella).arg(digest.righe()).arg(digest.testo())
+                              : QStringLiteral("%1: unreadable after %2 rows: %3")
+                                    .arg(tabella)
+                                    .arg(digest.righe())
+                                    .arg(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_finalize(st);
+    return letta;
+}
+
 // Each table of a database file: its name, its rows and a digest of them (in any order).
 QStringList contenutoDatabase(const QString &percorso)
 {
@@ -109,43 +277,164 @@ QStringList contenutoDatabase(const QString &percorso)
         return righe;
     }
     sqlite3_busy_timeout(db, 5000);
+    // One reading: its first step plays a journal left hot back, and the bytes read after it
+    // are those of the tables.
+    esegui(db, "BEGIN");
     QStringList tabelle;
+    QHash<QString, QString> dichiarazioni;
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY type, name", -1, &st, nullptr)
         == SQLITE_OK) {
         QCryptographicHash schema(QCryptographicHash::Md5);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (testoColonna(st, 0) == u"table")
+            if (testoColonna(st, 0) == u"table") {
                 tabelle << testoColonna(st, 1);
+                dichiarazioni.insert(tabelle.last(), testoColonna(st, 2));
+            }
             schema.addData(QString(testoColonna(st, 0) + testoColonna(st, 1) + testoColonna(st, 2)).toUtf8());
         }
         righe << (rc == SQLITE_DONE ? QStringLiteral("schema %1").arg(QString::fromLatin1(schema.result().toHex()))
                                     : QStringLiteral("schema unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db)));
     }
     sqlite3_finalize(st);
-    for (const QString &tabella : tabelle) {
-        const QByteArray sql = "SELECT * FROM \"" + tabella.toUtf8().replace('"', "\"\"") + '"';
-        QStringList valori;
-        int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            QStringList riga;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                riga << testoColonna(st, c);
-            valori << riga.join(u'|');
-        }
-        if (rc != SQLITE_DONE)
-            valori << QStringLiteral("unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(st);
-        valori.sort();
-        righe << QStringLiteral("%1: %2 rows %3")
-                     .arg(tabella)
-                     .arg(valori.size())
-                     .arg(QString::fromLatin1(
-                         QCryptographicHash::hash(valori.join(u'\n').toUtf8(), QCryptographicHash::Md5).toHex()));
+    // A write-ahead log holds rows the file's bytes do not.
+    QByteArray byte;
+    if (QFile f(percorso); !QFileInfo::exists(percorso + QStringLiteral("-wal")) && f.open(QIODevice::ReadOnly))
+        byte = f.readAll();
+    if (const std::optional<QStringList> letto =
+            byte.isEmpty() ? std::nullopt : ritrova(lettureFatte().value(percorso), byte)) {
+        esegui(db, "COMMIT");
+        sqlite3_close_v2(db);
+        return *letto;
     }
+    const QHash<QString, QList<qint64>> pagine = byte.isEmpty() ? QHash<QString, QList<qint64>>() : paginePerNome(db);
+    for (const QString &tabella : std::as_const(tabelle)) {
+        const QByteArray fonte = fonteTabella(byte, dichiarazioni.value(tabella), pagine.value(tabella));
+        const QString chiave = percorso + u'\n' + tabella;
+        if (const std::optional<QStringList> letta =
+                fonte.isEmpty() ? std::nullopt : ritrova(lettureFatte().value(chiave), fonte)) {
+            righe << letta->first();
+            continue;
+        }
+        righe << righeTabella(db, tabella);
+        if (!fonte.isEmpty())
+            ricorda(lettureFatte()[chiave], fonte, {righe.last()});
+    }
+    esegui(db, "COMMIT");
     sqlite3_close_v2(db);
+    if (!byte.isEmpty())
+        ricorda(lettureFatte()[percorso], byte, righe);
     return righe;
+}
+
+struct Modo
+{
+    int errore;
+    bool poiTutte;
+    const char *descrizione;
+};
+
+const Modo kModi[] = {
+    {ENOSPC, false, "no room left (ENOSPC) for that write alone"},
+    {ENOSPC, true, "no room left (ENOSPC) from that write on"},
+    {EIO, false, "an I/O error (EIO) at that write alone"},
+    {EIO, true, "an I/O error (EIO) at that write and every one after"},
+};
+
+// One write of the job made to fail in one way, the job run from the state prepara left.
+struct Caso
+{
+    const LavoroDaGuastare &lavoro;
+    qint64 scrittura;
+    const Modo &modo;
+    const QString &prima;
+    const QString &dopo;
+    std::string descrizione;
+};
+
+struct EsitoCaso
+{
+    bool riuscito = false; // the job said it was done all the same
+    bool giusto = true;    // the case met what the job must do
+    QStringList messaggi;  // the first words of what the program said of a failure
+
+    QByteArray comeByte() const
+    {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out << riuscito << giusto << messaggi;
+        return b;
+    }
+    static EsitoCaso daByte(const QByteArray &b)
+    {
+        EsitoCaso e;
+        QDataStream in(b);
+        in >> e.riuscito >> e.giusto >> e.messaggi;
+        return e;
+    }
+};
+
+EsitoCaso provaCaso(const Caso &c)
+{
+    const LavoroDaGuastare &lavoro = c.lavoro;
+    const std::string &caso = c.descrizione;
+    EsitoCaso esito;
+    const int detteAllInizio = int(lavoro.detto().size());
+    ScrittureGuaste::fallisci(c.scrittura, c.modo.poiTutte, c.modo.errore);
+    esito.riuscito = lavoro.esegui();
+    ScrittureGuaste::ferma();
+    const qint64 fallite = ScrittureGuaste::fallite();
+    const QString stato = lavoro.stato();
+    const QStringList detto = lavoro.detto().mid(detteAllInizio);
+    if (esito.riuscito) {
+        // What failed did not matter (a record the next opening does without): the job is
+        // whole.
+        if (stato == c.prima && c.dopo != c.prima) {
+            // A job of updates alone rolled back has the tables and counts of a whole one.
+            ADD_FAILURE() << caso
+                          << ": said done, but nothing of it was kept\nsaid: " << detto.join(u'\n').toStdString();
+            esito.giusto = false;
+        } else if (forma(stato) != forma(c.dopo)) {
+            ADD_FAILURE() << caso
+                          << ": said done, but is not whole: " << differenza(forma(c.dopo), forma(stato)).toStdString();
+            esito.giusto = false;
+        }
+        return esito;
+    }
+    if (fallite == 0) {
+        ADD_FAILURE() << caso << ": failed with no write failing: " << detto.join(u'\n').toStdString();
+        esito.giusto = false;
+    }
+    if (stato != c.prima) {
+        ADD_FAILURE() << caso << ": a part of the job was kept: " << differenza(c.prima, stato).toStdString()
+                      << "\nsaid: " << detto.join(u'\n').toStdString();
+        esito.giusto = false;
+    }
+    if (detto.isEmpty()) {
+        ADD_FAILURE() << caso << ": the job failed and said nothing";
+        esito.giusto = false;
+    }
+    for (const QString &d : detto) {
+        const QString prime = d.section(u'\n', 0, 0).left(160);
+        if (!esito.messaggi.contains(prime))
+            esito.messaggi << prime;
+    }
+    // Room again: the same program takes the same job whole.
+    const int detteAlRitorno = int(lavoro.detto().size());
+    if (!lavoro.esegui()) {
+        ADD_FAILURE() << caso << ": with room again the job failed: "
+                      << lavoro.detto().mid(detteAlRitorno).join(u'\n').toStdString();
+        esito.giusto = false;
+    } else if (const QString ripreso = lavoro.stato();
+               (ripreso == c.prima && c.dopo != c.prima) || forma(ripreso) != forma(c.dopo)) {
+        // The numbers a counter gave the rolled-back rows are never given again, so the rows
+        // the job adds anew may differ in them: the tables must hold the rows of a whole job.
+        ADD_FAILURE() << caso << ": with room again the job is not whole: "
+                      << differenza(forma(c.dopo), forma(ripreso)).toStdString();
+        esito.giusto = false;
+    }
+    return esito;
 }
 
 void copia(const QString &da, const QString &a)
@@ -264,18 +553,6 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
         return figure;
     }
 
-    struct Modo
-    {
-        int errore;
-        bool poiTutte;
-        const char *descrizione;
-    };
-    const Modo modi[] = {
-        {ENOSPC, false, "no room left (ENOSPC) for that write alone"},
-        {ENOSPC, true, "no room left (ENOSPC) from that write on"},
-        {EIO, false, "an I/O error (EIO) at that write alone"},
-        {EIO, true, "an I/O error (EIO) at that write and every one after"},
-    };
     QStringList messaggi;
     int casiSbagliati = 0;
     // QVR_GUASTI_TUTTI=1 tries every write of every job, for a run by hand: the suite samples.
@@ -287,73 +564,55 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
         daFallire << k;
     if (daFallire.last() != figure.scritture)
         daFallire << figure.scritture;
+
+    // Each case starts from the state prepara leaves. Prepared once and kept, it is taken
+    // again by each case in a child forked from here, whose files are then put back in
+    // place; it is prepared anew only when the job made a file this process holds open into
+    // another. A process that cannot be forked prepares it before each case.
+    const QString radice = qEnvironmentVariable("QVR_REGISTRO_RADICE");
+    const bool biforca = !radice.isEmpty() && SiPuoBiforcare();
+    std::unique_ptr<AlberoInPosto> albero;
+    QSet<QString> aperti;
+    const auto partenza = [&] {
+        lavoro.prepara();
+        albero = std::make_unique<AlberoInPosto>(radice);
+        const QStringList a = albero->fileAperti();
+        aperti = QSet<QString>(a.begin(), a.end());
+    };
+    if (biforca)
+        partenza();
     for (const qint64 k : daFallire) {
         if (casiSbagliati >= 8)
             break;
         ++figure.provate;
-        for (const Modo &modo : modi) {
-            const std::string caso = nome + ", write " + std::to_string(k) + " of " + std::to_string(figure.scritture)
-                                     + " failing: " + modo.descrizione;
-            lavoro.prepara();
-            const int detteAllInizio = int(lavoro.detto().size());
-            ScrittureGuaste::fallisci(k, modo.poiTutte, modo.errore);
-            const bool riuscito = lavoro.esegui();
-            ScrittureGuaste::ferma();
-            const qint64 fallite = ScrittureGuaste::fallite();
-            const QString stato = lavoro.stato();
-            const QStringList detto = lavoro.detto().mid(detteAllInizio);
-            bool giusto = true;
-            if (riuscito) {
-                // What failed did not matter (a record the next opening does without): the
-                // job is whole.
-                ++figure.riuscite;
-                if (stato == prima && dopo != prima) {
-                    // A job of updates alone rolled back has the tables and counts of a whole one.
-                    ADD_FAILURE() << caso << ": said done, but nothing of it was kept\nsaid: "
-                                  << detto.join(u'\n').toStdString();
-                    giusto = false;
-                } else if (forma(stato) != forma(dopo)) {
-                    ADD_FAILURE() << caso << ": said done, but is not whole: "
-                                  << differenza(forma(dopo), forma(stato)).toStdString();
-                    giusto = false;
-                }
+        for (const Modo &modo : kModi) {
+            const Caso caso{lavoro,
+                            k,
+                            modo,
+                            prima,
+                            dopo,
+                            nome + ", write " + std::to_string(k) + " of " + std::to_string(figure.scritture)
+                                + " failing: " + modo.descrizione};
+            EsitoCaso esito;
+            if (biforca) {
+                const std::optional<QByteArray> letto =
+                    NelFiglio(caso.descrizione, [&caso] { return provaCaso(caso).comeByte(); });
+                esito = letto ? EsitoCaso::daByte(*letto) : EsitoCaso{false, false, {}};
+                const QStringList nuovi = albero->ripristina();
+                if (std::any_of(nuovi.begin(), nuovi.end(), [&](const QString &f) { return aperti.contains(f); }))
+                    partenza();
             } else {
-                if (fallite == 0) {
-                    ADD_FAILURE() << caso << ": failed with no write failing: " << detto.join(u'\n').toStdString();
-                    giusto = false;
-                }
-                if (stato != prima) {
-                    ADD_FAILURE() << caso << ": a part of the job was kept: " << differenza(prima, stato).toStdString()
-                                  << "\nsaid: " << detto.join(u'\n').toStdString();
-                    giusto = false;
-                }
-                if (detto.isEmpty()) {
-                    ADD_FAILURE() << caso << ": the job failed and said nothing";
-                    giusto = false;
-                }
-                for (const QString &d : detto) {
-                    const QString prime = d.section(u'\n', 0, 0).left(160);
-                    if (!messaggi.contains(prime))
-                        messaggi << prime;
-                }
-                // Room again: the same program takes the same job whole.
-                const int detteAlRitorno = int(lavoro.detto().size());
-                if (!lavoro.esegui()) {
-                    ADD_FAILURE() << caso << ": with room again the job failed: "
-                                  << lavoro.detto().mid(detteAlRitorno).join(u'\n').toStdString();
-                    giusto = false;
-                } else if (const QString ripreso = lavoro.stato();
-                           (ripreso == prima && dopo != prima) || forma(ripreso) != forma(dopo)) {
-                    // The numbers a counter gave the rolled-back rows are never given again,
-                    // so the rows the job adds anew may differ in them: the tables must hold
-                    // the rows of a whole job.
-                    ADD_FAILURE() << caso << ": with room again the job is not whole: "
-                                  << differenza(forma(dopo), forma(ripreso)).toStdString();
-                    giusto = false;
-                }
+                lavoro.prepara();
+                esito = provaCaso(caso);
             }
-            if (!giusto)
+            if (esito.riuscito)
+                ++figure.riuscite;
+            if (!esito.giusto)
                 ++casiSbagliati;
+            for (const QString &m : std::as_const(esito.messaggi)) {
+                if (!messaggi.contains(m))
+                    messaggi << m;
+            }
         }
     }
     if (casiSbagliati >= 8)

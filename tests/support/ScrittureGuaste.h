@@ -22,6 +22,13 @@
 // more in the same program. A whole job is the same tables with as many rows as the first
 // run left: the numbers a counter gave rows rolled back are not given again, and a new league
 // draws its own identifier, so the rows may differ in them.
+//
+// The runs made to fail start from one state that prepara leaves: each runs in a child
+// process forked from the test's (tests/support/NelFiglio.h), after which the files below the
+// test's folder are put back in their own places (tests/support/AlberoInPosto.h), so that
+// the league the test holds open reads as before. prepara is called again only after a run
+// that put another file under the name of one the test holds open (a restore's league), and
+// before each run in a process that cannot be forked (threads of its own, a real display).
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,8 +67,9 @@ void RipetiSottoGuasto();
 struct LavoroDaGuastare
 {
     QString nome;
-    // Brings the files and the program back to the state before the job; called before each
-    // run, its writes not counted.
+    // Brings the files and the program back to the state before the job, its writes not
+    // counted: called before the first run and before the runs made to fail (see the head of
+    // this file).
     std::function<void()> prepara;
     // The job as a person runs it, to its end (its windows closed); true when the program
     // said it was done.
@@ -90,8 +98,9 @@ struct FigureGuasti
 FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro);
 
 // The content of every league file and archive of a DATA folder, table by table, as the next
-// opening reads it (a journal left hot is played back first), with the names of the other
-// files beside them: equal texts, equal leagues.
+// opening reads it (a journal left hot is played back first), every row of every table, with
+// the digests of the other files beside them: equal texts, equal leagues. A table whose pages
+// hold the bytes they held at an earlier reading is not read again.
 QString ContenutoFileDati(const QString &cartellaData);
 
 // A folder's files, kept with their times and put back so (a file the job made goes, one it
