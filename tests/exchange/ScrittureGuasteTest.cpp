@@ -66,7 +66,7 @@ QString contenutoCartella(const QString &cartella, const QStringList &fisse, con
     return righe.join(u'\n');
 }
 
-class ScrittureGuasteScambio : public ::testing::Test
+class ScrittureGuasteScambio : public ::testing::TestWithParam<ModiDiUnaProva>
 {
 protected:
     void SetUp() override
@@ -109,7 +109,7 @@ protected:
 
 // File > Backup Leghe with one earlier backup in the folder: a new dated folder whole, or none
 // beside the earlier one, which stays as it was.
-TEST_F(ScrittureGuasteScambio, ABackup)
+TEST_P(ScrittureGuasteScambio, ABackup)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -128,12 +128,13 @@ TEST_F(ScrittureGuasteScambio, ABackup)
                + contenutoCartella(cartellaBackup(), prime, QStringLiteral("~"), {QStringLiteral("Backup.INI")});
     };
     l.campioni = 16;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // File > Ripristina Backup of the one backup in the folder over DATA changed since: DATA holds
 // the backup's leagues, or still its own.
-TEST_F(ScrittureGuasteScambio, ARestore)
+TEST_P(ScrittureGuasteScambio, ARestore)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -147,13 +148,14 @@ TEST_F(ScrittureGuasteScambio, ARestore)
         return backup::Restore(db(), c).EseguiRestore([](const QStringList &) { return 0; });
     };
     l.campioni = 24;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The league exported into a folder: the export file whole under its name, or none there and
 // no work folder left. (A copy into the folder that fails leaves the file in DATA, where the
 // user may take it: that file is no part of the league's.)
-TEST_F(ScrittureGuasteScambio, AnExport)
+TEST_P(ScrittureGuasteScambio, AnExport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -182,12 +184,13 @@ TEST_F(ScrittureGuasteScambio, AnExport)
                + QDir(fuori).entryList(QDir::Files).join(u',') + QStringLiteral("\nwork folders: ") + lavori.join(u',');
     };
     l.campioni = 10;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The season's export imported into a data folder of its own: the league there whole, or
 // nothing of it and no work folder left.
-TEST_F(ScrittureGuasteScambio, AnImport)
+TEST_P(ScrittureGuasteScambio, AnImport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -216,6 +219,7 @@ TEST_F(ScrittureGuasteScambio, AnImport)
     };
     l.detto = [&] { return altro.ui.texts(); };
     l.campioni = 10;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
@@ -224,7 +228,7 @@ TEST_F(ScrittureGuasteScambio, AnImport)
 // offers Riprova and Annulla; the person gives up (a full disk gives the same answer again).
 // The engine's error report before that question takes a scripted answer too, so each box
 // of the run is answered Annulla (an Ok box ignores it).
-TEST_F(ScrittureGuasteScambio, TheSeasonsContinuation)
+TEST_P(ScrittureGuasteScambio, TheSeasonsContinuation)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -247,7 +251,11 @@ TEST_F(ScrittureGuasteScambio, TheSeasonsContinuation)
         return ContinuaLega(db(), d, progresso, proposta);
     };
     l.campioni = 12;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteScambio, ::testing::ValuesIn(UnModoPerProva()),
+                         [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace

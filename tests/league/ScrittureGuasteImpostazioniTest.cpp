@@ -27,7 +27,7 @@ using namespace qvr::test;
 
 namespace {
 
-class ScrittureGuasteImpostazioni : public ::testing::Test
+class ScrittureGuasteImpostazioni : public ::testing::TestWithParam<ModiDiUnaProva>
 {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ struct NienteDaMostrare : AvanzamentoSchema
 
 // The open league's settings window: two settings changed, OK. The window closes whatever
 // its commit met; the person knows the settings were stored when nothing was said.
-TEST_F(ScrittureGuasteImpostazioni, TheLeagueSettingsOk)
+TEST_P(ScrittureGuasteImpostazioni, TheLeagueSettingsOk)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -73,11 +73,12 @@ TEST_F(ScrittureGuasteImpostazioni, TheLeagueSettingsOk)
         return w.isHidden() && ui().texts().size() == detti;
     };
     l.campioni = 24;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The championship's rules window: its name and a formation changed, OK.
-TEST_F(ScrittureGuasteImpostazioni, TheCompetitionRulesOk)
+TEST_P(ScrittureGuasteImpostazioni, TheCompetitionRulesOk)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -104,12 +105,13 @@ TEST_F(ScrittureGuasteImpostazioni, TheCompetitionRulesOk)
         return salvata;
     };
     l.campioni = 24;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // A new league from the settings window beside the season: its files whole in DATA, or
 // none of them.
-TEST_F(ScrittureGuasteImpostazioni, ANewLeague)
+TEST_P(ScrittureGuasteImpostazioni, ANewLeague)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -125,13 +127,14 @@ TEST_F(ScrittureGuasteImpostazioni, ANewLeague)
         return w.txtRetval()->text() == QLatin1String("1");
     };
     l.campioni = 24;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The scheme editor's OK on the season's competitions: the boxes' places stored, the fixtures
 // of every competition generated, committed. When OK says it could not, the person closes the
 // editor with Annulla.
-TEST_F(ScrittureGuasteImpostazioni, ACompetitionSchemeSaved)
+TEST_P(ScrittureGuasteImpostazioni, ACompetitionSchemeSaved)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -154,7 +157,11 @@ TEST_F(ScrittureGuasteImpostazioni, ACompetitionSchemeSaved)
         return salvato;
     };
     l.campioni = 24;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteImpostazioni, ::testing::ValuesIn(UnModoPerProva()),
+                         [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using namespace qvr;
 using namespace qvr::test;
@@ -184,12 +185,13 @@ const Operazione kOperazioni[] = {
      }},
 };
 
-class ScrittureGuasteMercato : public ::testing::TestWithParam<Operazione>
+class ScrittureGuasteMercato : public ::testing::TestWithParam<std::tuple<Operazione, ModiDiUnaProva>>
 {
 };
 
 TEST_P(ScrittureGuasteMercato, AnOperationAndTheWindowsOk)
 {
+    const Operazione &operazione = std::get<0>(GetParam());
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
     StagioneDaGuastare s;
@@ -199,32 +201,34 @@ TEST_P(ScrittureGuasteMercato, AnOperationAndTheWindowsOk)
     Mercato m{s.db(), RegoleMercato::Leggi(s.db()), stagione.squadre.squadre[0], stagione.squadre.squadre[1]};
     m.difensoreLibero = m.libero(2);
     m.richiestaInfortunio = m.infortunio();
-    if (GetParam().primaDiTutto)
-        GetParam().primaDiTutto(m, stagione.f.ui);
+    if (operazione.primaDiTutto)
+        operazione.primaDiTutto(m, stagione.f.ui);
     // The window marks the archive's registered players as it lists the free ones, and its OK
     // commits the marks whatever became of an operation: they are stored as they stand first.
     m.libero(1);
     s.fissa();
     SmartDialogs posizioni(stagione.f.folder.path(), [] { return QString(); });
-    LavoroDaGuastare l = s.lavoro(QString::fromUtf8(GetParam().nome));
+    LavoroDaGuastare l = s.lavoro(QString::fromUtf8(operazione.nome));
     l.esegui = [&] {
         m.regole = RegoleMercato::Leggi(s.db());
         frmCalciomercato finestra(s.db(), posizioni, stagione.f.opzioni, ServiziCalciomercato{});
         finestra.Avvia();
-        const bool fatto = GetParam().esegui(m, stagione.f.ui);
+        const bool fatto = operazione.esegui(m, stagione.f.ui);
         finestra.btnOk->click();
         EXPECT_EQ(s.db().ProfonditaTransazioni(), 0);
         return fatto && finestra.txtRetVal() == QLatin1String("True");
     };
     l.campioni = 24;
+    l.modi = std::get<1>(GetParam()).modi;
     ProvaOgniScrittura(l);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operazioni, ScrittureGuasteMercato, ::testing::ValuesIn(kOperazioni),
-                         [](const ::testing::TestParamInfo<Operazione> &info) {
+INSTANTIATE_TEST_SUITE_P(Operazioni, ScrittureGuasteMercato,
+                         ::testing::Combine(::testing::ValuesIn(kOperazioni), ::testing::ValuesIn(UnErrorePerProva())),
+                         [](const ::testing::TestParamInfo<std::tuple<Operazione, ModiDiUnaProva>> &info) {
                              std::string nome;
                              bool maiuscola = true;
-                             for (const char *c = info.param.nome; *c; ++c) {
+                             for (const char *c = std::get<0>(info.param).nome; *c; ++c) {
                                  if (*c == ' ') {
                                      maiuscola = true;
                                  } else if (std::isalnum(static_cast<unsigned char>(*c))) {
@@ -232,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Operazioni, ScrittureGuasteMercato, ::testing::ValuesIn
                                      maiuscola = false;
                                  }
                              }
-                             return nome;
+                             return nome + '_' + std::get<1>(info.param).nome;
                          });
 
 } // namespace

@@ -36,7 +36,7 @@ namespace {
 constexpr qint16 kGiornata = 13;
 
 // The season as the program has it open (built in the child only).
-class ScrittureGuasteGiornata : public ::testing::Test
+class ScrittureGuasteGiornata : public ::testing::TestWithParam<ModiDiUnaProva>
 {
 protected:
     void SetUp() override
@@ -56,7 +56,7 @@ protected:
 
 // The window opens on the matchday (its first match computed and stored at once) and OK
 // stores the rest and commits; when OK says it could not, the person closes it with Annulla.
-TEST_F(ScrittureGuasteGiornata, TheResultsWindowsConfirmation)
+TEST_P(ScrittureGuasteGiornata, TheResultsWindowsConfirmation)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -83,12 +83,13 @@ TEST_F(ScrittureGuasteGiornata, TheResultsWindowsConfirmation)
         return confermata;
     };
     l.passo = 14;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The recalculation wizard over two matchdays (the backup it offers is another job): Inizia
 // runs it, OK commits; a run that could not store everything is closed with Annulla.
-TEST_F(ScrittureGuasteGiornata, TheRecalculation)
+TEST_P(ScrittureGuasteGiornata, TheRecalculation)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -115,11 +116,12 @@ TEST_F(ScrittureGuasteGiornata, TheRecalculation)
         return fatto;
     };
     l.passo = 20;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // The grade file of a matchday, with other grades than the season's, imported into the archive.
-TEST_F(ScrittureGuasteGiornata, AGradeImport)
+TEST_P(ScrittureGuasteGiornata, AGradeImport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -144,13 +146,14 @@ TEST_F(ScrittureGuasteGiornata, AGradeImport)
         return fatto && importati;
     };
     l.passo = 8;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
 
 // A line-up through its window: an entry emptied, eleven players put in it, OK. The window
 // writes each change at once in its own level, which OK commits; the person knows it was
 // stored when nothing was said.
-TEST_F(ScrittureGuasteGiornata, ALineUpStored)
+TEST_P(ScrittureGuasteGiornata, ALineUpStored)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -177,7 +180,11 @@ TEST_F(ScrittureGuasteGiornata, ALineUpStored)
         return stagione().f.ui.texts().size() == detti;
     };
     l.passo = 2;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteGiornata, ::testing::ValuesIn(UnModoPerProva()),
+                         [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace

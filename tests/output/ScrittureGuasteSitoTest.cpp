@@ -28,7 +28,11 @@ struct NienteDaMostrare : sito::AvanzamentoSito
     void valore(int) override {}
 };
 
-TEST(ScrittureGuasteSito, TheSitesGeneration)
+class ScrittureGuasteSito : public ::testing::TestWithParam<ModiDiUnaProva>
+{
+};
+
+TEST_P(ScrittureGuasteSito, TheSitesGeneration)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -69,7 +73,11 @@ TEST(ScrittureGuasteSito, TheSitesGeneration)
     const auto detto = l.detto;
     l.detto = [&, detto]() -> QStringList { return detto() + errori; };
     l.campioni = 16;
+    l.modi = GetParam().modi;
     ProvaOgniScrittura(l);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteSito, ::testing::ValuesIn(UnErrorePerProva()),
+                         [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace

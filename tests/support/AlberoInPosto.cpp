@@ -36,20 +36,6 @@ void elenca(const QString &cartella, QStringList &cartelle, QStringList &altro)
     }
 }
 
-bool scriviTutto(int fd, const QByteArray &byte)
-{
-    qsizetype scritti = 0;
-    while (scritti < byte.size()) {
-        const ssize_t n = ::write(fd, byte.constData() + scritti, size_t(byte.size() - scritti));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        scritti += n;
-    }
-    return true;
-}
-
 } // namespace
 
 AlberoInPosto::AlberoInPosto(const QString &cartella)
@@ -108,8 +94,10 @@ QStringList AlberoInPosto::ripristina()
         const int fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC | (stesso ? O_TRUNC : O_CREAT | O_EXCL), 0600);
         const timespec ore[2] = {{0, UTIME_OMIT}, file.modifica};
         struct stat dopo;
-        if (fd < 0 || !scriviTutto(fd, file.byte) || ::fchmod(fd, file.modo & 07777) != 0 || ::futimens(fd, ore) != 0
-            || ::fstat(fd, &dopo) != 0) {
+        QFile f;
+        if (fd < 0 || !f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+            || f.write(file.byte) != file.byte.size() || !f.flush() || ::fchmod(fd, file.modo & 07777) != 0
+            || ::futimens(fd, ore) != 0 || ::fstat(fd, &dopo) != 0) {
             ADD_FAILURE() << "cannot put back " << it.key().toStdString() << ": " << std::strerror(errno);
             if (fd >= 0)
                 ::close(fd);

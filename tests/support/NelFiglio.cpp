@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
@@ -39,20 +40,6 @@ public:
     QList<Fallimento> fallimenti;
 };
 
-bool scriviTutto(int fd, const QByteArray &byte)
-{
-    qsizetype scritti = 0;
-    while (scritti < byte.size()) {
-        const ssize_t n = ::write(fd, byte.constData() + scritti, size_t(byte.size() - scritti));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        scritti += n;
-    }
-    return true;
-}
-
 [[noreturn]] void nelFiglio(int tubo, const std::function<QByteArray()> &pezzo)
 {
     ::testing::TestEventListeners &ascoltatori = ::testing::UnitTest::GetInstance()->listeners();
@@ -66,7 +53,9 @@ bool scriviTutto(int fd, const QByteArray &byte)
     out << esito << qint32(raccolta->fallimenti.size());
     for (const Fallimento &f : std::as_const(raccolta->fallimenti))
         out << f.file << f.riga << f.messaggio;
-    const bool scritto = scriviTutto(tubo, uscita);
+    QFile f;
+    const bool scritto = f.open(tubo, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                         && f.write(uscita) == uscita.size() && f.flush();
     std::fflush(nullptr);
     // No destructor of the parent's objects runs here: they are the parent's.
     ::_exit(scritto ? 0 : 3);

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -328,26 +329,12 @@ QStringList contenutoDatabase(const QString &percorso)
     return righe;
 }
 
-struct Modo
-{
-    int errore;
-    bool poiTutte;
-    const char *descrizione;
-};
-
-const Modo kModi[] = {
-    {ENOSPC, false, "no room left (ENOSPC) for that write alone"},
-    {ENOSPC, true, "no room left (ENOSPC) from that write on"},
-    {EIO, false, "an I/O error (EIO) at that write alone"},
-    {EIO, true, "an I/O error (EIO) at that write and every one after"},
-};
-
 // One write of the job made to fail in one way, the job run from the state prepara left.
 struct Caso
 {
     const LavoroDaGuastare &lavoro;
     qint64 scrittura;
-    const Modo &modo;
+    const ModoGuasto &modo;
     const QString &prima;
     const QString &dopo;
     std::string descrizione;
@@ -458,6 +445,37 @@ void copia(const QString &da, const QString &a)
 }
 
 } // namespace
+
+const QList<ModoGuasto> &TuttiIModi()
+{
+    static const QList<ModoGuasto> modi = {
+        {ENOSPC, false, "no room left (ENOSPC) for that write alone"},
+        {ENOSPC, true, "no room left (ENOSPC) from that write on"},
+        {EIO, false, "an I/O error (EIO) at that write alone"},
+        {EIO, true, "an I/O error (EIO) at that write and every one after"},
+    };
+    return modi;
+}
+
+std::vector<ModiDiUnaProva> UnModoPerProva()
+{
+    const QList<ModoGuasto> &t = TuttiIModi();
+    return {{"NoRoomForOneWrite", {t[0]}},
+            {"NoRoomFromOneWriteOn", {t[1]}},
+            {"AnIOErrorAtOneWrite", {t[2]}},
+            {"AnIOErrorFromOneWriteOn", {t[3]}}};
+}
+
+std::vector<ModiDiUnaProva> UnErrorePerProva()
+{
+    const QList<ModoGuasto> &t = TuttiIModi();
+    return {{"NoRoomLeft", {t[0], t[1]}}, {"AnIOError", {t[2], t[3]}}};
+}
+
+void PrintTo(const ModiDiUnaProva &modi, std::ostream *os)
+{
+    *os << modi.nome;
+}
 
 bool ScrittureGuaste::nelProcesso()
 {
@@ -585,7 +603,7 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
         if (casiSbagliati >= 8)
             break;
         ++figure.provate;
-        for (const Modo &modo : kModi) {
+        for (const ModoGuasto &modo : lavoro.modi) {
             const Caso caso{lavoro,
                             k,
                             modo,
@@ -617,10 +635,11 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
     }
     if (casiSbagliati >= 8)
         ADD_FAILURE() << nome << ": stopped after " << casiSbagliati << " wrong cases";
-    std::printf("%s: %lld writes, %d of them made to fail (every %d%s) in 4 ways each, %d runs done all the same; "
+    std::printf("%s: %lld writes, %d of them made to fail (every %d%s) in %d ways each, %d runs done all the same; "
                 "%.1f s\n",
                 nome.c_str(), static_cast<long long>(figure.scritture), figure.provate, passo,
-                passo == 1 ? "" : ", and the last", figure.riuscite, double(orologio.elapsed()) / 1000);
+                passo == 1 ? "" : ", and the last", int(lavoro.modi.size()), figure.riuscite,
+                double(orologio.elapsed()) / 1000);
     for (const QString &m : messaggi)
         std::printf("  said: %s\n", qPrintable(m));
     return figure;

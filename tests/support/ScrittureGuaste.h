@@ -16,7 +16,7 @@
 //
 // ProvaOgniScrittura runs the job once as it is, counting its writes, then for each of them
 // (every `passo`-th) four times: that write alone failing and every write from it on failing,
-// each with ENOSPC and with EIO. Each time the job must end (the process lives on), say why
+// each with ENOSPC and with EIO (or those of the four ways that `modi` asks). Each time the job must end (the process lives on), say why
 // when it says it was not done and leave what `stato` reads as before the job, or leave a
 // whole job when it says it was done; and, with room again, do the whole job when run once
 // more in the same program. A whole job is the same tables with as many rows as the first
@@ -34,7 +34,10 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qvr {
 class LeagueDb;
@@ -64,6 +67,28 @@ public:
 // output goes to this process's. Fails the test when the child does not end well.
 void RipetiSottoGuasto();
 
+// A way a write is made to fail.
+struct ModoGuasto
+{
+    int errore;    // ENOSPC: no room left; EIO: the disk fails
+    bool poiTutte; // and every write after it
+    const char *descrizione;
+};
+
+// Some of the four ways, named for a test of a sweep spread over tests that ctest runs side
+// by side, so that none of them runs long: the tests instantiated over UnModoPerProva() (one
+// way each) or over UnErrorePerProva() (ENOSPC's two ways, EIO's two) try every way between
+// them.
+struct ModiDiUnaProva
+{
+    std::string nome;
+    QList<ModoGuasto> modi;
+};
+const QList<ModoGuasto> &TuttiIModi();
+std::vector<ModiDiUnaProva> UnModoPerProva();
+std::vector<ModiDiUnaProva> UnErrorePerProva();
+void PrintTo(const ModiDiUnaProva &modi, std::ostream *os);
+
 struct LavoroDaGuastare
 {
     QString nome;
@@ -84,12 +109,14 @@ struct LavoroDaGuastare
     // QVR_GUASTI_TUTTI=1 in the environment every write is tried, whatever these say.
     int passo = 1;
     int campioni = 0;
+    // The ways each write is made to fail in.
+    QList<ModoGuasto> modi = TuttiIModi();
 };
 
 struct FigureGuasti
 {
     qint64 scritture = 0; // the writes of the whole job
-    int provate = 0;      // writes made to fail, each in the four ways
+    int provate = 0;      // writes made to fail, each in the ways asked
     int riuscite = 0;     // runs where the job was done all the same (what failed did not matter)
 };
 
