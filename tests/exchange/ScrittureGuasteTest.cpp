@@ -152,10 +152,15 @@ TEST_P(ScrittureGuasteScambio, ARestore)
     ProvaOgniScrittura(l);
 }
 
+// The export costs the longest of these a run: its writes are shared out over two tests a way.
+class ScrittureGuasteEsportazione : public ScrittureGuasteScambio
+{
+};
+
 // The league exported into a folder: the export file whole under its name, or none there and
 // no work folder left. (A copy into the folder that fails leaves the file in DATA, where the
 // user may take it: that file is no part of the league's.)
-TEST_P(ScrittureGuasteScambio, AnExport)
+TEST_P(ScrittureGuasteEsportazione, AnExport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -185,6 +190,8 @@ TEST_P(ScrittureGuasteScambio, AnExport)
     };
     l.campioni = 10;
     l.modi = GetParam().modi;
+    l.parte = GetParam().parte;
+    l.parti = GetParam().parti;
     ProvaOgniScrittura(l);
 }
 
@@ -256,6 +263,8 @@ TEST_P(ScrittureGuasteScambio, TheSeasonsContinuation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteScambio, ::testing::ValuesIn(UnModoPerProva()),
+                         [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteEsportazione, ::testing::ValuesIn(UnModoPerProva(2)),
                          [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QList>
 #include <QString>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -20,39 +20,24 @@ namespace qvr::test {
 
 namespace {
 
-struct Fallimento
-{
-    QString file;
-    qint32 riga = 0;
-    QString messaggio;
-};
-
-// In the child: every failure of the test, kept for the parent.
-class Raccolta : public ::testing::EmptyTestEventListener
-{
-public:
-    void OnTestPartResult(const ::testing::TestPartResult &r) override
-    {
-        if (r.failed())
-            fallimenti << Fallimento{QString::fromUtf8(r.file_name() ? r.file_name() : ""), r.line_number(),
-                                     QString::fromUtf8(r.message())};
-    }
-    QList<Fallimento> fallimenti;
-};
-
 [[noreturn]] void nelFiglio(int tubo, const std::function<QByteArray()> &pezzo)
 {
-    ::testing::TestEventListeners &ascoltatori = ::testing::UnitTest::GetInstance()->listeners();
-    // The parent prints the failures as it takes them.
-    delete ascoltatori.Release(ascoltatori.default_result_printer());
-    auto *raccolta = new Raccolta;
-    ascoltatori.Append(raccolta);
-    const QByteArray esito = pezzo();
+    // Every failure of the piece is kept for the parent, which reports it.
+    ::testing::TestPartResultArray fallimenti;
+    QByteArray esito;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter raccolta(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallimenti);
+        esito = pezzo();
+    }
     QByteArray uscita;
     QDataStream out(&uscita, QIODevice::WriteOnly);
-    out << esito << qint32(raccolta->fallimenti.size());
-    for (const Fallimento &f : std::as_const(raccolta->fallimenti))
-        out << f.file << f.riga << f.messaggio;
+    out << esito << qint32(fallimenti.size());
+    for (int i = 0; i < fallimenti.size(); ++i) {
+        const ::testing::TestPartResult &f = fallimenti.GetTestPartResult(i);
+        out << QString::fromUtf8(f.file_name() ? f.file_name() : "") << qint32(f.line_number())
+            << QString::fromUtf8(f.message());
+    }
     QFile f;
     const bool scritto = f.open(tubo, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
                          && f.write(uscita) == uscita.size() && f.flush();
@@ -115,9 +100,10 @@ std::optional<QByteArray> NelFiglio(const std::string &nome, const std::function
     qint32 fallimenti = 0;
     in >> esito >> fallimenti;
     for (qint32 i = 0; i < fallimenti && in.status() == QDataStream::Ok; ++i) {
-        Fallimento f;
-        in >> f.file >> f.riga >> f.messaggio;
-        ADD_FAILURE_AT(f.file.toUtf8().constData(), f.riga) << f.messaggio.toStdString();
+        QString file, messaggio;
+        qint32 riga = 0;
+        in >> file >> riga >> messaggio;
+        ADD_FAILURE_AT(file.toUtf8().constData(), riga) << messaggio.toStdString();
     }
     if (in.status() != QDataStream::Ok) {
         ADD_FAILURE() << nome << ": the child's report is cut short";

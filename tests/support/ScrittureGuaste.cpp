@@ -457,13 +457,21 @@ const QList<ModoGuasto> &TuttiIModi()
     return modi;
 }
 
-std::vector<ModiDiUnaProva> UnModoPerProva()
+std::vector<ModiDiUnaProva> UnModoPerProva(int parti)
 {
     const QList<ModoGuasto> &t = TuttiIModi();
-    return {{"NoRoomForOneWrite", {t[0]}},
-            {"NoRoomFromOneWriteOn", {t[1]}},
-            {"AnIOErrorAtOneWrite", {t[2]}},
-            {"AnIOErrorFromOneWriteOn", {t[3]}}};
+    const char *const nomi[] = {"NoRoomForOneWrite", "NoRoomFromOneWriteOn", "AnIOErrorAtOneWrite",
+                                "AnIOErrorFromOneWriteOn"};
+    std::vector<ModiDiUnaProva> prove;
+    for (int m = 0; m < 4; ++m) {
+        for (int p = 0; p < parti; ++p) {
+            std::string nome = nomi[m];
+            if (parti > 1)
+                nome += "_Part" + std::to_string(p + 1) + "Of" + std::to_string(parti);
+            prove.push_back({nome, {t[m]}, p, parti});
+        }
+    }
+    return prove;
 }
 
 std::vector<ModiDiUnaProva> UnErrorePerProva()
@@ -582,6 +590,10 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
         daFallire << k;
     if (daFallire.last() != figure.scritture)
         daFallire << figure.scritture;
+    QList<qint64> diQuestaParte;
+    for (qsizetype i = lavoro.parte; i < daFallire.size(); i += qMax(1, lavoro.parti))
+        diQuestaParte << daFallire[i];
+    daFallire = diQuestaParte;
 
     // Each case starts from the state prepara leaves. Prepared once and kept, it is taken
     // again by each case in a child forked from here, whose files are then put back in

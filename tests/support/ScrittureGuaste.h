@@ -79,13 +79,18 @@ struct ModoGuasto
 // by side, so that none of them runs long: the tests instantiated over UnModoPerProva() (one
 // way each) or over UnErrorePerProva() (ENOSPC's two ways, EIO's two) try every way between
 // them.
+// A job that costs a long time a run also has its writes shared out: UnModoPerProva(2) gives
+// each way to two tests, one of which tries the first, third, ... of the writes made to fail,
+// the other the second, fourth, ...
 struct ModiDiUnaProva
 {
     std::string nome;
     QList<ModoGuasto> modi;
+    int parte = 0;
+    int parti = 1;
 };
 const QList<ModoGuasto> &TuttiIModi();
-std::vector<ModiDiUnaProva> UnModoPerProva();
+std::vector<ModiDiUnaProva> UnModoPerProva(int parti = 1);
 std::vector<ModiDiUnaProva> UnErrorePerProva();
 void PrintTo(const ModiDiUnaProva &modi, std::ostream *os);
 
@@ -109,8 +114,11 @@ struct LavoroDaGuastare
     // QVR_GUASTI_TUTTI=1 in the environment every write is tried, whatever these say.
     int passo = 1;
     int campioni = 0;
-    // The ways each write is made to fail in.
+    // The ways each write is made to fail in, and which of the writes to make fail: those of
+    // rank `parte`, `parte` + `parti`, ... (counted from 0) of all the job's writes to try.
     QList<ModoGuasto> modi = TuttiIModi();
+    int parte = 0;
+    int parti = 1;
 };
 
 struct FigureGuasti
