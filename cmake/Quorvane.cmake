@@ -245,11 +245,12 @@ endfunction()
 
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
-# the links, what the objects of a layer's sub-folders link, and their file-local names (see
-# qvr_unity); the test that the paths and names CONTRIBUTING.md and the README cite are in the
-# tree; the test that the lines a change touches follow .clang-format, and that a row added to a
-# list of the guide's recipes is a line added; the test that a column whose field or number by
-# index is missing stops the build naming where.
+# the links, what the objects of a layer's sub-folders link, their file-local names (see
+# qvr_unity), and that a setting read by its number is given the number's name; the test that the
+# paths and names CONTRIBUTING.md and the README cite are in the tree; the test that the lines a
+# change touches follow .clang-format, and that a row added to a list of the guide's recipes is a
+# line added; the test that a column whose field or number by index is missing stops the build
+# naming where.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -284,6 +285,8 @@ of its folder's sub-folders.\n")
         TEST UnityBatches.AFileLocalNameOutsideItsNamespaceIsReported file-local-names)
     qvr_check(ShippedFiles.EveryPathOfTheProgramFolderComesFromItsDeclaration CheckProgramFolderPaths.cmake
         TEST ShippedFiles.APathOfTheProgramFolderBuiltByHandIsReportedWithItsLine program-folder-paths)
+    qvr_check(SettingNumbers.EverySettingReadByItsNumberIsReadByTheNumbersName CheckSettingNumbers.cmake
+        TEST SettingNumbers.ABareNumberGivenToAReaderOfASettingIsReportedWithTheNameToWrite setting-numbers)
     qvr_check(GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree CheckGuideCitations.cmake
         TEST GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine guide-citations)
     qvr_check(Formatting.TheLinesThisChangeTouchesAreFormatted CheckFormat.cmake

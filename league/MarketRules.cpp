@@ -48,10 +48,10 @@ RegoleMercato RegoleMercato::Leggi(LeagueDb &db)
     r.ArrotondaPerEccesso = p(ParametroLega::ArrotondaPerEccesso).toBool();
     r.LINoPrestito = p(ParametroLega::LINoPrestito).toBool();
     for (int k = 0; k < 4; ++k) {
-        r.DimensioniRosa[size_t(k)] = qint16(p(6 + k).toInt());
-        r.CostoAcquisto[size_t(k)] = p(14 + k).toInt();
-        r.CostoInfortunato[size_t(k)] = p(18 + k).toInt();
-        r.CostoPrestito[size_t(k)] = p(32 + k).toInt();
+        r.DimensioniRosa[size_t(k)] = qint16(p(ParametroLega::GiocatoriInRosaP + k).toInt());
+        r.CostoAcquisto[size_t(k)] = p(ParametroLega::CostoAcquistoP + k).toInt();
+        r.CostoInfortunato[size_t(k)] = p(ParametroLega::CostoInfortunatoP + k).toInt();
+        r.CostoPrestito[size_t(k)] = p(ParametroLega::CostoPrestitoP + k).toInt();
     }
     r.CreditiIniziali = p(ParametroLega::CreditiIniziali).toInt();
     r.CreditiTotali = p(ParametroLega::CreditiTotali).toInt();
