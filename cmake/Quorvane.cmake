@@ -171,6 +171,10 @@ function(qvr_layer dir)
     endforeach()
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    # The programs' own sources, for the checks that follow what a program gives its layers.
+    set(programs ${all_sources})
+    list(FILTER programs INCLUDE REGEX "/main\\.cpp$")
+    set_property(GLOBAL APPEND PROPERTY QVR_PROGRAM_SOURCES ${programs})
     list(FILTER all_sources EXCLUDE REGEX "/main\\.cpp$")
     # A loadable extension's entry point (an `extension/` folder) belongs to its own module.
     list(FILTER all_sources EXCLUDE REGEX "/extension/")
@@ -255,8 +259,11 @@ function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
     set(text "# Written by qvr_layer_sources_tests(): each layer library, its sources, what it links and the order \
-of its folder's sub-folders.\n")
+of its folder's sub-folders, and the programs' main.cpp files.\n")
     string(APPEND text "set(QVR_LAYER_LIBRARIES ${libraries})\n")
+    get_property(programs GLOBAL PROPERTY QVR_PROGRAM_SOURCES)
+    list(JOIN programs "\" \"" quoted)
+    string(APPEND text "set(QVR_PROGRAM_SOURCES \"${quoted}\")\n")
     foreach(library ${libraries})
         get_property(sources GLOBAL PROPERTY QVR_LAYER_SOURCES_${library})
         get_property(linked GLOBAL PROPERTY QVR_LAYER_LINKS_${library})

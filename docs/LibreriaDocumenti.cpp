@@ -43,9 +43,9 @@ const QString kGiaPresente = QStringLiteral("Il file è già presente. Sovrascri
 // compressed by the method its stored code names, not by whatever the setting says now.
 struct CompressioneDelCodice
 {
-    CompressioneDelCodice(const Opzioni &opzioni, quint8 codice, const QString &dati, const QString &programma)
+    CompressioneDelCodice(const Opzioni &opzioni, quint8 codice, const QString &dati, const QString &cartellaProgramma)
         : copia(opzioni)
-        , compressione(dati, programma, copia)
+        , compressione(dati, cartellaProgramma, copia)
     {
         copia.CompDoc = qint16(codice);
     }

@@ -6,6 +6,7 @@
 #include "common/ValoriElencoLeghe.h"
 #include "common/settings/CartellaDati.h"
 #include "platform/dao/Dao.h"
+#include "platform/fs/ProgramFolderReaders.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
@@ -14,6 +15,16 @@
 #include <exception>
 
 namespace qvr::loader {
+
+namespace {
+namespace THIS_FILE {
+
+const fs::FileFuoriElenco kProgramma{NomeProgramma, "the main program the quick loader starts (ComandoQvr, "
+                                                    "loader/ListaLeghe.cpp), a program of the build the installation "
+                                                    "puts beside it"};
+
+} // namespace THIS_FILE
+} // namespace
 
 QString CartellaDatiLoader(const QString &cartellaDocumenti)
 {
@@ -102,16 +113,16 @@ bool ForceInt(const QStringList &argomenti)
     return argomenti.join(u' ').contains(QStringLiteral("-forceint"), Qt::CaseInsensitive);
 }
 
-ComandoAvvio ComandoQvr(const QString &cartellaLoader, const QString &cartellaLeghe, bool forceint,
+ComandoAvvio ComandoQvr(const QString &cartellaProgramma, const QString &cartellaLeghe, bool forceint,
                         const VoceLega *voce)
 {
     ComandoAvvio comando;
-    comando.programma = QDir(cartellaLoader).absoluteFilePath(NomeProgramma);
+    comando.programma = THIS_FILE::kProgramma.in(QDir(cartellaProgramma).absolutePath());
     if (forceint)
         comando.argomenti.append(QStringLiteral("-forceint"));
     if (voce)
         comando.argomenti.append(voce->FileLega);
-    comando.cartellaLavoro = cartellaLeghe.isEmpty() ? QDir(cartellaLoader).absolutePath() : cartellaLeghe;
+    comando.cartellaLavoro = cartellaLeghe.isEmpty() ? QDir(cartellaProgramma).absolutePath() : cartellaLeghe;
     return comando;
 }
 
@@ -122,8 +133,8 @@ Avviatore AvviatoreDiSistema()
     };
 }
 
-QuickLoader::QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool forceint, Avviatore avvia)
-    : m_cartellaLoader(std::move(cartellaLoader))
+QuickLoader::QuickLoader(QString cartellaProgramma, QString cartellaDocumenti, bool forceint, Avviatore avvia)
+    : m_cartellaProgramma(std::move(cartellaProgramma))
     , m_cartellaDocumenti(std::move(cartellaDocumenti))
     , m_forceint(forceint)
     , m_avvia(std::move(avvia))
@@ -153,7 +164,7 @@ QString QuickLoader::AvviaLega(int indice)
 QString QuickLoader::avvia(const VoceLega *voce)
 {
     const ComandoAvvio comando =
-        ComandoQvr(m_cartellaLoader, CartellaLegheLoader(m_cartellaDocumenti), m_forceint, voce);
+        ComandoQvr(m_cartellaProgramma, CartellaLegheLoader(m_cartellaDocumenti), m_forceint, voce);
     const QFileInfo programma(comando.programma);
     if (!programma.isFile() || !programma.isExecutable())
         return MessaggioQvrMancante;

@@ -73,15 +73,15 @@ struct ComandoAvvio
 };
 
 // The main program's name beside the loader.
-inline const QString NomeProgramma = QStringLiteral("qvr");
+inline constexpr char NomeProgramma[] = "qvr";
 inline const QString MessaggioQvrMancante =
     QStringLiteral("Impossibile avviare Quorvane: il programma non è nella cartella del Quick Loader.");
 inline const QString MessaggioAvvioFallito = QStringLiteral("Impossibile avviare Quorvane.");
 
-// The start of `qvr` of `cartellaLoader`: "-forceint" first when set, then the league's full
+// The start of `qvr` of `cartellaProgramma`: "-forceint" first when set, then the league's full
 // path as one argument (none for a start without a league). Its working folder is DATA, or
 // the loader's folder when there is no DATA.
-ComandoAvvio ComandoQvr(const QString &cartellaLoader, const QString &cartellaLeghe, bool forceint,
+ComandoAvvio ComandoQvr(const QString &cartellaProgramma, const QString &cartellaLeghe, bool forceint,
                         const VoceLega *voce);
 
 // Starts a command without waiting; false when it could not be started.
@@ -93,7 +93,7 @@ Avviatore AvviatoreDiSistema();
 class QuickLoader
 {
 public:
-    QuickLoader(QString cartellaLoader, QString cartellaDocumenti, bool forceint, Avviatore avvia);
+    QuickLoader(QString cartellaProgramma, QString cartellaDocumenti, bool forceint, Avviatore avvia);
 
     // Reads the league list again (at start and at every press on the icon), after the
     // recovery of a restore or an import cut short.
@@ -112,7 +112,7 @@ public:
 private:
     QString avvia(const VoceLega *voce);
 
-    QString m_cartellaLoader;
+    QString m_cartellaProgramma;
     QString m_cartellaDocumenti;
     bool m_forceint = false;
     Avviatore m_avvia;

@@ -87,7 +87,7 @@ bool Avvio::esegui(const QStringList &argomenti)
 {
     ContestoApplicazione &c = m_contesto;
     const RigaDiComando riga = RigaDiComando::daArgomenti(argomenti);
-    const QString programma = c.cartellaProgramma;
+    const QString cartellaProgramma = c.cartellaProgramma;
     int linea = 0;
     // Once an installation's steps or the readme ran, later failures are not reported.
     bool segnala = true;
@@ -101,9 +101,9 @@ bool Avvio::esegui(const QStringList &argomenti)
     try {
         // 1-2: the switches and the data folder.
         c.ModoNoDocFolder = riga.nodocfolder();
-        QDir::setCurrent(programma);
-        const AmbienteCartellaDati ambiente{programma, c.cartellaDocumenti, c.ModoNoDocFolder};
-        const EsitoPreparazione esito = EsisteIn(programma, marcatori::ProgettoSviluppo)
+        QDir::setCurrent(cartellaProgramma);
+        const AmbienteCartellaDati ambiente{cartellaProgramma, c.cartellaDocumenti, c.ModoNoDocFolder};
+        const EsitoPreparazione esito = EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo)
                                             ? PreparaCartellaDatiSviluppo(ambiente, c.ui)
                                             : PreparaCartellaDati(ambiente, c.ui);
         if (!esito.ok)
@@ -226,8 +226,8 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (EsisteIn(c.cartellaDati.percorso(), marcatori::PrimaEsecuzione)) {
             segnala = false;
             THIS_FILE::bestEffort([&] {
-                const QString leggimi = THIS_FILE::kLeggimi.in(programma);
-                if (EsisteIn(programma, THIS_FILE::kLeggimi.nome()) && !shell::openWithDesktop(leggimi))
+                const QString leggimi = THIS_FILE::kLeggimi.in(cartellaProgramma);
+                if (EsisteIn(cartellaProgramma, THIS_FILE::kLeggimi.nome()) && !shell::openWithDesktop(leggimi))
                     c.ui.exclamation(TestoNonAperto(leggimi));
             });
             THIS_FILE::bestEffort([&] { QFile::remove(c.cartellaDati.file(marcatori::PrimaEsecuzione)); });
@@ -249,8 +249,8 @@ bool Avvio::esegui(const QStringList &argomenti)
 
         // 28-30.
         c.forum = c.internet.CaricaIndirizziForum();
-        QDir::setCurrent(programma);
-        if (m_crash && !EsisteIn(programma, marcatori::ProgettoSviluppo))
+        QDir::setCurrent(cartellaProgramma);
+        if (m_crash && !EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo))
             offertaDopoCrash(ultima.posizioneLega());
     } catch (const THIS_FILE::ErroreAvvio &errore) {
         if (segnala)

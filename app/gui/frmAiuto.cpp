@@ -151,7 +151,7 @@ QWidget *frmAiuto::creaPagina(int numero, const QString &titolo)
 
 void frmAiuto::creaPagine()
 {
-    const QString programma = m_contesto.cartellaProgramma;
+    const QString cartellaProgramma = m_contesto.cartellaProgramma;
 
     QWidget *p1 = creaPagina(1, QStringLiteral("Perché sei entrato nell'Aiuto guidato?"));
     THIS_FILE::testo(p1, QStringLiteral("Questa guida ti permette di cercare le soluzioni ai dubbi più comuni e ai problemi più "
@@ -174,13 +174,16 @@ void frmAiuto::creaPagine()
     QWidget *p2 = creaPagina(2, QStringLiteral("Problematiche comuni"));
     THIS_FILE::testo(p2, QStringLiteral("1) La prima cosa che puoi fare, e quella che risolve la gran parte dei dubbi, è consultare la "
                              "Guida in Linea di QVR alla voce \"Domande Frequenti\":"));
-    connect(THIS_FILE::pulsante(p2, "btnHelp", QStringLiteral("Consulta le FAQ (Domande Frequenti)")), &QPushButton::clicked, this,
-            [this, programma] { guida(PaginaGuidaContesto(programma, contesto_guida::DomandeFrequenti)); });
+    connect(THIS_FILE::pulsante(p2, "btnHelp", QStringLiteral("Consulta le FAQ (Domande Frequenti)")),
+            &QPushButton::clicked, this, [this, cartellaProgramma] {
+                guida(PaginaGuidaContesto(cartellaProgramma, contesto_guida::DomandeFrequenti));
+            });
     THIS_FILE::testo(p2, QStringLiteral("2) Se invece il tuo dubbio è più generale (ad esempio \"non so come si crea la Coppa di "
                              "Lega\") ti consigliamo di consultare la sezione \"Come fare per..:\" che spiega passo-passo "
                              "le procedure fondamentali di QVR:"));
-    connect(THIS_FILE::pulsante(p2, "btnHelp2", QStringLiteral("Consulta la sezione \"Come fare per...\"")), &QPushButton::clicked,
-            this, [this, programma] { guida(PaginaGuida(programma, ComandoGuida::Indice)); });
+    connect(THIS_FILE::pulsante(p2, "btnHelp2", QStringLiteral("Consulta la sezione \"Come fare per...\"")),
+            &QPushButton::clicked, this,
+            [this, cartellaProgramma] { guida(PaginaGuida(cartellaProgramma, ComandoGuida::Indice)); });
     THIS_FILE::testo(p2, QStringLiteral("Se queste due sezioni non hanno risolto i tuoi dubbi, prosegui alla fase successiva "
                              "cliccando Prosegui."));
     static_cast<QVBoxLayout *>(p2->layout())->addStretch(1);
@@ -194,9 +197,9 @@ void frmAiuto::creaPagine()
     m_cercaHelp->setObjectName(QStringLiteral("txtCercaHelp"));
     p3->layout()->addWidget(m_cercaHelp);
     connect(THIS_FILE::pulsante(p3, "btnCerca", QStringLiteral("Cerca nella Guida in Linea"),
-                     QStringLiteral("Cerca nella Guida in Linea di QVR")),
+                                QStringLiteral("Cerca nella Guida in Linea di QVR")),
             &QPushButton::clicked, this,
-            [this, programma] { guida(PaginaGuidaRicerca(programma, m_cercaHelp->text())); });
+            [this, cartellaProgramma] { guida(PaginaGuidaRicerca(cartellaProgramma, m_cercaHelp->text())); });
     THIS_FILE::testo(p3, QStringLiteral("Nessun aiuto dalla Guida? Cerchiamo altrove. Premi Prosegui."));
     static_cast<QVBoxLayout *>(p3->layout())->addStretch(1);
 

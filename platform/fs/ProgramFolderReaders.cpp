@@ -1,7 +1,10 @@
 #include "platform/fs/ProgramFolderReaders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
+#include <cstdlib>
 #include <functional>
 
 namespace qvr::fs {
@@ -27,6 +30,25 @@ void registra(const char *lettore, const char *nome, bool fuoriElenco)
 {
     registrazioni().append({lettore, [nome] { return QStringList{QString::fromLatin1(nome)}; }, fuoriElenco});
 }
+
+// Asked by the tests, a program writes the readers it declares to the file the variable names,
+// one a line (1 for a file outside the list, the names, who reads them; tabs between), and
+// leaves as it starts: every program of the build answers for what it links, whatever it is.
+void scriviLettoriSeChiesti()
+{
+    const QString destinazione = qEnvironmentVariable("QVR_LETTORI_CARTELLA_PROGRAMMA");
+    if (destinazione.isEmpty())
+        return;
+    QFile file(destinazione);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        for (const LettoreCartellaProgramma &l : LettoriCartellaProgramma())
+            file.write(
+                (QString::number(int(l.fuoriElenco)) + u'\t' + l.nomi.join(u';') + u'\t' + l.chi + u'\n').toUtf8());
+    const bool scritto = file.error() == QFileDevice::NoError;
+    file.close();
+    std::_Exit(scritto ? 0 : 1);
+}
+Q_COREAPP_STARTUP_FUNCTION(scriviLettoriSeChiesti)
 
 } // namespace THIS_FILE
 } // namespace

@@ -4,9 +4,11 @@
 // .cpp, never from a name joined to the folder by hand: a file of the build's list
 // (FileCartellaProgramma(), data/Programma/FileCartellaProgramma.cpp) is a FileDelProgramma,
 // and a file the list does not write is a FileFuoriElenco. Declaring registers the reader as
-// the program starts, so the tests hold every name the linked program reads against the build's
-// list, with nothing listed by hand; cmake/CheckProgramFolderPaths.cmake names a path built by
-// hand, with its file and line.
+// the program starts, and a program started with QVR_LETTORI_CARTELLA_PROGRAMMA writes what it
+// registered to the file that names and leaves: so the tests hold every name each program of the
+// installation reads against the build's list, as the program links its readers, with nothing
+// listed by hand; cmake/CheckProgramFolderPaths.cmake names a path built by hand, with its file
+// and line, and a place where the folder goes on under a name other than cartellaProgramma.
 #include <QList>
 #include <QString>
 #include <QStringList>

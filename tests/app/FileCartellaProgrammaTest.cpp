@@ -1,15 +1,19 @@
 // The files of the program folder's list and the code that reads them there agree: every row
 // of FileCartellaProgramma() is read by something, every name a reader takes from the program
 // folder as the build's has its row, and no name a reader declares outside the list is one the
-// list writes. The readers are those the program declares (fs::FileDelProgramma and
-// fs::FileFuoriElenco, platform/fs/ProgramFolderReaders.h), as this program links them. A file
-// left in the build's program folder by an earlier build would hide either fault from the tests
-// that read the folder itself.
-#include "app/gui/Avvio.h"
+// list writes. The readers are those each program of the installation declares
+// (fs::FileDelProgramma and fs::FileFuoriElenco, platform/fs/ProgramFolderReaders.h), as the
+// program links them: each is started and asked. A file left in the build's program folder by an
+// earlier build would hide either fault from the tests that read the folder itself.
 #include "data/Programma/FileProgramma.h"
 #include "platform/fs/ProgramFolderReaders.h"
+#include "tests/support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -21,13 +25,51 @@ using namespace qvr;
 
 namespace {
 
-// The readers register where they are linked: taking the start-up's address links what the
-// program runs, from its first steps to every window it ties, however the other tests change.
+// The programs of an installation (data/CMakeLists.txt), built beside this test.
+QStringList programmi()
+{
+    return QStringLiteral(QVR_PROGRAMMI).split(u' ', Qt::SkipEmptyParts);
+}
+
+// What one program says it reads, each reader's `chi` led by the program's name.
+QList<fs::LettoreCartellaProgramma> lettoriDi(const QString &programma)
+{
+    test::TempDir cartella;
+    const QString risposta = cartella.file(QStringLiteral("lettori.txt"));
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QVR_LETTORI_CARTELLA_PROGRAMMA"), risposta);
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("HOME"), cartella.path());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QDir(QCoreApplication::applicationDirPath()).filePath(programma), {});
+    if (!processo.waitForFinished(60000)) {
+        processo.kill();
+        processo.waitForFinished();
+    }
+    QFile file(risposta);
+    EXPECT_TRUE(processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0
+                && file.open(QIODevice::ReadOnly))
+        << programma.toStdString()
+        << " did not say what it reads of its folder: a program of the installation links the readers' "
+           "declarations (platform/fs/ProgramFolderReaders.h) and writes them when QVR_LETTORI_CARTELLA_PROGRAMMA "
+           "asks, as it starts";
+    QList<fs::LettoreCartellaProgramma> lettori;
+    for (const QString &riga : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList campi = riga.split(u'\t');
+        if (campi.size() == 3)
+            lettori.append({programma + QStringLiteral(": ") + campi[2], campi[1].split(u';'), campi[0] == u"1"});
+    }
+    return lettori;
+}
+
+// The readers of every program, in the order of the programs and of their registrations.
 QList<fs::LettoreCartellaProgramma> lettori()
 {
-    static bool (Avvio::*volatile const programma)(const QStringList &) = &Avvio::esegui;
-    EXPECT_TRUE(programma);
-    return fs::LettoriCartellaProgramma();
+    QList<fs::LettoreCartellaProgramma> tutti;
+    for (const QString &programma : programmi())
+        tutti += lettoriDi(programma);
+    return tutti;
 }
 
 // Whether the list has a row of the name, or of a name the pattern's "*" match.
