@@ -33,12 +33,19 @@ const CopiaIniziale kFileIniziali[] = {
     {"formmsg.txt", O::Dimostrativa},
     {fs::elenco::PrimaEsecuzione, O::FileProgramma},
 };
+// One a line, as clang-format would not keep entries this short when it formats the whole list.
+// clang-format off
 const CopiaIniziale kCartelleIniziali[] = {
-    {"Autobkp", O::Installazione}, {"data", O::Dimostrativa},
-    {"dispo", O::Installazione},   {fs::elenco::Interrogazioni, O::FileProgramma},
-    {"dl", O::Installazione},      {"foto", O::Installazione},
-    {"siti", O::Installazione},    {"winsave", O::Installazione},
+    {"Autobkp", O::Installazione},
+    {"data", O::Dimostrativa},
+    {"dispo", O::Installazione},
+    {fs::elenco::Interrogazioni, O::FileProgramma},
+    {"dl", O::Installazione},
+    {"foto", O::Installazione},
+    {"siti", O::Installazione},
+    {"winsave", O::Installazione},
 };
+// clang-format on
 
 // What the copy takes from the build's files.
 QStringList nomiDelProgramma()

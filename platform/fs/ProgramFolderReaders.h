@@ -16,15 +16,24 @@
 namespace qvr::fs {
 
 // The names of the build's list, one a row of FileCartellaProgramma(): the row and the readers
-// of the file take its name from here, so it is written once. In the order the build writes them.
+// of the file take its name from here, so it is written once. In the order the build writes them,
+// each under what it is (above it, not beside it, where the formatter would line the notes up and
+// a longer name would move them all).
 namespace elenco {
-inline constexpr char Opzioni[] = "qvr.ini";             // the default options
-inline constexpr char ModelloEmail[] = "docemail.rtf";   // the mail archive's template
-inline constexpr char PrimaEsecuzione[] = "firstex.exc"; // the first-run marker
-inline constexpr char Leggimi[] = "leggimi.htm";         // the readme
-inline constexpr char Icona[] = "qvr.svg";               // the program's icon
-inline constexpr char Interrogazioni[] = "query";        // the folder of the statistics queries
-inline constexpr char Guida[] = "help";                  // the folder of the help pages
+// the default options
+inline constexpr char Opzioni[] = "qvr.ini";
+// the mail archive's template
+inline constexpr char ModelloEmail[] = "docemail.rtf";
+// the first-run marker
+inline constexpr char PrimaEsecuzione[] = "firstex.exc";
+// the readme
+inline constexpr char Leggimi[] = "leggimi.htm";
+// the program's icon
+inline constexpr char Icona[] = "qvr.svg";
+// the folder of the statistics queries
+inline constexpr char Interrogazioni[] = "query";
+// the folder of the help pages
+inline constexpr char Guida[] = "help";
 } // namespace elenco
 
 // One file or folder of the build's list that its reader takes from the program folder.
