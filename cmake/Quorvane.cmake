@@ -250,11 +250,11 @@ endfunction()
 # qvr_layer_sources_tests(): once every layer is declared, writes what qvr_declare_includes
 # remembered to a file and adds the tests that read the layers' sources: their includes against
 # the links, what the objects of a layer's sub-folders link, their file-local names (see
-# qvr_unity), and that a setting read by its number is given the number's name; the test that the
-# paths and names CONTRIBUTING.md and the README cite are in the tree; the test that the lines a
-# change touches follow .clang-format, and that a row added to a list of the guide's recipes is a
-# line added; the test that a column whose field or number by index is missing stops the build
-# naming where.
+# qvr_unity), that a setting read by its number is given the number's name, and that the windows'
+# catches of the engine's error go through the shared report; the test that the paths and names
+# CONTRIBUTING.md and the README cite are in the tree; the test that the lines a change touches
+# follow .clang-format, and that a row added to a list of the guide's recipes is a line added; the
+# test that a column whose field or number by index is missing stops the build naming where.
 function(qvr_layer_sources_tests)
     set(map ${CMAKE_BINARY_DIR}/layer-sources.cmake)
     get_property(libraries GLOBAL PROPERTY QVR_LAYER_LIBRARIES)
@@ -294,6 +294,8 @@ of its folder's sub-folders, and the programs' main.cpp files.\n")
         TEST ShippedFiles.APathOfTheProgramFolderBuiltByHandIsReportedWithItsLine program-folder-paths)
     qvr_check(SettingNumbers.EverySettingReadByItsNumberIsReadByTheNumbersName CheckSettingNumbers.cmake
         TEST SettingNumbers.ABareNumberGivenToAReaderOfASettingIsReportedWithTheNameToWrite setting-numbers)
+    qvr_check(ErrorReport.EveryWindowCatchOfAnEngineErrorGoesThroughTheReport CheckErrorReport.cmake
+        TEST ErrorReport.AWindowCatchOutsideTheReportIsReportedWithItsLine error-report)
     qvr_check(GuideCitations.EveryPathAndNameTheGuideCitesIsInTheTree CheckGuideCitations.cmake
         TEST GuideCitations.ACitationOfWhatTheTreeLacksIsReportedWithItsLine guide-citations)
     qvr_check(Formatting.TheLinesThisChangeTouchesAreFormatted CheckFormat.cmake

@@ -564,7 +564,11 @@ void frmSetupCompetizione::onOk()
         bool trovato = true;
         try {
             CercaModulo(m_db, modulo, qint16(kModuli[r][0]), qint16(kModuli[r][1]), qint16(kModuli[r][2]));
-        } catch (const dao::DaoError &) {
+        } catch (const dao::DaoError &errore) {
+            // No formation of those numbers is an answer; any other failure is the engine's, and
+            // says nothing of the formation.
+            if (errore.number() != dao::jet::kNoCurrentRecord)
+                return m_db.GestisciErroreDB(errore, QStringLiteral("frmSetupCompetizione"));
             trovato = false;
         }
         idModuli[r] = trovato ? modulo.ID : 0;

@@ -47,6 +47,13 @@ QString cartellaProgramma()
     return QCoreApplication::applicationDirPath();
 }
 
+// A file of the program folder, where the build wrote it beside the test (a shipped file that no
+// first run copies is read here, not in the data folder).
+QString nelProgramma(const QString &nome)
+{
+    return QDir(cartellaProgramma()).filePath(nome);
+}
+
 QByteArray leggi(const QString &percorso)
 {
     QFile f(percorso);
@@ -66,7 +73,7 @@ protected:
         cartella = esito.cartella;
     }
 
-    // The data folder's entry of that name, whatever its case, or empty.
+    // The data folder's entry of that name, whatever its case, or empty: the copy a first run made.
     QString trova(const QString &nome) const
     {
         const auto trovato = fs::findEntry(cartella.percorso(), nome);
@@ -92,7 +99,7 @@ TEST_F(PrimaEsecuzione, TheFirstRunCopyFindsEveryShippedFile)
         SCOPED_TRACE(nome);
         const QString copia = trova(QString::fromLatin1(nome));
         ASSERT_FALSE(copia.isEmpty());
-        EXPECT_EQ(leggi(copia), leggi(QDir(cartellaProgramma()).filePath(QString::fromLatin1(nome))));
+        EXPECT_EQ(leggi(copia), leggi(nelProgramma(QString::fromLatin1(nome))));
     }
     EXPECT_TRUE(QFileInfo::exists(cartella.file(nomi::FileOpzioni)));
     // The league and its archive in DATA.
@@ -111,9 +118,9 @@ TEST_F(PrimaEsecuzione, TheFirstRunCopyFindsEveryShippedFile)
 
     // The help, the readme and the icon of the shortcuts stay in the program folder; the icon
     // is a picture the desktop can show.
-    EXPECT_TRUE(QFileInfo::exists(QDir(cartellaProgramma()).filePath(QStringLiteral("leggimi.htm"))));
-    EXPECT_TRUE(leggi(QDir(cartellaProgramma()).filePath(QStringLiteral("qvr.svg"))).contains("<svg "));
-    EXPECT_TRUE(QFileInfo::exists(QDir(cartellaProgramma()).filePath(QStringLiteral("help/index.htm"))));
+    EXPECT_TRUE(QFileInfo::exists(nelProgramma(QStringLiteral("leggimi.htm"))));
+    EXPECT_TRUE(leggi(nelProgramma(QStringLiteral("qvr.svg"))).contains("<svg "));
+    EXPECT_TRUE(QFileInfo::exists(nelProgramma(QStringLiteral("help/index.htm"))));
 }
 
 TEST_F(PrimaEsecuzione, TheStartGivesTheQueriesTheirTitlesAndEachComposesItsStatement)
@@ -177,8 +184,7 @@ TEST_F(PrimaEsecuzione, TheMailTemplateAndTheReadme)
         EXPECT_TRUE(rtf.contains(segnaposto)) << segnaposto;
     EXPECT_TRUE(leggi(trova(QStringLiteral("firstex.exc"))).isEmpty());
 
-    const QString leggimi =
-        QString::fromUtf8(leggi(QDir(cartellaProgramma()).filePath(QStringLiteral("leggimi.htm"))));
+    const QString leggimi = QString::fromUtf8(leggi(nelProgramma(QStringLiteral("leggimi.htm"))));
     EXPECT_TRUE(leggimi.contains(dimostrativa::kNomeLega));
     EXPECT_TRUE(leggimi.contains(QStringLiteral("href=\"help/index.htm\"")));
 }

@@ -645,6 +645,30 @@ TEST_F(frmSetupCompetizioneTest, OkRefusesWhatCannotBeStored)
     }
 }
 
+// A formation that the engine cannot look up is not a formation missing from the league: OK says
+// the engine's failure through the shared report, and the window stays, its level failed.
+TEST_F(frmSetupCompetizioneTest, AFormationLookupTheEngineFailsIsSaidByTheSharedReport)
+{
+    auto w = apri(campionato);
+    casella(*w, "chkConverti")->setChecked(false);
+    ammetti(*w, {1});
+    s.f.ui.clear();
+    // The table of the formations gone within the window's level, which the report undoes.
+    db.leagueHandle().Relations().Delete(QStringLiteral("R_ModuloModuloAmmesso"));
+    db.leagueHandle().TableDefs().Delete(QStringLiteral("Modulo"));
+    clic(*w, "btnOk");
+    EXPECT_FALSE(w->isHidden());
+    ASSERT_FALSE(s.f.ui.boxes().isEmpty());
+    EXPECT_EQ(s.f.ui.boxes()[0].title, QStringLiteral("Errore rilevato"));
+    EXPECT_TRUE(s.f.ui.boxes()[0].text.contains(QStringLiteral(" nel modulo frmSetupCompetizione alla linea 0.")))
+        << s.f.ui.boxes()[0].text.toStdString();
+    EXPECT_EQ(db.ProfonditaTransazioni(), 1);
+    EXPECT_TRUE(db.LivelloInternoFallito());
+    clic(*w, "btnAnnulla");
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
+    EXPECT_TRUE(db.leagueHandle().TableDefs().Contains(QStringLiteral("Modulo")));
+}
+
 TEST_F(frmSetupCompetizioneTest, AWindowThatCannotBeginItsLevelDoesNotOpen)
 {
     for (int i = 0; i < 5; ++i)

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace qvr::test {
 
 using namespace interrogazioni;
@@ -150,6 +152,35 @@ TEST_F(frmTopTest, GenerationShowsItsProgressAndEscKeepsTheEarlierStatistics)
     genera(2, 9);
     EXPECT_EQ(f->lblData->text(), prima) << "the stopped generation rolled back";
     EXPECT_EQ(statistiche(), 600);
+}
+
+// A generation the engine stops (the archive refusing to empty the earlier rows) is said by the
+// shared error report, as every window says a failure of the engine, and the earlier statistics
+// stand.
+TEST_F(frmTopTest, AGenerationTheEngineStopsIsSaidByTheSharedReportAndKeepsTheEarlierStatistics)
+{
+    genera(1, 5);
+    ASSERT_EQ(statistiche(), 600);
+    const QString prima = f->lblData->text();
+    sqlite3 *archivio = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.archiveHandle().Name()).constData(), &archivio), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(archivio,
+                           "CREATE TRIGGER guasto BEFORE DELETE ON Statistiche "
+                           "BEGIN SELECT RAISE(ABORT, 'qvr:3201:Statistiche'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(archivio);
+    ui.clear();
+    genera(2, 9);
+    ASSERT_EQ(ui.boxes().size(), 1);
+    EXPECT_EQ(ui.boxes()[0].title, QStringLiteral("Errore rilevato"));
+    EXPECT_TRUE(ui.boxes()[0].text.startsWith(QStringLiteral("Errore numero 3201 ")));
+    EXPECT_TRUE(ui.boxes()[0].text.contains(QStringLiteral(" nel modulo frmTopComandi alla linea 0.")))
+        << ui.boxes()[0].text.toStdString();
+    EXPECT_EQ(f->lblData->text(), prima);
+    EXPECT_EQ(statistiche(), 600);
+    EXPECT_TRUE(f->tabctrl->isEnabled());
+    EXPECT_EQ(db.ProfonditaTransazioni(), 0);
 }
 
 TEST_F(frmTopTest, AQueryComposedInTheCellsRunsSavesLoadsAndOpensACard)

@@ -251,7 +251,8 @@ void frmTop::Genera()
         generazione.CalcolaStatisticheTop(barra, chkAncheDelta->isChecked(), intervallo,
                                           qint16(cmbGDa->currentText().toInt()), qint16(cmbGA->currentText().toInt()));
     } catch (const dao::DaoError &e) {
-        avviso(QStringLiteral("Non è stato possibile generare i dati statistici: ") + e.description());
+        // The generation rolled its own level back: the report's box alone.
+        db.MostraErroreDB(e, QStringLiteral("frmTopComandi"));
     }
     m_generazione = nullptr;
     btnGenera->setText(QStringLiteral("&Genera dati statistici"));
