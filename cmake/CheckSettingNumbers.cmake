@@ -18,17 +18,13 @@ cmake_minimum_required(VERSION 3.25)
 include(${QVR_LAYER_MAP})
 include(${CMAKE_CURRENT_LIST_DIR}/SourceText.cmake)
 
-# Each header of numbers and the enum's namespace there.
-set(headers db/settings/LeagueSettingByIndex.h ParametroLega db/settings/CompetitionRuleByIndex.h ParametroCompetizione)
+# The headers of the numbers, and the namespace of each one's enum.
+set(headers db/settings/LeagueSettingByIndex.h db/settings/CompetitionRuleByIndex.h)
+set(enums ParametroLega ParametroCompetizione)
 
 set(call_arguments "\\(([^()]|\\(([^()]|\\([^()]*\\))*\\))*\\)")
 set(readers)
-list(LENGTH headers count)
-math(EXPR last "${count} - 1")
-foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET headers ${i} header)
-    list(GET headers ${j} enum)
+foreach(header enum IN ZIP_LISTS headers enums)
     if(NOT EXISTS ${QVR_SOURCE_DIR}/${header})
         message(FATAL_ERROR "${header}, which names the settings' numbers, is not in the tree: mend this check's list")
     endif()
