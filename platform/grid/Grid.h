@@ -24,6 +24,10 @@ namespace qvr::grid {
 
 class PrintEngine;
 
+// A name of ordinary length, so many characters: a window shows it whole where it can, and paper
+// never breaks it.
+inline constexpr int kOrdinaryNameLength = 20;
+
 // Action codes. Each one is a command run on the current cell or block.
 enum Action : int {
     ActionActiveCell = 0, // make (Col, Row) the widget's current cell
@@ -264,12 +268,15 @@ public:
     // --- names on paper. The columns and rows that hold names (a team's, a player's, a
     // club's), which a printout wraps inside their cells rather than widen their columns past
     // their share of the page: in a column of names (0: the row headings), a name more than
-    // twice as wide as the column's middle one takes no more room than the others need; in a
-    // row of names beside figures (an opponent under a matchday's grades), each takes the width
-    // the rest of its column needs. Texts that run on over the empty cells beside them (titles,
-    // headings over a table) wrap in the room those cells give wherever they are. The names
-    // follow their rows and columns when rows or columns are inserted or deleted, not when rows
-    // are sorted; the grid file does not keep them.
+    // twice as wide as the column's middle one takes no more room than the others need, and
+    // the room the page has left beside the figures; in a row of names beside figures (an
+    // opponent under a matchday's grades), each takes the width the rest of its column needs.
+    // A name wraps as gui/NameLines.h says, never inside a name of ordinary length
+    // (kOrdinaryNameLength), and a column of names is never narrower than such a name. Texts
+    // that run on over the empty cells beside them (titles, headings over a table) wrap in the
+    // room those cells give wherever they are. The names follow their rows and columns when
+    // rows or columns are inserted or deleted, not when rows are sorted; the grid file does not
+    // keep them.
     const std::vector<int> &PrintNameCols() const { return m_printNameCols; }
     void setPrintNameCols(std::vector<int> cols) { m_printNameCols = std::move(cols); }
     const std::vector<int> &PrintNameRows() const { return m_printNameRows; }

@@ -68,10 +68,22 @@ bool headerColumnWritten(const Grid &grid, int lastRow)
     return false;
 }
 
+// Shares `spare` out among the columns that lack room (what each lacks, and the column), each
+// as far as it lacks or as the others leave it, evenly; returns what is left.
+double shareOut(std::vector<std::pair<double, int>> lacking, double spare, std::vector<double> &widths)
+{
+    std::sort(lacking.begin(), lacking.end());
+    for (size_t k = 0; k < lacking.size() && spare > 0.01; ++k) {
+        const double given = std::min(lacking[k].first, spare / double(lacking.size() - k));
+        widths[size_t(lacking[k].second)] += given;
+        spare -= given;
+    }
+    return spare;
+}
+
 // Widens the columns of each band of columns that are short of what their texts want, with
-// the room the band leaves on its page (`room`, points before the scale): each as far as it
-// wants or as the others leave it, evenly. Title columns print on every band after the first,
-// so where there are several they keep their width.
+// the room the band leaves on its page (`room`, points before the scale). Title columns print
+// on every band after the first, so where there are several they keep their width.
 void giveSpareRoom(PageLayout &layout, const std::vector<std::vector<int>> &bands, const std::vector<int> &titles,
                    const std::vector<double> &wanted, double room)
 {
@@ -87,17 +99,116 @@ void giveSpareRoom(PageLayout &layout, const std::vector<std::vector<int>> &band
             if (lacks > 0.01 && !title && layout.colWidth(c) > 0)
                 lacking.emplace_back(lacks, c);
         }
-        std::sort(lacking.begin(), lacking.end());
-        for (size_t k = 0; k < lacking.size() && spare > 0.01; ++k) {
-            const double given = std::min(lacking[k].first, spare / double(lacking.size() - k));
-            layout.colWidths[size_t(lacking[k].second)] += given;
-            spare -= given;
+        shareOut(std::move(lacking), spare, layout.colWidths);
+    }
+}
+
+// Widens the row headings, which print on every band of columns, as far as they want and the
+// fullest band leaves room beside its columns (`room`, points before the scale, beside the
+// headings): the bands keep their columns.
+void widenRowHeadings(PageLayout &layout, const std::vector<std::vector<int>> &bands, const std::vector<double> &wanted,
+                      double room)
+{
+    const double lacks = wanted.empty() ? 0 : wanted[0] - layout.colWidth(0);
+    if (lacks <= 0.01 || layout.colWidth(0) <= 0)
+        return;
+    double spare = lacks;
+    for (const std::vector<int> &band : bands) {
+        double left = room;
+        for (int c : band)
+            left -= layout.colWidth(c);
+        spare = std::min(spare, left);
+    }
+    if (spare > 0.01)
+        layout.colWidths[0] += spare;
+}
+
+// Whether the cell prints something of its own or of the span that covers it.
+bool printsIn(const Grid &grid, int col, int row)
+{
+    const CellSpan *span = col > 0 && row > 0 ? grid.spanAt(col, row) : nullptr;
+    return used(grid, col, row) || (span && used(grid, span->col, span->row));
+}
+
+// What a page does with each of its columns (index = column): whether the column prints
+// something there, and how much more room than the column has its texts there want.
+struct ColumnsOnPage
+{
+    std::vector<bool> print;
+    std::vector<double> lack;
+};
+
+ColumnsOnPage columnsOnPage(const Grid &grid, const PageLayout &layout, const PrintedPage &page,
+                            const std::vector<std::vector<const WantedText *>> &wantedInRow)
+{
+    ColumnsOnPage on{std::vector<bool>(layout.colWidths.size(), false),
+                     std::vector<double>(layout.colWidths.size(), 0)};
+    const auto shown = [&page](int c, int first, int last) {
+        return c >= first && c <= last && std::find(page.cols.begin(), page.cols.end(), c) != page.cols.end();
+    };
+    for (const PageLane &lane : lanesOf(page)) {
+        // Each row of the lane with the columns it prints there: a repeated heading only its block's.
+        std::vector<std::pair<int, std::pair<int, int>>> rows;
+        for (const RepeatedHeading &h : lane.headings)
+            rows.push_back({h.row, {std::max(h.col, lane.col), std::min(h.col2, lane.col2)}});
+        for (int r : lane.rows)
+            rows.push_back({r, {lane.col, lane.col2}});
+        for (const auto &[r, span] : rows) {
+            for (int c : page.cols)
+                if (shown(c, span.first, span.second) && printsIn(grid, c, r))
+                    on.print[size_t(c)] = true;
+            if (size_t(r) < wantedInRow.size())
+                for (const WantedText *w : wantedInRow[size_t(r)])
+                    if (shown(w->col, span.first, span.second))
+                        on.lack[size_t(w->col)] = std::max(on.lack[size_t(w->col)], w->width - layout.colWidth(w->col));
         }
     }
+    if (layout.colHeaders)
+        for (int c : page.cols)
+            if (!grid.cell(c, 0).text.trimmed().isEmpty() || grid.cell(c, 0).number)
+                on.print[size_t(c)] = true;
+    return on;
 }
 
 } // namespace THIS_FILE
 } // namespace
+
+void lendIdleColumns(const Grid &grid, PageLayout &layout, const std::vector<WantedText> &wanted)
+{
+    const size_t count = layout.colWidths.size();
+    std::vector<bool> usedAnywhere(count, false);
+    for (size_t c = 1; c < count; ++c)
+        for (int r = 1; r <= grid.MaxRows() && !usedAnywhere[c]; ++r)
+            usedAnywhere[c] = !grid.isRowHidden(r) && THIS_FILE::printsIn(grid, int(c), r);
+    std::vector<std::vector<const WantedText *>> wantedInRow;
+    for (const WantedText &w : wanted)
+        if (w.row >= 1 && w.col >= 1 && size_t(w.col) < count) {
+            if (wantedInRow.size() <= size_t(w.row))
+                wantedInRow.resize(size_t(w.row) + 1);
+            wantedInRow[size_t(w.row)].push_back(&w);
+        }
+
+    for (PrintedPage &page : layout.pages) {
+        const THIS_FILE::ColumnsOnPage on = THIS_FILE::columnsOnPage(grid, layout, page, wantedInRow);
+        const auto idle = [&](int c) { return !on.print[size_t(c)] && usedAnywhere[size_t(c)]; };
+        double room = 0;
+        std::vector<std::pair<double, int>> lacking;
+        for (int c : page.cols) {
+            if (idle(c))
+                room += layout.colWidth(c);
+            else if (on.lack[size_t(c)] > 0.01 && layout.colWidth(c) > 0)
+                lacking.emplace_back(on.lack[size_t(c)], c);
+        }
+        if (room <= 0.01 || lacking.empty())
+            continue;
+        page.colWidths = layout.colWidths;
+        const double left = THIS_FILE::shareOut(std::move(lacking), room, page.colWidths);
+        // The idle columns give it alike, each the same share of its width.
+        for (int c : page.cols)
+            if (idle(c))
+                page.colWidths[size_t(c)] *= left / room;
+    }
+}
 
 int lastUsedRow(const Grid &grid)
 {
@@ -228,7 +339,10 @@ PageLayout layoutPages(const Grid &grid, double width, double height, const Prin
     }
     if (bands.empty())
         bands.emplace_back();
-    THIS_FILE::giveSpareRoom(layout, bands, titles, room.wanted, (width - headerWidth * s) / s);
+    if (layout.rowHeaders)
+        THIS_FILE::widenRowHeadings(layout, bands, room.wanted, (width - headerWidth * s) / s);
+    const double headings = layout.rowHeaders ? layout.colWidth(0) : 0;
+    THIS_FILE::giveSpareRoom(layout, bands, titles, room.wanted, (width - headings * s) / s);
 
     const double pageRoom = height - headerHeight * s;
     const auto rowHeight = [&](int r) { return layout.rowHeight(grid, r) * s; };

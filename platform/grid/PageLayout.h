@@ -44,6 +44,9 @@ struct PrintedPage
     // Where the grid's columns of blocks go down the pages apart (Grid::PrintBlockColumnsApart),
     // each lane of columns with rows of its own; `rows` and `headings` then stay empty.
     std::vector<PageLane> lanes;
+    // The page's own widths of the columns (as PageLayout::colWidths), where columns that print
+    // nothing on it lent their width to its names (lendIdleColumns); empty: the layout's.
+    std::vector<double> colWidths = {};
 };
 
 // The lanes of columns that go down the pages apart (Grid::PrintBlockColumnsApart), left to
@@ -56,17 +59,28 @@ std::vector<std::pair<int, int>> columnLanes(const Grid &grid);
 // The lanes of a page: its own, or one lane of every column holding `rows` and `headings`.
 std::vector<PageLane> lanesOf(const PrintedPage &page);
 
+// A text of a cell that wants to print on one line, `width` points before the scale wide.
+struct WantedText
+{
+    int col = 0, row = 0;
+    double width = 0;
+};
+
 // The room a grid's texts need on paper, as the printout measures them (points before the
 // scale; index = column or row). A text too long for the room its column gets wraps inside
 // its cell, and its row grows.
 struct PrintRoom
 {
     // The least each column prints: every text of it that may not wrap fits on one line, and
-    // the longest word of those that may.
+    // of those that may, the longest word of a heading and the least room of a name
+    // (leastNameWidth, gui/NameLines.h).
     std::vector<double> cols;
     // What each column's texts take on one line: the room a page has left beside its columns
-    // goes to the columns short of it, so that their texts wrap as little as the page allows.
+    // goes to the columns short of it, so that their texts wrap as little as the page allows;
+    // the row headings, printed on every page, take what every page has left.
     std::vector<double> wanted;
+    // The texts `wanted` is taken from, each with what it takes on one line.
+    std::vector<WantedText> wantedTexts;
     // The height each row needs where its texts wrap (0: the grid's own).
     std::vector<double> rows;
     // How far a column's own width counts (0: all of it): a column of names that a window
@@ -94,6 +108,11 @@ struct PageLayout
     int pagesAcross = 1;            // the bands of columns side by side
 
     double colWidth(int col) const { return col >= 0 && size_t(col) < colWidths.size() ? colWidths[size_t(col)] : 0; }
+    // The width of the column on the page, its own where the page has them.
+    double colWidthOn(const PrintedPage &page, int col) const
+    {
+        return col >= 0 && size_t(col) < page.colWidths.size() ? page.colWidths[size_t(col)] : colWidth(col);
+    }
     double rowHeight(const Grid &grid, int row) const;
 };
 
@@ -114,9 +133,17 @@ int lastUsedCol(const Grid &grid);
 // across one page, down to kMinSmartScale, past which the columns flow onto more pages across,
 // each repeating the grid's title columns. `room` is what the texts need: a column prints at
 // least `room.cols` wide, so no text of it is cut, and the room a page has left beside its
-// columns widens those short of `room.wanted`, the title columns of pages across apart; a row
-// prints as tall as `room.rows` asks. A grid with nothing to print still gives one empty page.
+// columns widens those short of `room.wanted`, the title columns of pages across apart, and the
+// row headings first with what every page across has left; a row prints as tall as `room.rows`
+// asks. A grid with nothing to print still gives one empty page.
 PageLayout layoutPages(const Grid &grid, double width, double height, const PrintRoom &room = {});
+
+// Where a page leaves empty columns that hold something on other pages (the columns that only a
+// roster's ledger fills, beside a page of players), their width on that page goes to the columns
+// whose texts there want more room than they have (`wanted`), as the room beside the columns
+// does, and those columns narrow by as much: the page's own widths (PrintedPage::colWidths). A
+// column empty on every page is a space its owner left, and keeps its width.
+void lendIdleColumns(const Grid &grid, PageLayout &layout, const std::vector<WantedText> &wanted);
 
 // The lines a page's repeated headings take, top to bottom, each with its pieces left to
 // right: headings of blocks side by side (in columns apart) share lines, each column of

@@ -180,6 +180,17 @@ public:
         return copia;
     }
 
+    // The long names, given once the printout with the season's names is out.
+    void rinominaComeIlCaso()
+    {
+        const CasoNomi &caso = GetParam();
+        if (caso.chi)
+            caso.chi(*this);
+        rinomina(contesto->lega, rinominati);
+        if (caso.rinominaAnche)
+            caso.rinominaAnche(*this);
+    }
+
     Rinominati rinominati;
 };
 
@@ -261,11 +272,7 @@ TEST_P(StampeNomiLunghi, KeepTheirPagesAndPrintEveryNameWhole)
         GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
     const CasoNomi &caso = GetParam();
     const test::StampaLetta corti(stampa(QStringLiteral("corti")));
-    if (caso.chi)
-        caso.chi(*this);
-    rinomina(contesto->lega, rinominati);
-    if (caso.rinominaAnche)
-        caso.rinominaAnche(*this);
+    rinominaComeIlCaso();
     QList<QStringList> mostrate;
     const test::StampaLetta lunghi(stampa(QStringLiteral("lunghi"), &mostrate));
     const test::StampaLetta ancora(stampa(QStringLiteral("ancora")));
@@ -745,6 +752,221 @@ TEST(StampeNomiLunghiClassifica, EveryPageAcrossStartsAgainWithTheTeams)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stampe, StampeNomiLunghi, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<CasoNomi> &info) { return std::string(info.param.nome); });
+
+// The printouts whose long names wrap in columns of names, with the names whose lines are read:
+// a cell that holds the name, or a match with the name as one of its teams.
+struct NomiACapo
+{
+    const char *caso;
+    QStringList nomi;
+};
+
+const NomiACapo kACapo[] = {
+    {"rose", {kGiocatore, kClub}},
+    {"rose_codici_e_valori", {kGiocatore, kClub}},
+    {"classifica", {kSquadra, kPresidente, kAvversaria}},
+    {"registro", {kGiocatore}},
+    {"calendario", {kSquadra, kAvversaria}},
+    {"calendario_orizzontale", {kSquadra, kAvversaria}},
+    {"formazioni", {kSquadra, kAvversaria, kGiocatore, kClub}},
+    {"risultati_tribuna", {kSquadra, kAvversaria, kGiocatore}},
+    {"top_flop", {kGiocatore, kClub}},
+    {"top_flop_fantasquadre", {kGiocatore, kSquadra}},
+    {"classifica_serie_a", {kClub}},
+    {"calendario_serie_a", {kClub, kClub2}},
+    {"interrogazione", {kGiocatore, kSquadra}},
+    {"archivio_serie_a", {kGiocatore, kClub}},
+    {"albo_piazzamenti", {kSquadra, kAvversaria}},
+    {"albo_dettagliato", {kSquadra, kPresidente, kAvversaria}},
+};
+
+QStringList nomiACapo(const char *caso)
+{
+    for (const NomiACapo &n : kACapo)
+        if (qstrcmp(n.caso, caso) == 0)
+            return n.nomi;
+    return {};
+}
+
+std::vector<CasoNomi> casiACapo()
+{
+    std::vector<CasoNomi> casi;
+    for (const CasoNomi &c : kCasi)
+        if (!nomiACapo(c.nome).isEmpty())
+            casi.push_back(c);
+    return casi;
+}
+
+// The names of a cell, as a person reads them: the teams of a match, a player and, in brackets,
+// his club or his teams; else the cell's one name.
+QStringList nomiDellaCella(const QString &cella)
+{
+    QStringList nomi;
+    for (const QString &lato : cella.split(QStringLiteral(" - "))) {
+        const qsizetype parentesi = lato.indexOf(QStringLiteral(" ("));
+        nomi << (parentesi < 0 ? QStringList{lato} : QStringList{lato.left(parentesi), lato.mid(parentesi + 1)});
+    }
+    return nomi;
+}
+
+// Whether the cell names the long name, bare or in brackets.
+bool nomina(const QStringList &nomi, const QString &nome)
+{
+    return std::any_of(nomi.begin(), nomi.end(), [&nome](const QString &n) {
+        return n.compare(nome, Qt::CaseInsensitive) == 0 || n.compare(u'(' + nome + u')', Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Where a cell's text stands whole: its words, in its order, each with the line it stands on
+// (from 0), and the room the page leaves beside its cells (for a row heading printed on every
+// page across, the least).
+struct CellaStampata
+{
+    test::ParolaStampata dove;
+    QList<test::ParolaStampata> parole;
+    QList<int> linea;
+    double margine = 0;
+};
+
+// The words of the cell at `dove` line by line; empty where they are not the cell's words.
+CellaStampata letta(const test::StampaLetta &stampa, const test::ParolaStampata &dove)
+{
+    CellaStampata c{dove, {}, {}, 0};
+    const QStringList proprie = dove.testo.split(u' ', Qt::SkipEmptyParts);
+    const QList<QList<test::ParolaStampata>> linee = stampa.lineeDi(dove);
+    for (qsizetype n = 0; n < linee.size(); ++n)
+        for (const test::ParolaStampata &p : linee[n]) {
+            c.parole << p;
+            c.linea << int(n);
+        }
+    QStringList lette;
+    for (const test::ParolaStampata &p : std::as_const(c.parole))
+        lette << p.testo;
+    if (lette != proprie)
+        return {dove, {}, {}, 0};
+    return c;
+}
+
+// The blank between two words on a line of the cell, as the page prints it.
+double spazio(const CellaStampata &c)
+{
+    QList<double> spazi;
+    for (qsizetype i = 1; i < c.parole.size(); ++i)
+        if (c.linea[i] == c.linea[i - 1])
+            spazi << c.parole[i].box.left() - c.parole[i - 1].box.right();
+    if (spazi.isEmpty())
+        return 0.22 * c.parole.first().box.height();
+    std::sort(spazi.begin(), spazi.end());
+    return spazi[spazi.size() / 2];
+}
+
+// What a person finds wrong in the lines of a cell of names (`nomi`, as nomiDellaCella reads
+// them): a name of ordinary length broken, a name that does not start a line of its own once
+// the cell wraps, and a longer name broken where its line had room for the next word: in the
+// room of the cell and of the page beside it, or in that of an ordinary name, which a column
+// of names is never narrower than.
+QStringList difetti(const CellaStampata &c, const QStringList &nomi)
+{
+    QStringList trovati;
+    const QString dove = QStringLiteral("«%1» p.%2: ").arg(c.dove.testo).arg(c.dove.pagina);
+    const bool aCapo = c.linea.last() > 0;
+    const double blank = spazio(c);
+    qsizetype primo = 0;
+    for (const QString &nome : nomi) {
+        // The dash after a team is its last word.
+        qsizetype fine = std::min(primo + nome.split(u' ', Qt::SkipEmptyParts).size(), c.parole.size());
+        if (fine < c.parole.size() && c.parole[fine].testo == u'-')
+            ++fine;
+        if (aCapo && primo > 0 && c.linea[primo] == c.linea[primo - 1])
+            trovati << dove + QStringLiteral("«%1» starts on the line of the name before").arg(nome);
+        if (nome.size() <= grid::kOrdinaryNameLength && c.linea[fine - 1] != c.linea[primo])
+            trovati << dove + QStringLiteral("«%1» broken").arg(nome);
+        // The first kOrdinaryNameLength characters of the name, as wide as its words print.
+        double ordinario = 0;
+        int caratteri = 0;
+        for (qsizetype i = primo; i < fine && caratteri < grid::kOrdinaryNameLength; ++i) {
+            const QString &testo = c.parole[i].testo;
+            const int restano = grid::kOrdinaryNameLength - caratteri;
+            ordinario +=
+                (i > primo ? blank : 0) + c.parole[i].box.width() * std::min(1.0, double(restano) / testo.size());
+            caratteri += int(testo.size()) + 1;
+        }
+        const double stanza = std::max(c.dove.box.width() + c.margine, ordinario);
+        for (qsizetype i = primo + 1; i < fine; ++i) {
+            if (c.linea[i] == c.linea[i - 1])
+                continue;
+            qsizetype inizio = i - 1;
+            while (inizio > primo && c.linea[inizio - 1] == c.linea[i - 1])
+                --inizio;
+            // The dash stays with the word before it.
+            const qsizetype ultima = i + 1 < fine && c.parole[i + 1].testo == u'-' ? i + 1 : i;
+            const double conLaProssima = c.parole[i - 1].box.right() - c.parole[inizio].box.left() + blank
+                                         + c.parole[ultima].box.right() - c.parole[i].box.left();
+            if (conLaProssima < stanza - 2)
+                trovati << dove
+                               + QStringLiteral("«%1» goes to a new line in %2 pt, %3 pt wide with it")
+                                     .arg(c.parole[i].testo)
+                                     .arg(stanza, 0, 'f', 1)
+                                     .arg(conLaProssima, 0, 'f', 1);
+        }
+        primo = fine;
+    }
+    return trovati;
+}
+
+class StampeNomiACapo : public StampeNomiLunghi
+{
+};
+
+TEST_P(StampeNomiACapo, WrapOnlyWhereThePageHasNoRoomAndNeverBreakAnOrdinaryName)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    const CasoNomi &caso = GetParam();
+    // Who gets the names, and the names kept apart, are known once the printout is out.
+    if (caso.chi || caso.rinominaAnche)
+        stampa(QStringLiteral("corti"));
+    rinominaComeIlCaso();
+    QList<QStringList> mostrate;
+    const test::StampaLetta lunghi(stampa(QStringLiteral("lunghi"), &mostrate));
+    const double margine = grid::GridPages::defaultMargins().right();
+
+    QStringList trovati;
+    int lette = 0;
+    for (const QString &nome : nomiACapo(caso.nome)) {
+        for (const QString &cella : celleCon(mostrate, nome)) {
+            const QStringList nomi = nomiDellaCella(cella.simplified());
+            if (!nomina(nomi, nome))
+                continue;
+            QList<CellaStampata> celle;
+            for (const test::ParolaStampata &dove : lunghi.intero(cella.simplified())) {
+                CellaStampata c = letta(lunghi, dove);
+                if (c.parole.isEmpty())
+                    continue;
+                c.margine = lunghi.foglio(dove.pagina).width() - margine - lunghi.bordoDestroCelle(dove.pagina);
+                celle << c;
+            }
+            // A cell printed again in the same place of another page, a row heading on every page
+            // across, has the room of the fullest of them.
+            for (CellaStampata &c : celle)
+                for (const CellaStampata &d : std::as_const(celle))
+                    if (std::abs(d.dove.box.left() - c.dove.box.left()) < 1
+                        && std::abs(d.dove.box.top() - c.dove.box.top()) < 1)
+                        c.margine = std::min(c.margine, d.margine);
+            for (const CellaStampata &c : std::as_const(celle)) {
+                trovati << difetti(c, nomi);
+                ++lette;
+            }
+        }
+    }
+    EXPECT_GT(lette, 0) << "no cell of the long names read";
+    EXPECT_TRUE(trovati.isEmpty()) << qPrintable(trovati.join(u'\n'));
+    lunghi.salvaPagina(QStringLiteral("nomi_a_capo_") + QString::fromLatin1(caso.nome),
+                       paginaDi(lunghi, nomiACapo(caso.nome).first()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stampe, StampeNomiACapo, ::testing::ValuesIn(casiACapo()),
                          [](const ::testing::TestParamInfo<CasoNomi> &info) { return std::string(info.param.nome); });
 
 } // namespace

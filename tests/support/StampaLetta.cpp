@@ -422,6 +422,20 @@ QList<ParolaStampata> StampaLetta::intero(const QString &testo) const
     return esito;
 }
 
+QList<QList<ParolaStampata>> StampaLetta::lineeDi(const ParolaStampata &dove) const
+{
+    QList<QList<ParolaStampata>> linee;
+    for (const QList<ParolaStampata> &linea : lineeDiParole(dove.pagina)) {
+        QList<ParolaStampata> dentro;
+        for (const ParolaStampata &p : linea)
+            if (dove.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p.box.center()))
+                dentro << p;
+        if (!dentro.isEmpty())
+            linee << dentro;
+    }
+    return linee;
+}
+
 bool StampaLetta::inUnaRiga(const QStringList &testi) const
 {
     const QList<QRegularExpression> cercati = modelli(testi);
@@ -484,6 +498,31 @@ int StampaLetta::grigio(int pagina, QPointF punto) const
     const QImage &immagine = m_immagini[pagina - 1];
     const QPoint p = (punto * (kRisoluzione / 72.0)).toPoint();
     return immagine.rect().contains(p) ? qGray(immagine.pixel(p)) : 255;
+}
+
+double StampaLetta::bordoDestroCelle(int pagina) const
+{
+    if (pagina < 1 || pagina > m_immagini.size())
+        return 0;
+    const QImage &immagine = m_immagini[pagina - 1];
+    const double s = kRisoluzione / 72.0;
+    // The words' pixels, with one pixel around them for their smoothed edges.
+    QImage parole(immagine.size(), QImage::Format_Grayscale8);
+    parole.fill(0);
+    for (const ParolaStampata &p : m_parole)
+        if (p.pagina == pagina) {
+            const QRect r = QRectF(p.box.left() * s, p.box.top() * s, p.box.width() * s, p.box.height() * s)
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1)
+                                .intersected(parole.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(parole.scanLine(y) + r.left(), r.width(), uchar(1));
+        }
+    for (int x = immagine.width() - 1; x >= 0; --x)
+        for (int y = 0; y < immagine.height(); ++y)
+            if (!parole.constScanLine(y)[x] && qGray(immagine.pixel(x, y)) < 250)
+                return (x + 1) / s;
+    return 0;
 }
 
 void StampaLetta::salvaPagina(const QString &nome, int pagina) const

@@ -80,6 +80,10 @@ public:
     // takes; the box around them on their page. In order of page and position.
     QList<ParolaStampata> intero(const QString &testo) const;
 
+    // The words inside the box of a text found whole (intero), line by line, each line left to
+    // right: the lines the text takes.
+    QList<QList<ParolaStampata>> lineeDi(const ParolaStampata &dove) const;
+
     // Whether some line holds every text whole, in this order.
     bool inUnaRiga(const QStringList &testi) const;
     // How many lines of the page hold every text whole, in this order.
@@ -87,6 +91,9 @@ public:
 
     // The grey of the paper at a point of page `pagina` (in points), 0 black to 255 white.
     int grigio(int pagina, QPointF punto) const;
+    // How far right the page's cells reach (in points): the rightmost ink of its lines and
+    // shadings, its words left out; 0 on a page of words only.
+    double bordoDestroCelle(int pagina) const;
 
     // Keeps page `pagina` as build/test-output/stampe/<nome>.png, for a person to look at,
     // with its text (<nome>.txt) and the whole printout (<nome>.pdf).

@@ -1,6 +1,7 @@
 #include "platform/grid/gui/CellPainter.h"
 
 #include "platform/grid/gui/GridPicture.h"
+#include "platform/grid/gui/NameLines.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -104,16 +105,22 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     QFont font = cellFont(grid, col, row, options.fontScale);
     const double pad = kCellPadding * options.lineWidth;
     const QRectF room = textRect.adjusted(pad, 0, -pad, 0);
+    QString drawn = text;
     if ((options.wrap || options.shrinkToFit) && room.width() > 0) {
         const QFontMetricsF metrics(font, painter.device());
         double width = widestLine(text, metrics);
         if (options.wrap && width > room.width()) {
             // Wrapped where the row is tall enough for its lines: the page gave it their height.
+            // A name breaks as names do, other texts at any blank.
+            const bool name = printedName(grid, col, row) && !text.contains(u'\n');
+            const QString wrapped = name ? nameLines(text, room.width(), metrics).join(u'\n') : text;
+            const int wrapping = name ? 0 : int(Qt::TextWordWrap);
             const QRectF lines =
-                metrics.boundingRect(QRectF(room.topLeft(), QSizeF(room.width(), 1e6)), flags | Qt::TextWordWrap, text);
+                metrics.boundingRect(QRectF(room.topLeft(), QSizeF(room.width(), 1e6)), flags | wrapping, wrapped);
             if (lines.height() <= room.height() + 0.5) {
-                flags |= Qt::TextWordWrap;
-                width = lines.width();
+                flags |= wrapping;
+                width = name ? widestLine(wrapped, metrics) : lines.width();
+                drawn = wrapped;
             }
         }
         if (options.shrinkToFit && width > room.width())
@@ -121,7 +128,7 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
     }
     painter.setFont(font);
     painter.setPen(toQColor(f.fore, options.colour));
-    QString shown = text;
+    QString shown = drawn;
     if (options.elide) {
         const QFontMetricsF metrics(font, painter.device());
         const Cell &cell = grid.cell(col, row);
@@ -313,11 +320,22 @@ double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
+    if (printedName(grid, col, row) && !text.contains(u'\n'))
+        return leastNameWidth(text, metrics) + 2 * kCellPadding * options.lineWidth;
     double widest = 0;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest + 2 * kCellPadding * options.lineWidth;
+}
+
+double ordinaryNameWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
+{
+    const QString text = THIS_FILE::textShown(grid, col, row, options);
+    if (text.isEmpty() || !printedName(grid, col, row) || text.contains(u'\n'))
+        return 0;
+    const double width = ordinaryNameWidth(text, QFontMetricsF(cellFont(grid, col, row, options.fontScale), device));
+    return width > 0 ? width + 2 * kCellPadding * options.lineWidth : 0;
 }
 
 double wrappedTextHeight(const Grid &grid, int col, int row, double width, QPaintDevice *device,
@@ -328,6 +346,9 @@ double wrappedTextHeight(const Grid &grid, int col, int row, double width, QPain
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
     const double room = std::max(1.0, width - 2 * kCellPadding * options.lineWidth);
+    if (printedName(grid, col, row) && !text.contains(u'\n'))
+        return metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::AlignLeft, nameLines(text, room, metrics).join(u'\n'))
+            .height();
     return metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
 }
 

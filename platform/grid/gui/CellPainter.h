@@ -63,8 +63,13 @@ void paintCell(QPainter &painter, const Grid &grid, int col, int row, const QRec
 double textWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
 
 // The width the widest word of the text of (col, row) takes, as textWidth measures it: the
-// least room the text can wrap into. 0 for a cell that shows no text.
+// least room the text can wrap into, for a name as names wrap (NameLines.h). 0 for a cell that
+// shows no text.
 double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
+
+// The width a name of ordinary length takes of the longer names of (col, row), as textWidth
+// measures it (ordinaryNameWidth, NameLines.h); 0 for a cell that is no name or holds none.
+double ordinaryNameWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options);
 
 // The height the text of (col, row) takes wrapped at its blanks in a room `width` wide, its
 // padding included, as paintCellContent draws it with `wrap`. 0 for a cell that shows no text.

@@ -14,14 +14,16 @@
 
 namespace qvr::grid {
 
-// A text of the grid as it prints: the width it takes on one line and that of its widest
-// word, where it may run over the empty cells beside it (-1 to the left, +1 to the right, 0
-// nowhere), and whether it is a name that may wrap rather than widen its column.
+// A text of the grid as it prints: the width it takes on one line, that of its widest word
+// (as names wrap, for a name) and, for a longer name, that of a name of ordinary length, where
+// it may run over the empty cells beside it (-1 to the left, +1 to the right, 0 nowhere), and
+// whether it is a name that may wrap rather than widen its column.
 struct PrintedText
 {
     int col = 0, row = 0;
     double width = 0;
     double word = 0;
+    double ordinary = 0;
     int runsOver = 0;
     enum Name { None, InColumn, InRow } name = None;
 };
@@ -84,8 +86,9 @@ std::vector<PrintedText> measureTexts(const Grid &g)
                                            : contains(g.PrintNameRows(), r) ? PrintedText::InRow
                                            : contains(g.PrintNameCols(), c) ? PrintedText::InColumn
                                                                             : PrintedText::None;
-            texts.push_back(
-                {c, r, onPaper(width), onPaper(longestWordWidth(g, c, r, &m.device, m.options)), runsOver, name});
+            const double ordinary = ordinaryNameWidth(g, c, r, &m.device, m.options);
+            texts.push_back({c, r, onPaper(width), onPaper(longestWordWidth(g, c, r, &m.device, m.options)),
+                             ordinary > 0 ? onPaper(ordinary) : 0, runsOver, name});
         }
     }
     return texts;
@@ -173,11 +176,18 @@ PrintRoom textRoom(const Grid &g, const std::vector<PrintedText> &texts, const s
         const bool heading = beside[i] > designed(t.col);
         const bool longName = isLong(i);
         const bool wraps = heading || longName || t.name == PrintedText::InRow;
-        room.cols[c] = std::max(room.cols[c], wraps ? t.word - beside[i] : need);
+        // A long name in a column of names leaves it as wide as a name of ordinary length.
+        const double least = longName ? std::max(t.word, t.ordinary) : t.word;
+        room.cols[c] = std::max(room.cols[c], wraps ? least - beside[i] : need);
         // A heading, or a name beside figures, widens no column even where the page has room.
-        if (!heading && t.name != PrintedText::InRow)
+        if (!heading && t.name != PrintedText::InRow) {
             room.wanted[c] = std::max(room.wanted[c], need);
+            room.wantedTexts.push_back({t.col, t.row, need});
+        }
     }
+    // Only a text that wraps in the least room of its column wants more.
+    std::erase_if(room.wantedTexts,
+                  [&room](const WantedText &w) { return w.width <= room.cols[size_t(w.col)] + 0.01; });
     for (size_t c = 0; c < band.size(); ++c)
         if (withLongNames[c])
             room.ownUpTo[c] = std::max(room.cols[c], 0.01);
@@ -194,43 +204,100 @@ std::vector<std::pair<int, int>> bandsOf(const PageLayout &layout)
     return band;
 }
 
-// The height of each row whose texts wrap in the room the layout gives them (index = row; 0
-// where none wraps): their lines as the page draws them. `width` is the page's, beside the
-// row headers.
-std::vector<double> wrappedRows(const Grid &g, const std::vector<PrintedText> &texts, const PageLayout &layout,
-                                double width)
+// The texts of each row (index = row).
+using TextsByRow = std::vector<std::vector<const PrintedText *>>;
+
+TextsByRow textsByRow(const std::vector<PrintedText> &texts)
+{
+    TextsByRow rows;
+    for (const PrintedText &t : texts)
+        if (t.row >= 1) {
+            if (rows.size() <= size_t(t.row))
+                rows.resize(size_t(t.row) + 1);
+            rows[size_t(t.row)].push_back(&t);
+        }
+    return rows;
+}
+
+// Raises the height of each row of page `index` whose texts wrap in the room the page gives
+// them to their lines as the page draws them (`rows`, index = row; 0 where none wraps). `width`
+// is the page's, beside the row headers.
+void wrapOnPage(const Grid &g, const TextsByRow &texts, const PageLayout &layout, size_t index, double width,
+                std::vector<double> &rows)
 {
     Measuring m;
-    const std::vector<std::pair<int, int>> band = bandsOf(layout);
+    const PrintedPage &page = layout.pages[index];
     const std::vector<std::pair<int, int>> lanes = columnLanes(g);
-    const auto printed = [&layout](int c) { return layout.colWidth(c); };
-    // The paper each page leaves right of its last column.
-    std::vector<double> paper(band.size(), 0);
-    for (const PrintedPage &page : layout.pages) {
-        double used = layout.rowHeaders ? layout.colWidth(0) : 0;
-        for (int c : page.cols)
-            used += layout.colWidth(c);
-        for (int c : page.cols)
-            paper[size_t(c)] = std::max(0.0, width / layout.scale - used);
+    const auto printed = [&](int c) { return layout.colWidthOn(page, c); };
+    double used = layout.rowHeaders ? printed(0) : 0;
+    for (int c : page.cols)
+        used += printed(c);
+    // The paper the page leaves right of its last column.
+    const double paper = std::max(0.0, width / layout.scale - used);
+    const std::pair<int, int> band =
+        page.cols.empty() ? std::pair<int, int>{1, 0} : std::pair<int, int>{page.cols.front(), page.cols.back()};
+    const auto shown = [&](int c, int first, int last) {
+        return (c == 0 && layout.rowHeaders)
+               || (c >= first && c <= last && std::find(page.cols.begin(), page.cols.end(), c) != page.cols.end());
+    };
+    for (const PageLane &lane : lanesOf(page)) {
+        std::vector<int> laneRows = lane.rows;
+        for (const RepeatedHeading &h : lane.headings)
+            laneRows.push_back(h.row);
+        for (int r : laneRows) {
+            if (size_t(r) >= texts.size())
+                continue;
+            for (const PrintedText *t : texts[size_t(r)]) {
+                if (!shown(t->col, lane.col, lane.col2))
+                    continue;
+                bool toEdge = false;
+                const double room =
+                    printed(t->col) + roomBeside(g, *t, band, lanes, printed, &toEdge) + (toEdge ? paper : 0);
+                if (t->width <= room + 0.01)
+                    continue;
+                // Measured as narrow as the printer may draw it (onPaper), with a line width to spare.
+                const double height = wrappedTextHeight(g, t->col, r, (room - 1) / 1.03, &m.device, m.options) + 1;
+                if (height <= rowHeightPoints(g, r))
+                    continue;
+                if (rows.size() <= size_t(r))
+                    rows.resize(size_t(r) + 1, 0);
+                rows[size_t(r)] = std::max(rows[size_t(r)], height);
+            }
+        }
     }
+}
+
+// The height of each row whose texts wrap in the room the layout gives them (index = row; 0
+// where none wraps): their lines as the pages draw them, the tallest where a row prints on
+// several pages.
+std::vector<double> wrappedRows(const Grid &g, const TextsByRow &texts, const PageLayout &layout, double width)
+{
     std::vector<double> rows;
-    for (const PrintedText &t : texts) {
-        if (t.row < 1 || size_t(t.col) >= band.size())
-            continue;
-        bool toEdge = false;
-        const double room = layout.colWidth(t.col) + roomBeside(g, t, band[size_t(t.col)], lanes, printed, &toEdge)
-                            + (toEdge ? paper[size_t(t.col)] : 0);
-        if (t.width <= room + 0.01)
-            continue;
-        // Measured as narrow as the printer may draw it (onPaper), with a line width to spare.
-        const double height = wrappedTextHeight(g, t.col, t.row, (room - 1) / 1.03, &m.device, m.options) + 1;
-        if (height <= rowHeightPoints(g, t.row))
-            continue;
-        if (rows.size() <= size_t(t.row))
-            rows.resize(size_t(t.row) + 1, 0);
-        rows[size_t(t.row)] = std::max(rows[size_t(t.row)], height);
-    }
+    for (size_t p = 0; p < layout.pages.size(); ++p)
+        wrapOnPage(g, texts, layout, p, width, rows);
     return rows;
+}
+
+// Lends the width of the columns each page leaves empty to the names there that want it
+// (lendIdleColumns), where the rows of the page then need no more height than they have.
+void lendOnPages(const Grid &g, const TextsByRow &texts, PageLayout &layout, const std::vector<WantedText> &wanted,
+                 double width)
+{
+    if (wanted.empty())
+        return;
+    lendIdleColumns(g, layout, wanted);
+    for (size_t p = 0; p < layout.pages.size(); ++p) {
+        if (layout.pages[p].colWidths.empty())
+            continue;
+        std::vector<double> rows;
+        wrapOnPage(g, texts, layout, p, width, rows);
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r] > layout.rowHeight(g, int(r)) + 0.01) {
+                layout.pages[p].colWidths.clear();
+                break;
+            }
+    }
+    layout.rowHeights = wrappedRows(g, texts, layout, width);
 }
 
 // Where a picture without lines is drawn in its cell: a row grown for the wrapped texts beside
@@ -303,15 +370,19 @@ PageLayout GridPages::layoutOn(QSizeF paper, const std::vector<PrintedText> &tex
             }
         room.wanted = std::move(needed.wanted);
         room.ownUpTo = std::move(needed.ownUpTo);
+        room.wantedTexts = std::move(needed.wantedTexts);
         if (round > 0 && !grew)
             break;
         layout = layoutPages(m_grid, width, height, room);
         band = THIS_FILE::bandsOf(layout);
     }
-    // The columns settled, the rows whose texts wrap grow to their lines.
-    room.rows = THIS_FILE::wrappedRows(m_grid, texts, layout, width);
+    // The columns settled, the rows whose texts wrap grow to their lines, and each page lends its
+    // empty columns to its names: their rows then only shrink, and the pages keep their rows.
+    const THIS_FILE::TextsByRow byRow = THIS_FILE::textsByRow(texts);
+    room.rows = THIS_FILE::wrappedRows(m_grid, byRow, layout, width);
     if (!room.rows.empty())
         layout = layoutPages(m_grid, width, height, room);
+    THIS_FILE::lendOnPages(m_grid, byRow, layout, room.wantedTexts, width);
     return layout;
 }
 
@@ -392,7 +463,7 @@ void GridPages::paintPage(QPainter &painter, int index, double fontScale) const
     double x = 0;
     for (int c : cols) {
         lefts.push_back(x);
-        widths.push_back(m_layout.colWidth(c));
+        widths.push_back(m_layout.colWidthOn(page, c));
         x += widths.back();
     }
 

@@ -71,7 +71,7 @@ struct NameCells
     // the room up to the frame.
     int figuresInSight = 0;
 
-    static constexpr int kOrdinaryName = 20;
+    static constexpr int kOrdinaryName = kOrdinaryNameLength;
 };
 
 class GridView : public QTableView

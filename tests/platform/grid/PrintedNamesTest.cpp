@@ -1,7 +1,8 @@
 // Long names on paper: a name far longer than the others of its column, a heading running over
 // the columns under it and a name beside figures wrap inside their cells, and the page keeps
 // the shape, the type and the column widths that ordinary names give it. A column of names
-// with long ones prints as wide as its other names need, whatever width a window gave it.
+// with long ones prints as wide as its other names need, and a name of ordinary length,
+// whatever width a window gave it.
 #include "platform/grid/Grid.h"
 #include "platform/grid/gui/GridPages.h"
 #include "platform/grid/gui/QtPrintEngine.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace qvr;
@@ -80,6 +83,10 @@ TEST(PrintedNames, WrapInsideTheirCellsAndLeaveThePageAsOrdinaryNamesDo)
         tabella(corta);
         tabella(lunga);
         lunga.SetText(caso.col, caso.row, kLungo);
+        // A column of names is never narrower than a name of ordinary length: the long name
+        // leaves the page as its first characters would, an ordinary name among the others.
+        if (caso.colonnaDiNomi)
+            corta.SetText(caso.col, caso.row, kLungo.left(kOrdinaryNameLength));
         const GridPages prima(corta, a4), dopo(lunga, a4);
         EXPECT_EQ(dopo.landscape(), prima.landscape());
         EXPECT_EQ(dopo.pageCount(), prima.pageCount());
@@ -113,6 +120,193 @@ TEST(PrintedNames, WrapInsideTheirCellsAndLeaveThePageAsOrdinaryNamesDo)
         EXPECT_EQ(stampa.sovrapposte(), QStringList());
         EXPECT_EQ(stampa.tagliate(), QStringList());
     }
+}
+
+namespace {
+
+// The grid printed to a PDF and read back.
+test::StampaLetta stampata(Grid &g, const test::TempDir &dir, const QString &nome)
+{
+    QtPrintEngine engine;
+    const QString pdf = dir.file(nome + QStringLiteral(".pdf"));
+    engine.setPdfOutput(pdf);
+    g.setPrintEngine(&engine);
+    g.setAction(ActionPrint);
+    g.setPrintEngine(nullptr);
+    return test::StampaLetta(pdf);
+}
+
+// The lines the text takes where it stands whole on paper, each as its words read; one empty
+// line where it stands whole nowhere.
+QList<QStringList> lineeDi(const test::StampaLetta &stampa, const QString &testo, int pagina = 1)
+{
+    for (const test::ParolaStampata &dove : stampa.intero(testo)) {
+        if (dove.pagina != pagina)
+            continue;
+        QList<QStringList> linee;
+        for (const QList<test::ParolaStampata> &linea : stampa.lineeDi(dove)) {
+            linee.append(QStringList());
+            for (const test::ParolaStampata &p : linea)
+                linee.last() << p.testo;
+        }
+        return linee;
+    }
+    return {QStringList()};
+}
+
+QString unaRiga(const QStringList &parole)
+{
+    return parole.join(u' ');
+}
+
+const QString kPolisportiva = QStringLiteral("Polisportiva Inter Nos Calcio Fratellanza 1923 ASD");
+const QString kGiocatore = QStringLiteral("Baretti Alessandro Maria Giovanni Battista Pellegrino Da Ros");
+
+// A sheet of that size with no column headers, and its row headers where it prints them.
+void foglio(Grid &g, int colonne, int righe, bool intestazioniRighe)
+{
+    g.setMaxCols(colonne);
+    g.setMaxRows(righe);
+    g.setDisplayColHeaders(false);
+    g.setDisplayRowHeaders(intestazioniRighe);
+}
+
+} // namespace
+
+// A match too wide for its column breaks between its two teams before it breaks inside one, each
+// team on lines of its own, and a team of ordinary length stands whole on its line: the long
+// team's last words do not go onto its opponent's line, nor an ordinary team's last word onto a
+// line of its own.
+TEST(PrintedNames, BreakBetweenTheTeamsOfAMatchAndNeverInsideAnOrdinaryName)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    const QStringList squadre{QStringLiteral("Brontolo FC"),   QStringLiteral("Real Ciabatta"),
+                              QStringLiteral("Dinamo Pigna"),  QStringLiteral("Cavolfiore SC"),
+                              QStringLiteral("Virtus Pisolo"), QStringLiteral("Mestolo 1908")};
+    const QStringList lunghe{kPolisportiva + QStringLiteral(" - Real Ciabatta"),
+                             QStringLiteral("Cavolfiore SC - ") + kLungo};
+    // A calendar's column of matches beside their scores, the scores as wide as the rest of the
+    // page.
+    Grid g;
+    foglio(g, 2, int(squadre.size() + lunghe.size()), false);
+    g.setColWidth(1, 30);
+    g.setColWidth(2, 538.3 / kPointsPerChar - 30);
+    int r = 1;
+    for (qsizetype i = 0; i + 1 < squadre.size(); i += 2, ++r)
+        g.SetText(1, r, squadre[i] + QStringLiteral(" - ") + squadre[i + 1]);
+    for (const QString &incontro : lunghe)
+        g.SetText(1, r++, incontro);
+    for (int k = 1; k < r; ++k)
+        g.SetText(2, k, QStringLiteral("2 - 1"));
+    g.setPrintNameCols({1});
+
+    test::TempDir dir;
+    const test::StampaLetta stampa = stampata(g, dir, QStringLiteral("incontri"));
+    stampa.salvaPagina(QStringLiteral("nomi_incontri"));
+    ASSERT_EQ(stampa.pagine(), 1);
+    // The ordinary matches on one line each.
+    for (qsizetype i = 0; i + 1 < squadre.size(); i += 2)
+        EXPECT_EQ(lineeDi(stampa, squadre[i] + QStringLiteral(" - ") + squadre[i + 1]).size(), 1) << i;
+    const QList<QStringList> casa = lineeDi(stampa, lunghe[0]), fuori = lineeDi(stampa, lunghe[1]);
+    ASSERT_GE(casa.size(), 3);
+    EXPECT_EQ(unaRiga(casa.last()), QStringLiteral("Real Ciabatta"));
+    EXPECT_EQ(casa[casa.size() - 2].last(), QStringLiteral("-"));
+    ASSERT_GE(fuori.size(), 3);
+    EXPECT_EQ(unaRiga(fuori.first()), QStringLiteral("Cavolfiore SC -"));
+    QStringList restanti;
+    for (qsizetype i = 1; i < fuori.size(); ++i)
+        restanti << fuori[i];
+    EXPECT_EQ(unaRiga(restanti), kLungo);
+    EXPECT_EQ(stampa.sovrapposte(), QStringList());
+    EXPECT_EQ(stampa.tagliate(), QStringList());
+}
+
+// A page that leaves empty the columns only other pages fill, as a roster's page leaves those
+// of the ledger on the next one, gives their width to its long names: the name that needs it
+// takes one line there, and the other page keeps its columns where they were.
+TEST(PrintedNames, TakeTheWidthOfTheColumnsOnlyOtherPagesFill)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    // Players with their cost in columns 1 and 2, then on a page of its own a ledger, whose
+    // amounts and dates fill columns 3 and 4 too: the columns fill the page.
+    const auto rosa = [](Grid &g, bool lungo) {
+        foglio(g, 4, 20, false);
+        g.setAllowCellOverflow(true);
+        const double larghezze[] = {32, 8, 20, 538.3 / kPointsPerChar - 60};
+        for (int c = 1; c <= 4; ++c)
+            g.setColWidth(c, larghezze[c - 1]);
+        for (int r = 1; r <= 10; ++r) {
+            g.SetText(1, r, lungo && r == 4 ? kGiocatore : QStringLiteral("Giocatore %1").arg(r));
+            g.SetText(2, r, QStringLiteral("%1").arg(10 + r));
+        }
+        for (int r = 12; r <= 20; ++r) {
+            g.SetText(1, r, QStringLiteral("Acquisto %1").arg(r));
+            g.SetText(3, r, QStringLiteral("%1").arg(r));
+            g.SetText(4, r, QStringLiteral("31/12/2026 02:53:%1").arg(r));
+        }
+        g.setRow(12);
+        g.setRowPageBreak(true);
+        g.setPrintNameCols({1});
+    };
+    Grid corta, lunga;
+    rosa(corta, false);
+    rosa(lunga, true);
+    test::TempDir dir;
+    const test::StampaLetta prima = stampata(corta, dir, QStringLiteral("corta")),
+                            dopo = stampata(lunga, dir, QStringLiteral("lunga"));
+    dopo.salvaPagina(QStringLiteral("nomi_colonne_vuote"));
+    ASSERT_EQ(dopo.pagine(), 2);
+    ASSERT_EQ(prima.pagine(), 2);
+    EXPECT_EQ(lineeDi(dopo, kGiocatore).size(), 1);
+    for (const test::ParolaStampata &p : prima.parole()) {
+        if (p.pagina != 2)
+            continue;
+        const auto uguale = [&p](const test::ParolaStampata &q) {
+            return q.pagina == 2 && q.testo == p.testo && std::abs(q.box.left() - p.box.left()) < 0.1
+                   && std::abs(q.box.top() - p.box.top()) < 0.1;
+        };
+        EXPECT_TRUE(std::any_of(dopo.parole().begin(), dopo.parole().end(), uguale)) << qPrintable(p.testo);
+    }
+}
+
+// Row headings print on every page across: a long one takes the room the fullest of those pages
+// leaves beside its columns, and the columns keep their pages.
+TEST(PrintedNames, RowHeadingsTakeTheRoomEveryPageAcrossLeaves)
+{
+    if (!test::StampaLetta::disponibile())
+        GTEST_SKIP() << "poppler-utils missing (scripts/deps.sh)";
+    // Twelve columns of figures, four to a page beside the headings.
+    const auto registro = [](Grid &g, bool lungo) {
+        foglio(g, 12, 8, true);
+        g.setColWidth(0, 11);
+        for (int c = 1; c <= 12; ++c) {
+            g.setColWidth(c, 19);
+            for (int r = 1; r <= 8; ++r)
+                g.SetText(c, r, QStringLiteral("6,5"));
+        }
+        for (int r = 1; r <= 8; ++r)
+            g.SetText(0, r, lungo && r == 3 ? kGiocatore : QStringLiteral("Graoni P. %1").arg(r));
+        g.setPrintNameCols({0});
+    };
+    Grid corta, lunga;
+    registro(corta, false);
+    registro(lunga, true);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const GridPages prima(corta, a4), dopo(lunga, a4);
+    ASSERT_EQ(prima.layout().pagesAcross, 3);
+    EXPECT_EQ(dopo.layout().pagesAcross, 3);
+    EXPECT_EQ(dopo.pageCount(), prima.pageCount());
+    EXPECT_EQ(dopo.landscape(), prima.landscape());
+
+    test::TempDir dir;
+    const test::StampaLetta stampa = stampata(lunga, dir, QStringLiteral("registro"));
+    stampa.salvaPagina(QStringLiteral("nomi_intestazioni_righe"));
+    ASSERT_EQ(stampa.pagine(), 3);
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_LE(lineeDi(stampa, kGiocatore, p).size(), 2) << "page " << p;
+    EXPECT_EQ(stampa.sovrapposte(), QStringList());
 }
 
 // The names of a grid are rows and columns the owner counts when it lays the grid out: rows
