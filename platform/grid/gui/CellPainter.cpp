@@ -55,6 +55,12 @@ QString textShown(const Grid &grid, int col, int row, const CellPaintOptions &op
     return grid.shownText(col, row);
 }
 
+// Whether the text wraps on paper as a name does (NameLines.h): a name's text of one line.
+bool wrapsAsName(const Grid &grid, int col, int row, const QString &text)
+{
+    return printedName(grid, col, row) && !text.contains(u'\n');
+}
+
 // Each line of the text as much of it as `width` holds, ending in "…" when it is cut.
 QString elided(const QString &text, const QFontMetricsF &metrics, double width)
 {
@@ -112,7 +118,7 @@ void paintText(QPainter &painter, const Grid &grid, int col, int row, const QRec
         if (options.wrap && width > room.width()) {
             // Wrapped where the row is tall enough for its lines: the page gave it their height.
             // A name breaks as names do, other texts at any blank.
-            const bool name = printedName(grid, col, row) && !text.contains(u'\n');
+            const bool name = THIS_FILE::wrapsAsName(grid, col, row, text);
             const QString wrapped = name ? nameLines(text, room.width(), metrics).join(u'\n') : text;
             const int wrapping = name ? 0 : int(Qt::TextWordWrap);
             const QRectF lines =
@@ -320,7 +326,7 @@ double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device
     if (text.isEmpty())
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
-    if (printedName(grid, col, row) && !text.contains(u'\n'))
+    if (THIS_FILE::wrapsAsName(grid, col, row, text))
         return leastNameWidth(text, metrics) + 2 * kCellPadding * options.lineWidth;
     double widest = 0;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -332,7 +338,7 @@ double longestWordWidth(const Grid &grid, int col, int row, QPaintDevice *device
 double ordinaryNameWidth(const Grid &grid, int col, int row, QPaintDevice *device, const CellPaintOptions &options)
 {
     const QString text = THIS_FILE::textShown(grid, col, row, options);
-    if (text.isEmpty() || !printedName(grid, col, row) || text.contains(u'\n'))
+    if (text.isEmpty() || !THIS_FILE::wrapsAsName(grid, col, row, text))
         return 0;
     const double width = ordinaryNameWidth(text, QFontMetricsF(cellFont(grid, col, row, options.fontScale), device));
     return width > 0 ? width + 2 * kCellPadding * options.lineWidth : 0;
@@ -346,7 +352,7 @@ double wrappedTextHeight(const Grid &grid, int col, int row, double width, QPain
         return 0;
     const QFontMetricsF metrics(cellFont(grid, col, row, options.fontScale), device);
     const double room = std::max(1.0, width - 2 * kCellPadding * options.lineWidth);
-    if (printedName(grid, col, row) && !text.contains(u'\n'))
+    if (THIS_FILE::wrapsAsName(grid, col, row, text))
         return metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::AlignLeft, nameLines(text, room, metrics).join(u'\n'))
             .height();
     return metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();

@@ -176,8 +176,11 @@ PrintRoom textRoom(const Grid &g, const std::vector<PrintedText> &texts, const s
         const bool heading = beside[i] > designed(t.col);
         const bool longName = isLong(i);
         const bool wraps = heading || longName || t.name == PrintedText::InRow;
-        // A long name in a column of names leaves it as wide as a name of ordinary length.
-        const double least = longName ? std::max(t.word, t.ordinary) : t.word;
+        // A long name leaves its column of names as wide as a name of ordinary length: as its own
+        // first characters print, and as the grid measures such a name where the column is as wide.
+        const double least =
+            longName ? std::max({t.word, t.ordinary, std::min(designed(t.col), kOrdinaryNameLength * kPointsPerChar)})
+                     : t.word;
         room.cols[c] = std::max(room.cols[c], wraps ? least - beside[i] : need);
         // A heading, or a name beside figures, widens no column even where the page has room.
         if (!heading && t.name != PrintedText::InRow) {
