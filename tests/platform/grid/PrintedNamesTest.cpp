@@ -309,6 +309,25 @@ TEST(PrintedNames, RowHeadingsTakeTheRoomEveryPageAcrossLeaves)
     EXPECT_EQ(stampa.sovrapposte(), QStringList());
 }
 
+// A window gives its column of names the width of an ordinary name, and widens it further for a
+// long one: on paper the column with the long name is no narrower than with the ordinary names,
+// and the figures beside it keep their type.
+TEST(PrintedNames, AColumnOfNamesKeepsTheWidthOfAnOrdinaryName)
+{
+    Grid corta, lunga;
+    tabella(corta);
+    tabella(lunga);
+    corta.setColWidth(1, kOrdinaryNameLength);
+    lunga.setColWidth(1, 48);
+    lunga.SetText(1, 7, kLungo);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const GridPages prima(corta, a4), dopo(lunga, a4);
+    EXPECT_GE(dopo.layout().colWidth(1), prima.layout().colWidth(1) - 1e-6);
+    EXPECT_LE(dopo.layout().scale, prima.layout().scale + 1e-9);
+    EXPECT_EQ(dopo.landscape(), prima.landscape());
+    EXPECT_EQ(dopo.pageCount(), prima.pageCount());
+}
+
 // The names of a grid are rows and columns the owner counts when it lays the grid out: rows
 // and columns inserted before them move them, deleted ones take theirs with them.
 TEST(PrintedNames, FollowTheirRowsAndColumns)
