@@ -773,12 +773,8 @@ const NomiACapo kACapo[] = {
     {"risultati_tribuna", {kSquadra, kAvversaria, kGiocatore}},
     {"top_flop", {kGiocatore, kClub}},
     {"top_flop_fantasquadre", {kGiocatore, kSquadra}},
-    {"classifica_serie_a", {kClub}},
     {"calendario_serie_a", {kClub, kClub2}},
     {"interrogazione", {kGiocatore, kSquadra}},
-    {"archivio_serie_a", {kGiocatore, kClub}},
-    {"albo_piazzamenti", {kSquadra, kAvversaria}},
-    {"albo_dettagliato", {kSquadra, kPresidente, kAvversaria}},
 };
 
 QStringList nomiACapo(const char *caso)
