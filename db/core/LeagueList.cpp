@@ -5,9 +5,7 @@
 #include "common/TextConversions.h"
 #include "common/ValoriElencoLeghe.h"
 #include "common/settings/CartellaDati.h"
-#include "db/core/SeparateFile.h"
 #include "platform/dao/Dao.h"
-#include "platform/dao/FileCheck.h"
 #include "platform/dao/FirstStoredRow.h"
 #include "platform/fs/FileNames.h"
 #include "platform/ui/Ui.h"
@@ -41,11 +39,12 @@ QString percorsoInData(const CartellaDati &cartellaDati, const QString &file)
     return fs::resolvePath(cartellaData(cartellaDati), NomeFileNudo(file));
 }
 
-// The first row of Lega of a file its opening rewrites (dao::RewrittenAtOpening: another text
-// encoding, indexes of text in another order), `campi` read as they are, as the quick loader
-// reads every league: the opening judges both files of the league before it writes either,
-// and the list must not write a file that opening would refuse. Throws when the table holds no
-// row, as the engine's reading does.
+// The first row of Lega of a league file, `campi` read as they are, as the quick loader reads
+// every league: only a league's own opening may rewrite its file (convert its text encoding,
+// build its indexes of text in another order again, write a WAL another tool left into it),
+// and that opening judges both files of the league before it writes either, so the list must
+// not write a file that opening would refuse. Throws when the table holds no row, as the
+// engine's reading does.
 QList<dao::Variant> primaRigaComEra(const QString &file, const QStringList &campi)
 {
     std::optional<QList<dao::Variant>> riga;
@@ -97,17 +96,7 @@ void LeggiInfoLega(const CartellaDati &cartellaDati, InfoLega &info)
     const QString percorso = THIS_FILE::percorsoInData(cartellaDati, info.FileLega);
     const QStringList campi{QStringLiteral("AnnoArchivio"), QStringLiteral("Stagione"), QStringLiteral("NomeArchivio"),
                             QStringLiteral("Nome")};
-    QList<dao::Variant> riga;
-    if (dao::RewrittenAtOpening(percorso)) {
-        riga = THIS_FILE::primaRigaComEra(percorso, campi);
-    } else {
-        FileSeparato file(percorso);
-        dao::Recordset lega = file.db().OpenRecordset(QStringLiteral("Lega"), dao::dbOpenTable);
-        lega.MoveFirst();
-        for (const QString &campo : campi)
-            riga << lega[campo].Value();
-        lega.Close();
-    }
+    const QList<dao::Variant> riga = THIS_FILE::primaRigaComEra(percorso, campi);
     // A missing value in any of the four columns makes the file unreadable as a league.
     const auto richiesto = [&](int colonna) {
         if (riga.value(colonna).isNull())
@@ -203,21 +192,10 @@ bool LegaUsaArchivio(const CartellaDati &cartellaDati, qint16 annoArchivio, cons
                      const QString &fileLega)
 {
     const QString percorso = THIS_FILE::percorsoInData(cartellaDati, fileLega);
-    dao::Variant anno;
-    QString nome;
-    if (dao::RewrittenAtOpening(percorso)) {
-        const QList<dao::Variant> riga =
-            THIS_FILE::primaRigaComEra(percorso, {QStringLiteral("AnnoArchivio"), QStringLiteral("NomeArchivio")});
-        anno = riga.value(0);
-        nome = riga.value(1).toString();
-    } else {
-        FileSeparato file(percorso);
-        dao::Recordset rs = file.db().OpenRecordset(QStringLiteral("SELECT AnnoArchivio,NomeArchivio FROM Lega;"),
-                                                    dao::dbOpenForwardOnly);
-        anno = rs[QStringLiteral("AnnoArchivio")].Value();
-        nome = rs[QStringLiteral("NomeArchivio")].Value().toString();
-        rs.Close();
-    }
+    const QList<dao::Variant> riga =
+        THIS_FILE::primaRigaComEra(percorso, {QStringLiteral("AnnoArchivio"), QStringLiteral("NomeArchivio")});
+    const dao::Variant anno = riga.value(0);
+    const QString nome = riga.value(1).toString();
     return !anno.isNull() && anno.toInt() == annoArchivio
         && nome.trimmed().toUpper() == nomeArchivio.trimmed().toUpper();
 }

@@ -3,11 +3,12 @@
 // the file's table Lega, and the scans of DATA that answer which leagues use an archive and
 // which archives a season has.
 //
-// Every file is opened on a workspace of its own for the moment it is read, so a scan never
-// disturbs the open league or a transaction pending on the default workspace. A file that its
-// opening rewrites (dao::RewrittenAtOpening: another text encoding, indexes of text in another
-// order) is read as it is instead, as the quick loader reads it: the list never writes a file
-// that the league's opening, which judges both of its files before it writes either, refuses.
+// Every file is read as it is, as the quick loader reads it (dao::ReadFirstStoredRow), on a
+// connection of its own for the moment it is read, so a scan never disturbs the open league or
+// a transaction pending on the default workspace, and never writes a league file: only the
+// league's own opening rewrites it (dao::RewrittenAtOpening: another text encoding, indexes of
+// text in another order, a WAL another tool left), and that opening judges both of its files
+// before it writes either.
 // Paths in the entries are relative to the data folder ("data\" and the file name); the
 // routines here resolve them against the data folder they are given and never move the
 // current folder.

@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "platform/dao/FirstStoredRow.h"
+#include "platform/dao/LastCommit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,15 @@ dao::Database ApriFileComEra(dao::Workspace ws, const QString &percorso)
 {
     if (QFileInfo::exists(percorso + QStringLiteral("-journal")))
         dao::RollBackUnfinishedCommit(percorso);
+    // The engine reads a file through its WAL only once its opening for writing has written the
+    // WAL into it; read-only, it would leave the WAL's index beside the file and refuse it.
+    if (dao::ReadThroughWal(percorso))
+        throw dao::DaoError(dao::jet::kCannotOpen,
+                            QStringLiteral("Il file %1 è stato lasciato da un altro programma nel modo WAL, con le sue "
+                                           "ultime modifiche in un file accanto: lo riporta al modo del programma la "
+                                           "prima apertura della sua lega, che va aperta una volta prima che un'altra "
+                                           "lega possa leggerlo. Il file è stato lasciato com'era.")
+                                .arg(EstraiNomeFile(QDir::toNativeSeparators(percorso))));
     try {
         return ws.OpenDatabase(percorso, false, true);
     } catch (const dao::DaoError &e) {

@@ -31,7 +31,9 @@ private:
 // converts it, builds its indexes of text again or checkpoints it, as only its own league's
 // opening may rewrite it (and may refuse it). A commit cut short is rolled back first, as any
 // opening does. A file whose texts are in another encoding than the program's cannot be read
-// so until its own opening has converted it: DaoError 3049 says so.
+// so until its own opening has converted it, nor one another tool left in WAL mode until its
+// own opening has written the WAL into it: DaoError 3049 says so, and the file and what lies
+// beside it are left as they are.
 dao::Database ApriFileComEra(dao::Workspace ws, const QString &percorso);
 
 } // namespace qvr

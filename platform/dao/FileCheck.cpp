@@ -1,6 +1,7 @@
 #include "platform/dao/FileCheck.h"
 
 #include "platform/dao/JetFunctions.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileAsItIs.h"
 #include "platform/dao/internal/IndexMend.h"
@@ -83,6 +84,10 @@ bool InOtherTextEncoding(const QString &path)
 bool RewrittenAtOpening(const QString &path)
 {
     if (internal::textEncoding::needsConversion(path))
+        return true;
+    // The engine keeps its files in the rollback journal's mode, which a commit across the
+    // league and its archive needs.
+    if (!QFileInfo::exists(path + QStringLiteral("-journal")) && ReadThroughWal(path))
         return true;
     const std::optional<int> order = internal::textOrder::recordedVersionAsItIs(path);
     return order && *order != kTextOrderVersion;

@@ -51,12 +51,13 @@ void MarkWholeAsItIs(const QString &path);
 bool InOtherTextEncoding(const QString &path);
 
 // Whether the first opening of the file for writing writes it before anything else reads it:
-// its texts are in another encoding than the engine's (it is converted), or its indexes of
-// text in another order than the program's (they are built again). Either is done only to a
-// file its opening judges sound as it is, but a reader that judges a pair of files must
-// judge both before either is opened. A file that is no database of this program is not so
-// (its opening says what it is), nor one a commit cut short left to roll back, whose order
-// cannot be read without writing it.
+// its texts are in another encoding than the engine's (it is converted), its indexes of text
+// in another order than the program's (they are built again), or SQLite reads it through a WAL
+// (ReadThroughWal, LastCommit.h: the WAL is written into it, and it is put back in the mode of
+// a rollback journal). Each is done only to a file its opening judges sound as it is, but a
+// reader that judges a pair of files must judge both before either is opened. A file that is
+// no database of this program is not so (its opening says what it is), nor one a commit cut
+// short left to roll back, whose order cannot be read without writing it.
 bool RewrittenAtOpening(const QString &path);
 
 // A file judged as it is, before an opening converts it.

@@ -1,13 +1,18 @@
 #include "platform/dao/FirstStoredRow.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/internal/FirstRowPages.h"
+#include "platform/dao/internal/Meta.h"
 #include "platform/dao/internal/PlainConnection.h"
+#include "platform/dao/internal/SchemaReadBound.h"
 
 #include <QDir>
 
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace qvr::dao {
 
@@ -42,9 +47,70 @@ std::optional<QList<Variant>> readOnEngine(const QString &path, const QString &t
     return found;
 }
 
+// The row read through the WAL that holds the file's last commits, on a connection of
+// SQLite's own that leaves the file, its WAL and the WAL's index as they are: the pages hold
+// only what was written into the file, and an engine's opening would take the file out of WAL
+// mode (or refuse it, opened read-only). Each value as the engine reads a column of its
+// declared type.
+std::optional<QList<Variant>> readThroughWal(const QString &path, const QString &table, const QStringList &columns,
+                                             const internal::StoredKey *key)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    internal::PlainConnection c;
+    if (!c.open(path, SQLITE_OPEN_READWRITE).isEmpty())
+        throw jetError(jet::kCannotOpen, native);
+    using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+    const auto prepare = [&](const QByteArray &sql) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(c.db(), sql.constData(), int(sql.size()), &st, nullptr);
+        return Prepared(st, &sqlite3_finalize);
+    };
+    {
+        // The first statement reads the schema, within an opening's bound, once it holds the
+        // file's lock (or the wait for a commit of another connection has passed).
+        const internal::SchemaReadBound bound(c.db());
+        const Prepared catalog = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'qvr_info'");
+        if (!catalog || sqlite3_step(catalog.get()) != SQLITE_ROW)
+            throw jetError(jet::kCannotOpen, native);
+        // The engine's own mark of its files.
+        if (sqlite3_column_int(catalog.get(), 0) == 0)
+            throw jetError(jet::kUnrecognizedFormat, native);
+    }
+    QStringList read;
+    for (const QString &column : columns)
+        read << internal::quoteId(column);
+    if (key)
+        read << internal::quoteId(key->column);
+    const Prepared st = prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid%3")
+                                    .arg(read.join(QStringLiteral(", ")), internal::quoteId(table),
+                                         key ? QString() : QStringLiteral(" LIMIT 1"))
+                                    .toUtf8());
+    if (!st)
+        throw jetError(jet::kCannotOpen, native);
+    const auto valueAt = [&](int column) {
+        return internal::Statement::valueOf(
+            sqlite3_column_value(st.get(), column),
+            internal::jetTypeFromDeclaration(sqlite3_column_decltype(st.get(), column)));
+    };
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        if (key && !key->heldBy(valueAt(int(columns.size()))))
+            continue;
+        QList<Variant> values;
+        for (int column = 0; column < int(columns.size()); ++column)
+            values << valueAt(column);
+        return values;
+    }
+    if (rc != SQLITE_DONE)
+        throw jetError(jet::kCannotOpen, native);
+    return std::nullopt;
+}
+
 std::optional<QList<Variant>> readRow(const QString &path, const QString &table, const QStringList &columns,
                                       const internal::StoredKey *key)
 {
+    if (ReadThroughWal(path))
+        return readThroughWal(path, table, columns, key);
     QList<Variant> values;
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (internal::readRowUnderReadLock(path, table, columns, key, values)) {

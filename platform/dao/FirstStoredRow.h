@@ -19,11 +19,15 @@ namespace qvr::dao {
 // holds no row. The file is read as it is, never converted, reindexed or checkpointed: a
 // reader of another league's file, which only that league's own opening may rewrite, reads it
 // so. Only a commit cut short (its journal left beside the file) is rolled back first, as
-// any opening of the file does, and nothing else written. A file whose texts are in another
-// encoding than the program's UTF-16le (a league reloaded by the shell, which the engine
-// converts at its first opening for writing) is read as it is. A file in a form other than
-// this program's own, or with something out of order in what is read, is opened read-only on
-// an engine of its own and read through it, so the answer, or the DaoError, is the engine's:
+// any opening of the file does, and nothing else written. A file SQLite reads through a WAL
+// (ReadThroughWal, LastCommit.h), which another tool may leave, is read with the WAL's commits
+// on a connection of SQLite's own that leaves the file, its WAL and the WAL's index byte for
+// byte, each value as the engine reads it (3049 when another connection holds it past the
+// wait). A file whose texts are in another encoding than the program's UTF-16le (a league
+// reloaded by the shell, which the engine converts at its first opening for writing) is read as
+// it is. A file in a form other than this program's own, or with something out of order in what
+// is read, is opened read-only on an engine of its own and read through it, so the answer, or
+// the DaoError, is the engine's:
 // a file that is no database, has no catalog, or is damaged where the reading passes, throws
 // as its opening or reading does (a schema past the bound of an opening among them); a file
 // that a commit of another connection holds past the engine's wait throws 3049

@@ -130,6 +130,19 @@ bool HasWal(const QString &path)
     return QFileInfo(path + THIS_FILE::kWal).size() > 0;
 }
 
+bool ReadThroughWal(const QString &path)
+{
+    if (QFileInfo::exists(path + THIS_FILE::kWal))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Bytes 18 and 19, the versions that write and read the file: 2 in WAL mode.
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3\0"))
+           && (header[18] == 2 || header[19] == 2);
+}
+
 QString CopyAtLastCommit(const QString &path, const QString &copy)
 {
     if (const QString error = RollBackCutCommit(path); !error.isEmpty())

@@ -38,6 +38,12 @@ QString RollBackCutCommit(const QString &path);
 // Whether a WAL beside the file may hold some of its commits.
 bool HasWal(const QString &path);
 
+// Whether SQLite reads the file through a WAL: its header says it is in WAL mode, or a WAL
+// lies beside it (SQLite reads any file through a WAL of its name, even an empty one). Such a
+// file is not all there is to read, and a connection that reads it the usual way makes the
+// WAL's index beside it ("<file>-shm"), and the WAL itself when there is none.
+bool ReadThroughWal(const QString &path);
+
 // Copies the file to `copy` as at its last commit: a commit cut short rolled back in place
 // first, the commits of a WAL beside it written into the copy, which needs no side file. The
 // file and its WAL are left as they are. Empty when done, else what stopped it (and no copy

@@ -3,8 +3,11 @@
 #include "common/RuntimeError.h"
 #include "db/core/LeagueList.h"
 #include "db/opening/CurrentLeagueOpening.h"
+#include "tests/support/FileAlterati.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LeagueFactory.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SchemaACatena.h"
 #include "tests/support/ShellSqlite.h"
@@ -190,6 +193,70 @@ TEST_F(LeagueList, AFileItsOpeningWouldRewriteAndRefuseIsListedAndLeftAsItWas)
                                      "il file è stato lasciato com'era. Si puo' provare a recuperare un backup.")
                           .arg(QString::fromUtf8(c.mancanza ? c.mancanza : "")));
             EXPECT_TRUE(leggiFile(file) == prima);
+        }
+    }
+}
+
+// A league another tool left in WAL mode: a commit in its WAL, with the WAL's index beside it
+// (a tool killed) or without, or every commit written into the file (SQLite's own end), the file
+// still in WAL mode. The list and the scan of an archive's leagues read it with its last commit
+// and leave DATA byte for byte, at every reading; its own opening takes the commit in, or, with
+// the league's archive damaged, refuses the league and leaves the file and what lies beside it
+// as they were.
+TEST_F(LeagueList, AWalLeagueIsReadWithItsLastCommitAndLeftByteForByte)
+{
+    const QString file = f.dataFile(QStringLiteral("wal.qvr"));
+    const QString data = QFileInfo(file).absolutePath();
+    const auto fileEAccanto = [&] {
+        return QList<QByteArray>{leggiFile(file), leggiFile(file + QStringLiteral("-wal")),
+                                 leggiFile(file + QStringLiteral("-shm"))};
+    };
+    for (const bool archivioDanneggiato : {false, true}) {
+        if (archivioDanneggiato) {
+            const QString archivio = f.dataFile(TestLeague().fileArchivio());
+            SovrascriviPagina(archivio, RadiceTabella(archivio, "SquadraDiA"));
+        }
+        for (const FormaWal &forma : kFormeWal) {
+            SCOPED_TRACE(forma.nome);
+            SCOPED_TRACE(archivioDanneggiato ? "its archive damaged" : "its archive whole");
+            for (const QString &resto : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(file + resto);
+            copy(QStringLiteral("wal.qvr"), QStringLiteral("Prima"), 1, 2006, QStringLiteral("Standard"));
+            const char *sql = "UPDATE Lega SET Nome = 'Nel WAL'";
+            LasciaInFormaWal(file, forma, sql);
+            ASSERT_EQ(QFileInfo::exists(file + QStringLiteral("-shm")), forma.conIndice);
+            const QStringList prima = fotografiaCartella(data);
+            const QList<QByteArray> lega = fileEAccanto();
+
+            for (int lettura = 1; lettura <= 2; ++lettura) {
+                SCOPED_TRACE(lettura);
+                f.ui.clear();
+                f.db.CaricaElencoLeghe();
+                EXPECT_EQ(f.ui.boxes().size(), 0) << f.ui.texts().join(u'\n').toStdString();
+                EXPECT_TRUE(nomiInElenco().contains(QStringLiteral("Nel WAL 1")))
+                    << nomiInElenco().join(u'|').toStdString();
+                EXPECT_TRUE(
+                    LegaUsaArchivio(f.cartellaDati, 2006, QStringLiteral("Standard"), QStringLiteral("wal.qvr")));
+                EXPECT_EQ(fotografiaCartella(data), prima);
+            }
+
+            f.ui.clear();
+            ApriLegaPerNome(f.db, QStringLiteral("data\\wal.qvr"));
+            if (archivioDanneggiato) {
+                EXPECT_FALSE(f.db.legaAperta());
+                EXPECT_EQ(
+                    f.ui.texts(),
+                    QStringList{QStringLiteral("Il file %1 di questa Lega è danneggiato. La Lega non è stata aperta "
+                                               "e il file è stato lasciato com'era. Si puo' provare a recuperare "
+                                               "un backup.")
+                                    .arg(TestLeague().fileArchivio())});
+                EXPECT_TRUE(fileEAccanto() == lega);
+            } else {
+                ASSERT_TRUE(f.db.legaAperta()) << f.ui.texts().join(u'\n').toStdString();
+                EXPECT_EQ(f.db.NomeLegaCorrente(), QStringLiteral("Nel WAL"));
+                f.db.ChiudiLegaCorrente();
+                EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+            }
         }
     }
 }

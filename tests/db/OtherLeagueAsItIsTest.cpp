@@ -3,12 +3,17 @@
 // leagues are read again from their files, without converting, reindexing or otherwise writing
 // a league that only its own opening may rewrite, and that opening refuses.
 #include "db/core/LeagueDb.h"
+#include "db/core/SeparateFile.h"
 #include "tests/support/DbTestSupport.h"
+#include "tests/support/FileAlterati.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/LeagueFileTestSupport.h"
 #include "tests/support/LegaRifiutata.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -65,6 +70,39 @@ TEST(OtherLeagueAsItIs, ASoundLeaguesOpeningLeavesALeagueItsOwnOpeningRefusesByt
         EXPECT_TRUE(nord.intatta(f));
         db.ChiudiLegaCorrente();
         EspettaRifiutataDallaSuaApertura(f, nord);
+    }
+}
+
+// Another league's file that another tool left in WAL mode (a commit in its WAL, with the WAL's
+// index beside it or without, or every commit written into the file) cannot be read by the
+// engine as it is: the reader is told to open that league once, and the file and what lies
+// beside it keep every byte.
+TEST(OtherLeagueAsItIs, AFileLeftInWalModeIsSaidAndLeftByteForByte)
+{
+    for (const FormaWal &forma : kFormeWal) {
+        SCOPED_TRACE(forma.nome);
+        LeagueFactory f;
+        const TestLeague nord;
+        f.createLeague(nord);
+        const QString file = f.dataFile(nord.fileLega());
+        const char *sql = "UPDATE Lega SET Nome = 'Nel WAL'";
+        LasciaInFormaWal(file, forma, sql);
+        const QString data = QFileInfo(file).absolutePath();
+        const QStringList prima = fotografiaCartella(data);
+        try {
+            FileSeparato altra(file, true);
+            ADD_FAILURE() << "read through the engine";
+        } catch (const dao::DaoError &e) {
+            EXPECT_EQ(e.number(), dao::jet::kCannotOpen);
+            EXPECT_EQ(
+                e.description(),
+                QStringLiteral("Il file %1 è stato lasciato da un altro programma nel modo WAL, con le sue ultime "
+                               "modifiche in un file accanto: lo riporta al modo del programma la prima apertura "
+                               "della sua lega, che va aperta una volta prima che un'altra lega possa leggerlo. "
+                               "Il file è stato lasciato com'era.")
+                    .arg(nord.fileLega()));
+        }
+        EXPECT_EQ(fotografiaCartella(data), prima);
     }
 }
 

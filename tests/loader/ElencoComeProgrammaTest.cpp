@@ -7,6 +7,7 @@
 #include "loader/gui/Form1.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tests/support/FileAlterati.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/LegaMinima.h"
 #include "tests/support/ShellSqlite.h"
 #include "tests/support/TempDir.h"
@@ -183,6 +184,35 @@ TEST(ElencoComeProgramma, ANameOfBytesNoUtf8TextHoldsReadsAlike)
                            [](const ComandoAvvio &) { return true; });
         Form1 form(loader);
         EXPECT_EQ(vociLeghe(*form.menu()), programma);
+    }
+}
+
+// A league another tool left in WAL mode: a commit in its WAL, with the WAL's index beside it
+// or without, or every commit written into the file. The loader lists it with its last commit,
+// as the main program does, and neither writes a byte of what DATA holds: the file, its WAL,
+// the WAL's index.
+TEST(ElencoComeProgramma, AWalLeagueReadsAlikeAndKeepsEveryByte)
+{
+    const QStringList voci{QStringLiteral("Nel WAL / 2006"), QStringLiteral("Zeta / 2007")};
+    for (const test::FormaWal &forma : test::kFormeWal) {
+        SCOPED_TRACE(forma.nome);
+        Documenti d;
+        const QString file = d.lega(QStringLiteral("a.qvr"), QStringLiteral("Amici"), 2006, 6);
+        d.lega(QStringLiteral("z.qvr"), QStringLiteral("Zeta"), 2007, 7);
+        const char *sql = "UPDATE Lega SET Nome = 'Nel WAL'";
+        test::LasciaInFormaWal(file, forma, sql);
+        const QStringList prima = test::fotografiaCartella(d.data());
+
+        test::TempDir cartellaLoader;
+        QuickLoader loader(cartellaLoader.path(), d.dir.path(), false, [](const ComandoAvvio &) { return true; });
+        Form1 form(loader);
+        EXPECT_EQ(vociLeghe(*form.menu()), voci);
+        EXPECT_EQ(test::fotografiaCartella(d.data()), prima);
+
+        ui::ScriptedUi ui;
+        EXPECT_EQ(elencoDelProgramma(d, ui), voci);
+        EXPECT_TRUE(ui.boxes().isEmpty()) << ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(test::fotografiaCartella(d.data()), prima);
     }
 }
 

@@ -46,6 +46,25 @@ void LasciaNelWal(const QString &file, const char *sql)
     EXPECT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
 }
 
+void LasciaInFormaWal(const QString &file, const FormaWal &forma, const char *sql)
+{
+    if (forma.nelWal) {
+        LasciaNelWal(file, sql);
+        if (!forma.conIndice) {
+            EXPECT_TRUE(QFile::remove(file + QStringLiteral("-shm")));
+        }
+        return;
+    }
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    ASSERT_TRUE(dao::registerJetFunctions(db));
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-shm")));
+}
+
 void EseguiSenzaRegole(const QString &file, const char *sql)
 {
     sqlite3 *db = nullptr;

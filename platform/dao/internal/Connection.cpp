@@ -268,7 +268,11 @@ Variant Statement::value(int i, int jetType) const
 {
     // One call into the statement per value; the value's own accessors need no lock on this
     // connection (opened without SQLite's mutex, used by one thread at a time).
-    sqlite3_value *v = sqlite3_column_value(m_stmt, i);
+    return valueOf(sqlite3_column_value(m_stmt, i), jetType);
+}
+
+Variant Statement::valueOf(sqlite3_value *v, int jetType)
+{
     const int storage = sqlite3_value_type(v);
     if (storage == SQLITE_NULL)
         return {};

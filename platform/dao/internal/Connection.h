@@ -55,6 +55,8 @@ public:
     qint64 int64(int i) const;
     QString text(int i) const;
     Variant value(int i, int jetType) const;   // jetType 0 takes the stored kind
+    // A value of a column of `jetType` as value() reads it, on any connection.
+    static Variant valueOf(sqlite3_value *v, int jetType);
     void reset();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/LastCommit.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/PageBytes.h"
 
@@ -741,6 +742,10 @@ FirstRowReading readRowUnderReadLock(const QString &path, const QString &table, 
 {
     const QString absolute = QFileInfo(path).canonicalFilePath();
     if (absolute.isEmpty() || !QFileInfo(absolute).isFile())
+        return FirstRowReading::NotPlain;
+    // The file alone is not all there is to read, and a connection that read through the WAL
+    // would leave the WAL's index beside it.
+    if (ReadThroughWal(absolute))
         return FirstRowReading::NotPlain;
     THIS_FILE::ReadingConnection connection;
     const QByteArray uri = fileUri(absolute, "ro").toUtf8();

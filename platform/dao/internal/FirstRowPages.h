@@ -18,9 +18,9 @@
 namespace qvr::dao::internal {
 
 enum class FirstRowReading {
-    Row,      // `values` holds the row
-    NoRow,    // the table holds no row
-    NotPlain, // the engine must read it
+    Row,              // `values` holds the row
+    NoRow,            // the table holds no row
+    NotPlain,         // SQLite must read it (the engine, or through the WAL beside the file)
     UnfinishedCommit, // a commit cut short left its journal: the engine must roll it back first
 };
 

@@ -9,6 +9,7 @@
 #include "tests/support/ShellSqlite.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -381,6 +382,58 @@ TEST_F(DaoTest, TheRowWithAKeyFromThePagesIsTheEnginesRow)
                                                QString::fromLatin1(chiavi[i].colonna), chiavi[i].valore),
                           attese[qsizetype(i)], kEveryKind);
         }
+    }
+}
+
+// A file another tool left in WAL mode: commits in its WAL, with the WAL's index beside it or
+// without, or every commit written into the file. Its first row, and its row with a key, are the
+// engine's rows of the file at its last commit, each value of the kind the engine gives; the
+// file, its WAL and the WAL's index keep every byte, and nothing is left beside the file.
+TEST_F(DaoTest, ARowOfAFileInWalModeIsTheEnginesRowAtItsLastCommit)
+{
+    const char *sql =
+        "DELETE FROM Valori WHERE ID < 1600; UPDATE Valori SET Testo = 'nel WAL', Vero = 0 WHERE ID = 1600";
+    const QStringList accanto{QStringLiteral(""), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                              QStringLiteral("-journal")};
+    for (const qvr::test::FormaWal &forma : qvr::test::kFormeWal) {
+        SCOPED_TRACE(forma.nome);
+        const QString file = path(QString::fromLatin1(forma.nome) + QStringLiteral(".qvr"));
+        {
+            Database db = engine.CreateDatabase(file);
+            tableOfEveryKind(db, 3000);
+            db.Execute(QStringLiteral("DELETE FROM Valori WHERE ID < 1500"));
+            db.Close();
+        }
+        qvr::test::LasciaInFormaWal(file, forma, sql);
+        const auto fileEAccanto = [&] {
+            QList<QByteArray> bytes;
+            for (const QString &suffisso : accanto) {
+                QFile f(file + suffisso);
+                bytes << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>"));
+            }
+            return bytes;
+        };
+        const QList<QByteArray> prima = fileEAccanto();
+        // The file at its last commit, read by the engine from a copy its opening for writing
+        // took out of WAL mode.
+        const QString copia = path(QString::fromLatin1(forma.nome) + QStringLiteral(" copia.qvr"));
+        for (const QString &suffisso : {QString(), QStringLiteral("-wal")}) {
+            if (QFileInfo::exists(file + suffisso)) {
+                ASSERT_TRUE(QFile::copy(file + suffisso, copia + suffisso));
+            }
+        }
+        engine.OpenDatabase(copia).Close();
+        const std::optional<QList<Variant>> primaAtteso = engineFirstRow(copia, QStringLiteral("Valori"), kEveryKind);
+        ASSERT_TRUE(primaAtteso);
+        ASSERT_EQ((*primaAtteso)[kEveryKind.indexOf(QStringLiteral("Testo"))].toString(), QStringLiteral("nel WAL"));
+
+        expectSameRow(ReadFirstStoredRow(file, QStringLiteral("valori"), kEveryKind), primaAtteso, kEveryKind);
+        expectSameRow(ReadStoredRowWithKey(file, QStringLiteral("valori"), kEveryKind, QStringLiteral("Testo"),
+                                           Variant(QStringLiteral("nel WAL"))),
+                      primaAtteso, kEveryKind);
+        EXPECT_EQ(ReadStoredRowWithKey(file, QStringLiteral("valori"), kEveryKind, QStringLiteral("ID"), Variant(1550)),
+                  std::nullopt);
+        EXPECT_TRUE(fileEAccanto() == prima);
     }
 }
 
