@@ -208,6 +208,16 @@ QString testoDanneggiato(const QString &cartella, const QString &nome)
         .arg(nome);
 }
 
+// The file's damage that its record in DATA could not keep, `perche` what kept it off: the
+// openings find it while the program runs, and after it only the next backup does.
+QString testoDannoNonAnnotato(const QString &nome, const QString &perche)
+{
+    return QStringLiteral("Il danno del file %1 non è stato annotato nella cartella DATA. %2 Finché il programma resta "
+                          "aperto, ogni apertura del file lo ritrova e lo dice; una volta chiuso il programma, lo "
+                          "ritroverà il prossimo backup.")
+        .arg(nome, perche);
+}
+
 // A dated folder that goes (an older level, or one of the same minute made anew) first takes
 // the name of a stopped backup's leftover, and that name reaches the disk before any of its
 // files goes: a cut midway never leaves a folder named as a backup with only some files.
@@ -455,7 +465,7 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 qWarning("%s: %s", qPrintable(inData), qPrintable(danno.finding));
                 // Recorded all the same, so that the next opening checks the file in full and
                 // builds those indexes again.
-                dao::MarkDamagedAsItIs(inData, danno.finding);
+                const QString nonAnnotato = dao::MarkDamagedAsItIs(inData, danno.finding);
                 if (sospesa)
                     sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
                 // Its rows are whole here as in the folders before: none of them is held back.
@@ -465,6 +475,9 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                                                         : THIS_FILE::testoDanneggiato(cartella, nome),
                                    QStringLiteral("Backup"), ui::Buttons::Ok,
                                    danno.otherOrderOnly ? ui::Icon::Information : ui::Icon::Exclamation});
+                if (!nonAnnotato.isEmpty())
+                    m_db.ui().message({THIS_FILE::testoDannoNonAnnotato(nome, nonAnnotato), QStringLiteral("Backup"),
+                                       ui::Buttons::Ok, ui::Icon::Exclamation});
             } else if (fermo) {
                 integri << nome;
                 if (!dao::RecordedDamage(inData).isEmpty())

@@ -98,11 +98,12 @@ FileAsItIs CheckAsItIs(const QString &path)
     return THIS_FILE::judged(path, true);
 }
 
-void MarkDamagedAsItIs(const QString &path, const QString &finding)
+QString MarkDamagedAsItIs(const QString &path, const QString &finding)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    internal::damage::record(absolute, finding);
+    const QString notKept = internal::damage::record(absolute, finding);
     internal::cleanClose::forget(absolute, true);
+    return notKept;
 }
 
 QString RecordedDamage(const QString &path)

@@ -37,8 +37,12 @@ FullCheckJudged JudgeInFullAsItIs(const QString &path);
 // A file a reader found damaged without opening it on an engine, `finding` what its check
 // found: no record of a clean close vouches for it any longer, and every opening checks it in
 // full (SQLite's full check, which sees what the quick check does not) until it finds the file
-// whole (Database::OpeningCheck). Recorded so that a power cut cannot take it back.
-void MarkDamagedAsItIs(const QString &path, const QString &finding);
+// whole (Database::OpeningCheck). Recorded so that a power cut cannot take it back. Empty when
+// the record is on the disk; else what kept it off (a full disk, an I/O error, the record's name
+// taken), in the words the person reads: the finding is then kept only while the program runs,
+// for the openings of that time, and reaches the disk with the next record of damage of the
+// folder that can be written.
+QString MarkDamagedAsItIs(const QString &path, const QString &finding);
 // What a check found in the file and recorded (MarkDamagedAsItIs, an opening's check, a damaged
 // page read), while no check has found the file whole since; empty when nothing is recorded.
 QString RecordedDamage(const QString &path);

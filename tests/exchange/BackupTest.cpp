@@ -15,12 +15,14 @@
 #include "tests/support/LeagueFactory.h"
 #include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/SchemaACatena.h"
+#include "tests/support/ScrittureGuaste.h"
 #include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -32,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -441,6 +444,127 @@ TEST(BackupFileDanneggiatoTest, AnIndexOutOfStepIsSaidAtEveryOpeningUntilItIsReb
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     ASSERT_FALSE(stagione.backup(3).isEmpty());
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+}
+
+// What the backup says of the damage of the file `nome` that its record could not keep, for the
+// reason `perche`.
+QString dannoNonAnnotato(const QString &nome, const QString &perche)
+{
+    return QStringLiteral("Il danno del file %1 non è stato annotato nella cartella DATA. %2 Finché il programma resta "
+                          "aperto, ogni apertura del file lo ritrova e lo dice; una volta chiuso il programma, lo "
+                          "ritroverà il prossimo backup.")
+        .arg(nome, perche);
+}
+
+// The record of the damage a backup finds cannot be written where it goes, a folder of DATA
+// bearing its name: the backup says so beside the damage, and every opening of the league while
+// the program runs still finds the damage and says it, until the index is rebuilt.
+TEST(BackupFileDanneggiatoTest, ADamageWhoseRecordsNameAFolderTakesIsSaidAndSeenAtEveryOpening)
+{
+    StagioneConBackup stagione;
+    test::Season &s = stagione.s;
+    const QString nome = stagione.lega.fileLega();
+    const qint16 indice = test::Season::indiceNellElenco(s.db());
+    ASSERT_FALSE(stagione.backup(1).isEmpty());
+    s.db().ChiudiLegaCorrente();
+    test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+    ASSERT_TRUE(QDir().mkpath(s.f.dataFile(QStringLiteral(".qvr-danni"))));
+
+    ASSERT_FALSE(stagione.backup(2).isEmpty());
+    EXPECT_EQ(s.f.ui.texts(),
+              (QStringList{stagione.danneggiato(nome),
+                           dannoNonAnnotato(nome, QStringLiteral("Al posto del file .qvr-danni, in cui il programma "
+                                                                 "annota i danni trovati nei file della sua cartella, "
+                                                                 "c'è una cartella con lo stesso nome."))}));
+    EXPECT_EQ(s.f.ui.boxes().value(1).title, QStringLiteral("Backup"));
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        s.f.ui.clear();
+        s.f.ui.queueAnswer(ui::Answer::No);
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
+        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
+    }
+    s.f.ui.clear();
+    s.f.ui.queueAnswer(ui::Answer::Yes);
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+    EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), indiceRicostruito(nome)}));
+    s.db().ChiudiLegaCorrente();
+    s.f.ui.clear();
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+}
+
+// The disk refuses the record of the damage a backup finds: full, or failing, from the moment
+// the damaged league's archive is in the new backup, for that write alone or for every write
+// after it. The backup says the record was not written, and why, beside the damage (and, when
+// every write fails, that it could not end); with the disk sound again, the league's next
+// openings find the damage and say it. The record reaches the disk with the next one written.
+TEST(BackupFileDanneggiatoTest, ADamageTheDiskRefusesToRecordIsSaidAndSeenAtTheNextOpening)
+{
+    if (!test::ScrittureGuaste::nelProcesso())
+        return test::RipetiSottoGuasto();
+    struct Caso
+    {
+        const char *nome;
+        int errore;
+        bool poiTutte;
+        const char *perche;
+    };
+    const Caso casi[] = {
+        {"the disk full for the record", ENOSPC, false, "Spazio insufficiente su disco."},
+        {"the disk full from the record on", ENOSPC, true, "Spazio insufficiente su disco."},
+        {"the disk failing from the record on", EIO, true, "Errore del disco o della rete."},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        StagioneConBackup stagione;
+        test::Season &s = stagione.s;
+        const QString nome = stagione.lega.fileLega();
+        const qint16 indice = test::Season::indiceNellElenco(s.db());
+        ASSERT_FALSE(stagione.backup(1).isEmpty());
+        s.db().ChiudiLegaCorrente();
+        test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+
+        // The archives come before the leagues: the league's archive is written when the bar
+        // first counts it among the files compressed.
+        const QDir data(QFileInfo(stagione.file).absolutePath());
+        const int posto = int(data.entryList({QStringLiteral("*.qva")}, QDir::Files).size()
+                              + data.entryList({QStringLiteral("*.qvr")}, QDir::Files, QDir::Name).indexOf(nome) + 1);
+        bool guasto = false;
+        const QString fatta = stagione.backup(2, [&](const QString &controllo, int valore) {
+            if (!guasto && controllo == QLatin1String("prcComp") && valore == posto) {
+                test::ScrittureGuaste::fallisci(1, caso.poiTutte, caso.errore);
+                guasto = true;
+            }
+        });
+        test::ScrittureGuaste::ferma();
+        ASSERT_TRUE(guasto);
+        const QStringList detto = s.f.ui.texts();
+        ASSERT_GE(detto.size(), 2) << detto.join(u'\n').toStdString();
+        EXPECT_EQ(detto.mid(0, 2),
+                  (QStringList{stagione.danneggiato(nome), dannoNonAnnotato(nome, QString::fromUtf8(caso.perche))}));
+        if (caso.poiTutte) {
+            EXPECT_TRUE(fatta.isEmpty());
+            ASSERT_EQ(detto.size(), 3);
+            EXPECT_TRUE(detto[2].startsWith(QStringLiteral("Non è stato possibile completare il processo di backup")))
+                << detto[2].toStdString();
+        } else {
+            EXPECT_FALSE(fatta.isEmpty());
+            EXPECT_EQ(detto.size(), 2);
+        }
+
+        for (int apertura = 1; apertura <= 2; ++apertura) {
+            SCOPED_TRACE(apertura);
+            s.f.ui.clear();
+            s.f.ui.queueAnswer(ui::Answer::No);
+            EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
+            EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
+        }
+        ASSERT_FALSE(stagione.backup(3).isEmpty());
+        EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(nome)});
+        EXPECT_FALSE(dao::RecordedDamage(stagione.file).isEmpty());
+        EXPECT_TRUE(leggi(s.f.dataFile(QStringLiteral(".qvr-danni"))).contains(QFile::encodeName(nome)));
+    }
 }
 
 // With three levels, the backups made while a league is damaged rotate out every folder but

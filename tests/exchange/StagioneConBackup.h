@@ -16,12 +16,12 @@ struct StagioneConBackup
     StagioneConBackup() { s.f.opzioni.CompBackup = 11; }
 
     // The dated folder made, empty when the backup failed.
-    QString backup(int minuto)
+    QString backup(int minuto, const esportazione::Avanzamento &avanzamento = {})
     {
         Backup b(s.db(), compressione);
         b.orologio = [minuto] { return QDateTime(QDate(2006, 12, 24), QTime(12, minuto)); };
         s.f.ui.clear();
-        return b.EseguiBackup() ? b.cartellaFatta : QString();
+        return b.EseguiBackup(avanzamento) ? b.cartellaFatta : QString();
     }
 
     // What a backup says of the damaged file `nome`, the newest folder that holds it whole

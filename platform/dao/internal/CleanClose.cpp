@@ -1,14 +1,18 @@
 #include "platform/dao/internal/CleanClose.h"
 
 #include "platform/dao/CleanCloseLeftovers.h"
+#include "platform/dao/DaoError.h"
 #include "platform/fs/SyncToDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace qvr::dao::internal::cleanClose {
@@ -48,34 +52,42 @@ QMap<QString, QByteArray> load(const QString &recordFile)
     return records;
 }
 
-// Written beside the old one and renamed over it. A new record need not wait for the disk: one
-// that a power failure loses, cuts short or leaves old matches no file's present state, and so
-// only brings the full check back; a record that cannot be written does the same. A record taken
-// back from a file found damaged, though, must outlast a cut (`durable`): the old one would
-// vouch for the file again, and its damage would go unsaid at every opening.
-void save(const QString &recordFile, const QMap<QString, QByteArray> &records, bool durable)
+// Written beside the old one and renamed over it (`durable`: once on the disk, its folder
+// flushed after). 0 when written, else the errno of the step that failed; the record is then as
+// it was.
+int write(const QString &recordFile, const QMap<QString, QByteArray> &records, bool durable)
 {
-    const auto removed = [&] { return QFile::remove(recordFile) && (!durable || fs::syncFolderOf(recordFile)); };
-    if (records.isEmpty()) {
-        removed();
-        return;
-    }
     QByteArray text;
     for (auto it = records.cbegin(); it != records.cend(); ++it)
         text += it.value().toHex() + '\t' + QFile::encodeName(it.key()) + '\n';
     QTemporaryFile file(recordFile + kCopySuffix);
     file.setAutoRemove(false);
-    bool written = file.open() && file.write(text) == text.size();
+    // The bytes reach the file when it is flushed: a full disk refuses the flush, not the write.
+    bool written = file.open() && file.write(text) == text.size() && file.flush();
+    int error = written ? 0 : errno;
     const QString temporary = file.fileName();
     file.close();
-    if (written && durable)
-        written = fs::renameDurably(temporary, recordFile);
-    else if (written)
-        written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordFile).constData()) == 0;
-    if (!written) {
-        QFile::remove(temporary);
-        removed();
+    if (written) {
+        written =
+            durable
+                ? fs::renameDurably(temporary, recordFile)
+                : std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordFile).constData()) == 0;
+        error = written ? 0 : errno;
     }
+    if (!written)
+        QFile::remove(temporary);
+    return written ? 0 : error != 0 ? error : EIO;
+}
+
+// A new record need not wait for the disk: one that a power failure loses, cuts short or leaves
+// old matches no file's present state, and so only brings the full check back; a record that
+// cannot be written is removed, which does the same. A record taken back from a file found
+// damaged, though, must outlast a cut (`durable`): the old one would vouch for the file again,
+// and its damage would go unsaid at every opening.
+void save(const QString &recordFile, const QMap<QString, QByteArray> &records, bool durable)
+{
+    if ((records.isEmpty() || write(recordFile, records, durable) != 0) && QFile::remove(recordFile) && durable)
+        fs::syncFolderOf(recordFile);
 }
 
 } // namespace THIS_FILE
@@ -111,33 +123,91 @@ void forget(const QString &path, bool durably)
 
 namespace qvr::dao::internal::damage {
 
+namespace {
+namespace THIS_FILE {
+
+// The findings a record could not keep on the disk (a full disk, an I/O error, its name taken),
+// by record and file name, for as long as the program runs: every reading of the record sees
+// them, and every later writing of the same record takes them to the disk.
+struct Waiting
+{
+    QMutex mutex;
+    QHash<QString, QMap<QString, QByteArray>> findings;
+};
+
+Waiting &waiting()
+{
+    static Waiting w;
+    return w;
+}
+
+// What kept the record off the disk, in the words the person reads.
+QString reasonFor(int error, const QString &recordFile)
+{
+    const QFileInfo info(recordFile);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Al posto del file %1, in cui il programma annota i danni trovati nei file della sua "
+                              "cartella, c'è una cartella con lo stesso nome.")
+            .arg(info.fileName());
+    return jetError(error == ENOSPC || error == EDQUOT ? jet::kDiskFull : jet::kDiskIO).description();
+}
+
+} // namespace THIS_FILE
+} // namespace
+
 QString recorded(const QString &path)
 {
     namespace F = cleanClose::THIS_FILE;
-    return QString::fromUtf8(F::load(F::recordFileOf(path, F::kDamageFile)).value(QFileInfo(path).fileName()));
+    const QString recordFile = F::recordFileOf(path, F::kDamageFile);
+    const QString name = QFileInfo(path).fileName();
+    THIS_FILE::Waiting &w = THIS_FILE::waiting();
+    const QMutexLocker lock(&w.mutex);
+    const QMap<QString, QByteArray> waitingHere = w.findings.value(recordFile);
+    return QString::fromUtf8(waitingHere.contains(name) ? waitingHere.value(name) : F::load(recordFile).value(name));
 }
 
-void record(const QString &path, const QString &finding)
+QString record(const QString &path, const QString &finding)
 {
     namespace F = cleanClose::THIS_FILE;
     const QString recordFile = F::recordFileOf(path, F::kDamageFile);
-    QMap<QString, QByteArray> records = F::load(recordFile);
     const QString name = QFileInfo(path).fileName();
     const QByteArray text = finding.isEmpty() ? QByteArrayLiteral("?") : finding.toUtf8();
-    if (records.value(name) == text)
-        return;
-    records.insert(name, text);
-    F::save(recordFile, records, true);
+    THIS_FILE::Waiting &w = THIS_FILE::waiting();
+    const QMutexLocker lock(&w.mutex);
+    QMap<QString, QByteArray> records = F::load(recordFile);
+    if (records.value(name) == text && !w.findings.contains(recordFile))
+        return {};
+    QMap<QString, QByteArray> &waitingHere = w.findings[recordFile];
+    waitingHere.insert(name, text);
+    records.insert(waitingHere);
+    const int error = F::write(recordFile, records, true);
+    if (error != 0)
+        return THIS_FILE::reasonFor(error, recordFile);
+    w.findings.remove(recordFile);
+    return {};
 }
 
 void clear(const QString &path)
 {
     namespace F = cleanClose::THIS_FILE;
     const QString recordFile = F::recordFileOf(path, F::kDamageFile);
+    const QString name = QFileInfo(path).fileName();
+    THIS_FILE::Waiting &w = THIS_FILE::waiting();
+    const QMutexLocker lock(&w.mutex);
+    const auto waitingHere = w.findings.find(recordFile);
+    if (waitingHere != w.findings.end() && waitingHere->remove(name) > 0 && waitingHere->isEmpty())
+        w.findings.erase(waitingHere);
     QMap<QString, QByteArray> records = F::load(recordFile);
-    // Lost in a power cut, it only brings the full check back once.
-    if (records.remove(QFileInfo(path).fileName()) > 0)
-        F::save(recordFile, records, false);
+    if (records.remove(name) == 0)
+        return;
+    records.insert(w.findings.value(recordFile));
+    if (records.isEmpty()) {
+        QFile::remove(recordFile);
+        return;
+    }
+    // Lost in a power cut, or not written, the old record only brings the full check back once.
+    if (F::write(recordFile, records, false) == 0)
+        w.findings.remove(recordFile);
 }
 
 } // namespace qvr::dao::internal::damage

@@ -33,8 +33,11 @@ namespace qvr::dao::internal::damage {
 
 // What the check found in the file at `path` (absolute), empty when nothing is recorded.
 QString recorded(const QString &path);
-// Records `finding` (not empty) for the file, replacing what was recorded.
-void record(const QString &path, const QString &finding);
+// Records `finding` (not empty) for the file, replacing what was recorded. Empty when the record
+// is on the disk; else what kept it off (a full disk, an I/O error, the record's name taken), in
+// the words the person reads: the finding is then kept for as long as the program runs, where
+// recorded() gives it, and reaches the disk with the next writing of the record that can.
+QString record(const QString &path, const QString &finding);
 // Takes the record back: a check found the file whole.
 void clear(const QString &path);
 
