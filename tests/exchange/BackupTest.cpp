@@ -396,6 +396,22 @@ QString indiceRicostruito(const QString &nome)
         .arg(nome);
 }
 
+// Two openings of the season's league `nome` whose index Formazione$IDSquadra a check found out of
+// step, answered No: each asks and refuses, and the league stays closed and its file as it was.
+void rifiutataADueAperture(test::Season &s, qint16 indice, const QString &nome, const QString &file)
+{
+    const QByteArray danneggiato = leggi(file);
+    for (int apertura = 1; apertura <= 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        s.f.ui.clear();
+        s.f.ui.queueAnswer(ui::Answer::No);
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
+        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
+        EXPECT_FALSE(s.db().legaAperta());
+        EXPECT_TRUE(leggi(file) == danneggiato);
+    }
+}
+
 // One key of an integer index flipped, under a record of a clean close that still vouches for
 // the file: every page reads well and the opening reads nothing wrong (text indexes are built
 // again at an opening that does not trust the file; this one is not). Once a backup has found
@@ -421,16 +437,7 @@ TEST(BackupFileDanneggiatoTest, AnIndexOutOfStepIsSaidAtEveryOpeningUntilItIsReb
 
     ASSERT_FALSE(stagione.backup(2).isEmpty());
     EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(nome)});
-    const QByteArray danneggiato = leggi(stagione.file);
-    for (int apertura = 1; apertura <= 2; ++apertura) {
-        SCOPED_TRACE(apertura);
-        s.f.ui.clear();
-        s.f.ui.queueAnswer(ui::Answer::No);
-        EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
-        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
-        EXPECT_FALSE(s.db().legaAperta());
-        EXPECT_TRUE(leggi(stagione.file) == danneggiato);
-    }
+    rifiutataADueAperture(s, indice, nome, stagione.file);
 
     s.f.ui.clear();
     s.f.ui.queueAnswer(ui::Answer::Yes);
@@ -456,18 +463,43 @@ QString dannoNonAnnotato(const QString &nome, const QString &perche)
         .arg(nome, perche);
 }
 
+// The season after a first backup, its league closed and one key of its integer index
+// Formazione$IDSquadra flipped under the record of a clean close that still vouches for it:
+// only a check that found it says it.
+struct IndiceFuoriPasso : StagioneConBackup
+{
+    IndiceFuoriPasso()
+    {
+        EXPECT_FALSE(backup(1).isEmpty());
+        s.db().ChiudiLegaCorrente();
+        test::CambiaChiaveIntera(file, "Formazione$IDSquadra");
+    }
+
+    // An opening answered Sì rebuilds the index, and the next one says nothing.
+    void ricostruitaAlSi()
+    {
+        s.f.ui.clear();
+        s.f.ui.queueAnswer(ui::Answer::Yes);
+        ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), indiceRicostruito(nome)}));
+        s.db().ChiudiLegaCorrente();
+        s.f.ui.clear();
+        ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
+        EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    }
+
+    const QString nome = lega.fileLega();
+    const qint16 indice = test::Season::indiceNellElenco(s.db());
+};
+
 // The record of the damage a backup finds cannot be written where it goes, a folder of DATA
 // bearing its name: the backup says so beside the damage, and every opening of the league while
 // the program runs still finds the damage and says it, until the index is rebuilt.
 TEST(BackupFileDanneggiatoTest, ADamageWhoseRecordsNameAFolderTakesIsSaidAndSeenAtEveryOpening)
 {
-    StagioneConBackup stagione;
+    IndiceFuoriPasso stagione;
     test::Season &s = stagione.s;
-    const QString nome = stagione.lega.fileLega();
-    const qint16 indice = test::Season::indiceNellElenco(s.db());
-    ASSERT_FALSE(stagione.backup(1).isEmpty());
-    s.db().ChiudiLegaCorrente();
-    test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+    const QString &nome = stagione.nome;
     ASSERT_TRUE(QDir().mkpath(s.f.dataFile(QStringLiteral(".qvr-danni"))));
 
     ASSERT_FALSE(stagione.backup(2).isEmpty());
@@ -477,21 +509,8 @@ TEST(BackupFileDanneggiatoTest, ADamageWhoseRecordsNameAFolderTakesIsSaidAndSeen
                                                                  "annota i danni trovati nei file della sua cartella, "
                                                                  "c'è una cartella con lo stesso nome."))}));
     EXPECT_EQ(s.f.ui.boxes().value(1).title, QStringLiteral("Backup"));
-    for (int apertura = 1; apertura <= 2; ++apertura) {
-        SCOPED_TRACE(apertura);
-        s.f.ui.clear();
-        s.f.ui.queueAnswer(ui::Answer::No);
-        EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
-        EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
-    }
-    s.f.ui.clear();
-    s.f.ui.queueAnswer(ui::Answer::Yes);
-    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
-    EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), indiceRicostruito(nome)}));
-    s.db().ChiudiLegaCorrente();
-    s.f.ui.clear();
-    ASSERT_TRUE(ApriLegaPerIndice(s.db(), indice));
-    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    rifiutataADueAperture(s, stagione.indice, nome, stagione.file);
+    stagione.ricostruitaAlSi();
 }
 
 // The disk refuses the record of the damage a backup finds: full, or failing, from the moment
@@ -517,13 +536,9 @@ TEST(BackupFileDanneggiatoTest, ADamageTheDiskRefusesToRecordIsSaidAndSeenAtTheN
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
-        StagioneConBackup stagione;
+        IndiceFuoriPasso stagione;
         test::Season &s = stagione.s;
-        const QString nome = stagione.lega.fileLega();
-        const qint16 indice = test::Season::indiceNellElenco(s.db());
-        ASSERT_FALSE(stagione.backup(1).isEmpty());
-        s.db().ChiudiLegaCorrente();
-        test::CambiaChiaveIntera(stagione.file, "Formazione$IDSquadra");
+        const QString &nome = stagione.nome;
 
         // The archives come before the leagues: the league's archive is written when the bar
         // first counts it among the files compressed.
@@ -553,13 +568,7 @@ TEST(BackupFileDanneggiatoTest, ADamageTheDiskRefusesToRecordIsSaidAndSeenAtTheN
             EXPECT_EQ(detto.size(), 2);
         }
 
-        for (int apertura = 1; apertura <= 2; ++apertura) {
-            SCOPED_TRACE(apertura);
-            s.f.ui.clear();
-            s.f.ui.queueAnswer(ui::Answer::No);
-            EXPECT_FALSE(ApriLegaPerIndice(s.db(), indice));
-            EXPECT_EQ(s.f.ui.texts(), (QStringList{domandaIndice(nome), rifiutoIndice(nome)}));
-        }
+        rifiutataADueAperture(s, stagione.indice, nome, stagione.file);
         ASSERT_FALSE(stagione.backup(3).isEmpty());
         EXPECT_EQ(s.f.ui.texts(), QStringList{stagione.danneggiato(nome)});
         EXPECT_FALSE(dao::RecordedDamage(stagione.file).isEmpty());
