@@ -1,7 +1,6 @@
 #include "platform/dao/FirstStoredRow.h"
 
 #include "platform/dao/Database.h"
-#include "platform/dao/LastCommit.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/internal/FirstRowPages.h"
 #include "platform/dao/internal/Meta.h"
@@ -109,8 +108,6 @@ std::optional<QList<Variant>> readThroughWal(const QString &path, const QString 
 std::optional<QList<Variant>> readRow(const QString &path, const QString &table, const QStringList &columns,
                                       const internal::StoredKey *key)
 {
-    if (ReadThroughWal(path))
-        return readThroughWal(path, table, columns, key);
     QList<Variant> values;
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (internal::readRowUnderReadLock(path, table, columns, key, values)) {
@@ -120,6 +117,8 @@ std::optional<QList<Variant>> readRow(const QString &path, const QString &table,
             return std::nullopt;
         case internal::FirstRowReading::NotPlain:
             return readOnEngine(path, table, columns, key);
+        case internal::FirstRowReading::ThroughWal:
+            return readThroughWal(path, table, columns, key);
         case internal::FirstRowReading::UnfinishedCommit:
             if (attempt == 0)
                 RollBackUnfinishedCommit(path);

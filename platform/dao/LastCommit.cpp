@@ -1,6 +1,7 @@
 #include "platform/dao/LastCommit.h"
 
 #include "platform/dao/internal/PlainConnection.h"
+#include "platform/dao/internal/WalMode.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -134,13 +135,15 @@ bool ReadThroughWal(const QString &path)
 {
     if (QFileInfo::exists(path + THIS_FILE::kWal))
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Bytes 18 and 19, the versions that write and read the file: 2 in WAL mode.
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3\0"))
-           && (header[18] == 2 || header[19] == 2);
+    // The header read through a connection that reads nothing else: a handle of our own, closed,
+    // would give up the locks SQLite holds on the file for this process.
+    sqlite3 *db = nullptr;
+    const bool wal =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+            == SQLITE_OK
+        && internal::readsThroughWal(db);
+    sqlite3_close_v2(db);
+    return wal;
 }
 
 QString CopyAtLastCommit(const QString &path, const QString &copy)

@@ -41,7 +41,8 @@ bool HasWal(const QString &path);
 // Whether SQLite reads the file through a WAL: its header says it is in WAL mode, or a WAL
 // lies beside it (SQLite reads any file through a WAL of its name, even an empty one). Such a
 // file is not all there is to read, and a connection that reads it the usual way makes the
-// WAL's index beside it ("<file>-shm"), and the WAL itself when there is none.
+// WAL's index beside it ("<file>-shm"), and the WAL itself when there is none. The header is read
+// through SQLite, so that the locks it holds on the file for this process stay.
 bool ReadThroughWal(const QString &path);
 
 // Copies the file to `copy` as at its last commit: a commit cut short rolled back in place

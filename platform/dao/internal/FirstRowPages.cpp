@@ -2,9 +2,9 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/DaoError.h"
-#include "platform/dao/LastCommit.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/PageBytes.h"
+#include "platform/dao/internal/WalMode.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -743,16 +743,16 @@ FirstRowReading readRowUnderReadLock(const QString &path, const QString &table, 
     const QString absolute = QFileInfo(path).canonicalFilePath();
     if (absolute.isEmpty() || !QFileInfo(absolute).isFile())
         return FirstRowReading::NotPlain;
-    // The file alone is not all there is to read, and a connection that read through the WAL
-    // would leave the WAL's index beside it.
-    if (ReadThroughWal(absolute))
-        return FirstRowReading::NotPlain;
     THIS_FILE::ReadingConnection connection;
     const QByteArray uri = fileUri(absolute, "ro").toUtf8();
     if (sqlite3_open_v2(uri.constData(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                         nullptr)
         != SQLITE_OK)
         return FirstRowReading::NotPlain;
+    // The file alone is not all there is to read, and this connection would read through the
+    // WAL leaving the WAL's index beside it.
+    if (readsThroughWal(connection.db))
+        return FirstRowReading::ThroughWal;
     sqlite3_busy_timeout(connection.db, kBusyWaitMs);
     sqlite3_extended_result_codes(connection.db, 1);
     // Reading a header value starts a read transaction without compiling the schema: SQLite

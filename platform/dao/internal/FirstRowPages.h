@@ -20,8 +20,9 @@ namespace qvr::dao::internal {
 enum class FirstRowReading {
     Row,              // `values` holds the row
     NoRow,            // the table holds no row
-    NotPlain,         // SQLite must read it (the engine, or through the WAL beside the file)
+    NotPlain,         // the engine must read it
     UnfinishedCommit, // a commit cut short left its journal: the engine must roll it back first
+    ThroughWal,       // SQLite reads it through a WAL (WalMode.h), which the pages do not hold
 };
 
 // Reads the file at `path` under its read lock, on a connection of its own that compiles no

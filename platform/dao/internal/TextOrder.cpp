@@ -107,6 +107,7 @@ std::optional<int> recordedVersionAsItIs(const QString &path)
         case FirstRowReading::UnfinishedCommit:
             return std::nullopt;
         case FirstRowReading::NotPlain:
+        case FirstRowReading::ThroughWal:
             break; // read by SQLite itself, below
         }
     } catch (const DaoError &) {
