@@ -75,10 +75,11 @@ QList<VoceLega> CaricaListaLeghe(const QString &cartellaDocumenti, LettureLeghe 
         for (const QString &nome : listFiles(data, QStringLiteral("*.QVR"))) {
             const QString percorso = cartella.filePath(nome);
             const QFileInfo info(percorso);
-            LetturaLega lettura{info.lastModified(), info.size(), std::nullopt};
+            const QFileInfo wal(percorso + QStringLiteral("-wal"));
+            LetturaLega lettura{info.lastModified(), info.size(), wal.lastModified(), wal.exists() ? wal.size() : -1,
+                                std::nullopt};
             const auto vecchia = letture ? letture->constFind(percorso) : LettureLeghe::const_iterator{};
-            if (letture && vecchia != letture->cend() && vecchia->modificato == lettura.modificato
-                && vecchia->dimensione == lettura.dimensione) {
+            if (letture && vecchia != letture->cend() && vecchia->stessoStato(lettura)) {
                 lettura.voce = vecchia->voce;
             } else {
                 VoceLega voce;

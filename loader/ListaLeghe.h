@@ -40,13 +40,22 @@ QString CartellaLegheLoader(const QString &cartellaDocumenti);
 void LeggiDatiLega(const QString &percorso, VoceLega &voce);
 
 // What a league file gave at its last reading (nothing when it could not be read), kept while
-// the file keeps its size and modification time. Each reading still opens the file, locks it and
+// the file and the WAL beside it, if any, keep their sizes and modification times: another
+// tool's commits in a WAL change the WAL alone. Each reading still opens the file, locks it and
 // walks its schema's pages, and the list is read again at every press on the icon.
 struct LetturaLega
 {
     QDateTime modificato;
     qint64 dimensione = -1;
+    QDateTime modificatoWal;
+    qint64 dimensioneWal = -1; // -1 with no WAL
     std::optional<VoceLega> voce;
+
+    bool stessoStato(const LetturaLega &altra) const
+    {
+        return modificato == altra.modificato && dimensione == altra.dimensione
+               && modificatoWal == altra.modificatoWal && dimensioneWal == altra.dimensioneWal;
+    }
 };
 using LettureLeghe = QHash<QString, LetturaLega>; // by the file's full path
 

@@ -213,6 +213,11 @@ TEST(ElencoComeProgramma, AWalLeagueReadsAlikeAndKeepsEveryByte)
         EXPECT_EQ(elencoDelProgramma(d, ui), voci);
         EXPECT_TRUE(ui.boxes().isEmpty()) << ui.texts().join(u'\n').toStdString();
         EXPECT_EQ(test::fotografiaCartella(d.data()), prima);
+
+        // Another commit of the tool lies in the WAL alone: the next press on the icon reads it.
+        test::LasciaNelWal(file, "UPDATE Lega SET Nome = 'Ancora nel WAL'");
+        loader.Aggiorna();
+        EXPECT_EQ(loader.didascalie(), (QStringList{QStringLiteral("Ancora nel WAL / 2006"), voci[1]}));
     }
 }
 
