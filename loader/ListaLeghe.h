@@ -53,8 +53,8 @@ struct LetturaLega
 
     bool stessoStato(const LetturaLega &altra) const
     {
-        return modificato == altra.modificato && dimensione == altra.dimensione
-               && modificatoWal == altra.modificatoWal && dimensioneWal == altra.dimensioneWal;
+        return modificato == altra.modificato && dimensione == altra.dimensione && modificatoWal == altra.modificatoWal
+               && dimensioneWal == altra.dimensioneWal;
     }
 };
 using LettureLeghe = QHash<QString, LetturaLega>; // by the file's full path
