@@ -67,12 +67,14 @@ TEST(AlberoInPosto, PutsEveryFileBackAndAFileHeldOpenReadsAsItWas)
     EXPECT_EQ(albero.fileAperti().join(u' ').toStdString(), tenuto.toStdString());
     // The held file written over in place, the others taken away, changed, and new files made.
     cartella.write(QStringLiteral("lega.qvr"), QByteArray(20, 'b'));
+    const ino_t inodeTolto = inode(tolto);
     QFile::remove(tolto);
     cartella.write(QStringLiteral("impostazioni.ini"), "[A]\nB=2\n");
     cartella.write(QStringLiteral("nuova/lega.qvr"), "nuova");
     cartella.write(QStringLiteral("lega.qvr-journal"), "giornale");
-    EXPECT_EQ(albero.ripristina().join(u' ').toStdString(), tolto.toStdString());
+    EXPECT_EQ(albero.ripristina().join(u' ').toStdString(), "");
     EXPECT_EQ(inode(tenuto), inodeTenuto);
+    EXPECT_EQ(inode(tolto), inodeTolto);
     EXPECT_EQ(QFileInfo(tenuto).lastModified(), ora);
     char letto[10001] = {};
     EXPECT_EQ(::pread(aperto, letto, sizeof letto, 0), 10000);
@@ -83,12 +85,22 @@ TEST(AlberoInPosto, PutsEveryFileBackAndAFileHeldOpenReadsAsItWas)
               "impostazioni.ini lega.qvr sotto");
     EXPECT_TRUE(QDir(cartella.file(QStringLiteral("sotto"))).exists());
 
-    // The held file replaced by another under its name: back as a new file, which is said.
-    QFile::remove(tenuto);
-    cartella.write(QStringLiteral("lega.qvr"), "altra");
-    EXPECT_EQ(albero.ripristina().join(u' ').toStdString(), tenuto.toStdString());
-    EXPECT_EQ(cartella.read(QStringLiteral("lega.qvr")), QByteArray(10000, 'a'));
-    EXPECT_EQ(QFileInfo(tenuto).lastModified(), ora);
+    // The held file written over and then replaced by another under its name (a restore's
+    // league): back as the file held open, which reads as it was, a second time as well.
+    for (int volta = 0; volta < 2; ++volta) {
+        cartella.write(QStringLiteral("lega.qvr"), QByteArray(30, 'c'));
+        QFile::remove(tenuto);
+        cartella.write(QStringLiteral("lega.qvr"), "altra");
+        EXPECT_EQ(albero.ripristina().join(u' ').toStdString(), "");
+        EXPECT_EQ(inode(tenuto), inodeTenuto);
+        EXPECT_EQ(QFileInfo(tenuto).lastModified(), ora);
+        char riletto[10001] = {};
+        EXPECT_EQ(::pread(aperto, riletto, sizeof riletto, 0), 10000);
+        EXPECT_EQ(QByteArray(riletto, 10000), QByteArray(10000, 'a'));
+    }
+    // Nothing of what was kept beside the folder is left in it.
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString(),
+              "impostazioni.ini lega.qvr sotto");
     ::close(aperto);
 }
 

@@ -40,6 +40,8 @@ void elenca(const QString &cartella, QStringList &cartelle, QStringList &altro)
 
 AlberoInPosto::AlberoInPosto(const QString &cartella)
     : m_cartella(QDir(cartella).absolutePath())
+    // Beside the folder, on its file system, and out of what is put back.
+    , m_tenuti(m_cartella + QStringLiteral(".tenuti-XXXXXX"))
 {
     QStringList cartelle, altro;
     elenca(m_cartella, cartelle, altro);
@@ -54,7 +56,13 @@ AlberoInPosto::AlberoInPosto(const QString &cartella)
             ADD_FAILURE() << "cannot keep " << percorso.toStdString();
             continue;
         }
-        m_file.insert(percorso, {f.readAll(), st.st_ino, st.st_mode, st.st_mtim, st.st_ctim});
+        QByteArray tenuto;
+        if (m_tenuti.isValid()) {
+            tenuto = QFile::encodeName(m_tenuti.filePath(QString::number(m_file.size())));
+            if (::link(nome.constData(), tenuto.constData()) != 0)
+                tenuto.clear();
+        }
+        m_file.insert(percorso, {f.readAll(), tenuto, st.st_ino, st.st_mode, st.st_mtim, st.st_ctim});
     }
 }
 
@@ -81,7 +89,7 @@ QStringList AlberoInPosto::ripristina()
         const QByteArray nome = QFile::encodeName(it.key());
         struct stat st;
         const bool c = ::lstat(nome.constData(), &st) == 0;
-        const bool stesso = c && S_ISREG(st.st_mode) && st.st_ino == file.inode;
+        bool stesso = c && S_ISREG(st.st_mode) && st.st_ino == file.inode;
         if (stesso && st.st_size == file.byte.size() && st.st_mode == file.modo && stesseOre(st.st_mtim, file.modifica)
             && stesseOre(st.st_ctim, file.cambio))
             continue;
@@ -91,6 +99,10 @@ QStringList AlberoInPosto::ripristina()
             else
                 ::unlink(nome.constData());
         }
+        // The file taken away comes back under its name from the link kept, its bytes then
+        // written again in place.
+        if (!stesso && !file.tenuto.isEmpty() && ::link(file.tenuto.constData(), nome.constData()) == 0)
+            stesso = true;
         const int fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC | (stesso ? O_TRUNC : O_CREAT | O_EXCL), 0600);
         const timespec ore[2] = {{0, UTIME_OMIT}, file.modifica};
         struct stat dopo;
@@ -108,6 +120,9 @@ QStringList AlberoInPosto::ripristina()
         if (!stesso) {
             file.inode = dopo.st_ino;
             nuovi << it.key();
+            if (!file.tenuto.isEmpty()
+                && (::unlink(file.tenuto.constData()) != 0 || ::link(nome.constData(), file.tenuto.constData()) != 0))
+                file.tenuto.clear();
         }
     }
     return nuovi;
