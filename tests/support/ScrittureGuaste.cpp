@@ -172,34 +172,38 @@ private:
 // What was read of the database files, each with the bytes it was read from, so that the same
 // bytes are not read again: a file as a whole (a job rolled back leaves the bytes it found), and
 // each table by its pages (a job changes a few tables of many). A table's rows are what its
-// pages hold, read under its declaration and the file's page size and encoding: the same pages,
-// byte for byte at the same numbers, hold the same rows. A few of each, the newest first.
+// b-tree holds, from its root page down, read under its declaration and the file's page size,
+// reserved bytes and encoding: when the pages it was read from are, byte for byte at the same
+// numbers, in the file now and its root is the same, the walk from the root meets the same
+// pages and the same rows. A few readings a file, the newest first.
+struct TabellaLetta
+{
+    QString dichiarazione;
+    qint64 radice = 0;
+    QList<qint64> pagine;
+    QString riga;
+};
+
 struct Lettura
 {
     QByteArray byte;
     QStringList righe;
+    QHash<QString, TabellaLetta> tabelle;
 };
-
-void ricorda(QList<Lettura> &letture, const QByteArray &byte, const QStringList &righe)
-{
-    letture.prepend({byte, righe});
-    while (letture.size() > 3)
-        letture.removeLast();
-}
-
-std::optional<QStringList> ritrova(const QList<Lettura> &letture, const QByteArray &byte)
-{
-    for (const Lettura &l : letture) {
-        if (l.byte == byte)
-            return l.righe;
-    }
-    return std::nullopt;
-}
 
 QHash<QString, QList<Lettura>> &lettureFatte()
 {
     static QHash<QString, QList<Lettura>> letture;
     return letture;
+}
+
+// A reading is kept by the process that made the first one, where the job's states before
+// and after are read: a child forked for one case reads its own and ends with it, and sparing
+// it the listing of every page of the file spares every case.
+bool siRicorda()
+{
+    static const pid_t primo = ::getpid();
+    return ::getpid() == primo;
 }
 
 bool esegui(sqlite3 *db, const char *sql)
@@ -224,22 +228,38 @@ QHash<QString, QList<qint64>> paginePerNome(sqlite3 *db)
     return pagine;
 }
 
-// What a table's rows are read from: its declaration, the file's page size, reserved bytes
-// and encoding, and its pages with their numbers; empty when they are not all in `file`.
-QByteArray fonteTabella(const QByteArray &file, const QString &dichiarazione, const QList<qint64> &pagine)
+int dimensionePagina(const QByteArray &file)
 {
-    if (file.size() < 100 || pagine.isEmpty())
-        return {};
-    const int dimensione =
-        (quint8(file[16]) << 8 | quint8(file[17])) == 1 ? 65536 : (quint8(file[16]) << 8 | quint8(file[17]));
-    QByteArray fonte = file.mid(16, 2) + file.mid(20, 1) + file.mid(56, 4) + dichiarazione.toUtf8();
-    for (const qint64 pagina : pagine) {
-        if (pagina < 1 || pagina * dimensione > file.size())
-            return {};
-        aggiungiValore(fonte, pagina);
-        fonte.append(file.constData() + (pagina - 1) * dimensione, dimensione);
+    const int d = quint8(file[16]) << 8 | quint8(file[17]);
+    return d == 1 ? 65536 : d;
+}
+
+// The bytes of the header that say how a page's rows are read: page size, reserved bytes, encoding.
+bool stessaLetturaDellePagine(const QByteArray &a, const QByteArray &b)
+{
+    return a.size() >= 100 && b.size() >= 100 && std::memcmp(a.constData() + 16, b.constData() + 16, 2) == 0
+           && a[20] == b[20] && std::memcmp(a.constData() + 56, b.constData() + 56, 4) == 0;
+}
+
+// The rows of `tabella` as an earlier reading of the file found them, when they are still there.
+std::optional<QString> ritrovaTabella(const QList<Lettura> &letture, const QByteArray &byte, const QString &tabella,
+                                      const QString &dichiarazione, qint64 radice)
+{
+    for (const Lettura &l : letture) {
+        const auto t = l.tabelle.constFind(tabella);
+        if (t == l.tabelle.cend() || t->pagine.isEmpty() || t->radice != radice || t->dichiarazione != dichiarazione
+            || !stessaLetturaDellePagine(l.byte, byte))
+            continue;
+        const qint64 dimensione = dimensionePagina(byte);
+        const bool stesse = std::all_of(t->pagine.cbegin(), t->pagine.cend(), [&](qint64 pagina) {
+            const qint64 inizio = (pagina - 1) * dimensione;
+            return pagina >= 1 && inizio + dimensione <= byte.size() && inizio + dimensione <= l.byte.size()
+                   && std::memcmp(byte.constData() + inizio, l.byte.constData() + inizio, size_t(dimensione)) == 0;
+        });
+        if (stesse)
+            return t->riga;
     }
-    return fonte;
+    return std::nullopt;
 }
 
 QString righeTabella(sqlite3 *db, const QString &tabella)
@@ -283,8 +303,10 @@ QStringList contenutoDatabase(const QString &percorso)
     esegui(db, "BEGIN");
     QStringList tabelle;
     QHash<QString, QString> dichiarazioni;
+    QHash<QString, qint64> radici;
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema ORDER BY type, name", -1, &st, nullptr)
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql, rootpage FROM sqlite_schema ORDER BY type, name", -1, &st,
+                           nullptr)
         == SQLITE_OK) {
         QCryptographicHash schema(QCryptographicHash::Md5);
         int rc;
@@ -292,6 +314,7 @@ QStringList contenutoDatabase(const QString &percorso)
             if (testoColonna(st, 0) == u"table") {
                 tabelle << testoColonna(st, 1);
                 dichiarazioni.insert(tabelle.last(), testoColonna(st, 2));
+                radici.insert(tabelle.last(), sqlite3_column_int64(st, 3));
             }
             schema.addData(QString(testoColonna(st, 0) + testoColonna(st, 1) + testoColonna(st, 2)).toUtf8());
         }
@@ -299,33 +322,46 @@ QStringList contenutoDatabase(const QString &percorso)
                                     : QStringLiteral("schema unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db)));
     }
     sqlite3_finalize(st);
-    // A write-ahead log holds rows the file's bytes do not.
+    // A write-ahead log holds rows the file's bytes do not. The bytes are looked at where they
+    // lie, and copied only to be kept.
+    QFile file(percorso);
     QByteArray byte;
-    if (QFile f(percorso); !QFileInfo::exists(percorso + QStringLiteral("-wal")) && f.open(QIODevice::ReadOnly))
-        byte = f.readAll();
-    if (const std::optional<QStringList> letto =
-            byte.isEmpty() ? std::nullopt : ritrova(lettureFatte().value(percorso), byte)) {
+    if (!QFileInfo::exists(percorso + QStringLiteral("-wal")) && file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        if (const uchar *mappato = file.map(0, file.size()))
+            byte = QByteArray::fromRawData(reinterpret_cast<const char *>(mappato), file.size());
+        else
+            byte = file.readAll();
+    }
+    const QList<Lettura> &letture = lettureFatte()[percorso];
+    const auto stessa =
+        std::find_if(letture.cbegin(), letture.cend(), [&](const Lettura &l) { return l.byte == byte; });
+    if (!byte.isEmpty() && stessa != letture.cend()) {
         esegui(db, "COMMIT");
         sqlite3_close_v2(db);
-        return *letto;
+        return stessa->righe;
     }
-    const QHash<QString, QList<qint64>> pagine = byte.isEmpty() ? QHash<QString, QList<qint64>>() : paginePerNome(db);
+    const bool ricorda = !byte.isEmpty() && siRicorda();
+    const QHash<QString, QList<qint64>> pagine = ricorda ? paginePerNome(db) : QHash<QString, QList<qint64>>();
+    Lettura lettura;
     for (const QString &tabella : std::as_const(tabelle)) {
-        const QByteArray fonte = fonteTabella(byte, dichiarazioni.value(tabella), pagine.value(tabella));
-        const QString chiave = percorso + u'\n' + tabella;
-        if (const std::optional<QStringList> letta =
-                fonte.isEmpty() ? std::nullopt : ritrova(lettureFatte().value(chiave), fonte)) {
-            righe << letta->first();
-            continue;
-        }
-        righe << righeTabella(db, tabella);
-        if (!fonte.isEmpty())
-            ricorda(lettureFatte()[chiave], fonte, {righe.last()});
+        const std::optional<QString> letta =
+            byte.isEmpty()
+                ? std::nullopt
+                : ritrovaTabella(letture, byte, tabella, dichiarazioni.value(tabella), radici.value(tabella));
+        righe << (letta ? *letta : righeTabella(db, tabella));
+        lettura.tabelle.insert(
+            tabella, {dichiarazioni.value(tabella), radici.value(tabella), pagine.value(tabella), righe.last()});
     }
     esegui(db, "COMMIT");
     sqlite3_close_v2(db);
-    if (!byte.isEmpty())
-        ricorda(lettureFatte()[percorso], byte, righe);
+    if (ricorda) {
+        lettura.byte = QByteArray(byte.constData(), byte.size());
+        lettura.righe = righe;
+        QList<Lettura> &tenute = lettureFatte()[percorso];
+        tenute.prepend(lettura);
+        while (tenute.size() > 3)
+            tenute.removeLast();
+    }
     return righe;
 }
 
