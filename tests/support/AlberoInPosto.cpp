@@ -36,6 +36,30 @@ void elenca(const QString &cartella, QStringList &cartelle, QStringList &altro)
     }
 }
 
+// Writes `byte` over the file open at `fd`, the blocks that hold them already left alone: a
+// job rolled back leaves most of a league's bytes as they were.
+bool riscriviDiverso(int fd, const QByteArray &byte)
+{
+    constexpr qsizetype kBlocco = 1 << 16;
+    QByteArray letto(kBlocco, Qt::Uninitialized);
+    for (qsizetype inizio = 0; inizio < byte.size(); inizio += kBlocco) {
+        const qsizetype lunghezza = qMin(kBlocco, byte.size() - inizio);
+        const ssize_t n = ::pread(fd, letto.data(), size_t(lunghezza), off_t(inizio));
+        if (n == lunghezza && std::memcmp(letto.constData(), byte.constData() + inizio, size_t(lunghezza)) == 0)
+            continue;
+        for (qsizetype scritti = 0; scritti < lunghezza;) {
+            const ssize_t w =
+                ::pwrite(fd, byte.constData() + inizio + scritti, size_t(lunghezza - scritti), off_t(inizio + scritti));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return false;
+            scritti += w;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 AlberoInPosto::AlberoInPosto(const QString &cartella)
@@ -103,13 +127,11 @@ QStringList AlberoInPosto::ripristina()
         // written again in place.
         if (!stesso && !file.tenuto.isEmpty() && ::link(file.tenuto.constData(), nome.constData()) == 0)
             stesso = true;
-        const int fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC | (stesso ? O_TRUNC : O_CREAT | O_EXCL), 0600);
+        const int fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC | (stesso ? 0 : O_CREAT | O_EXCL), 0600);
         const timespec ore[2] = {{0, UTIME_OMIT}, file.modifica};
         struct stat dopo;
-        QFile f;
-        if (fd < 0 || !f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-            || f.write(file.byte) != file.byte.size() || !f.flush() || ::fchmod(fd, file.modo & 07777) != 0
-            || ::futimens(fd, ore) != 0 || ::fstat(fd, &dopo) != 0) {
+        if (fd < 0 || !riscriviDiverso(fd, file.byte) || ::ftruncate(fd, file.byte.size()) != 0
+            || ::fchmod(fd, file.modo & 07777) != 0 || ::futimens(fd, ore) != 0 || ::fstat(fd, &dopo) != 0) {
             ADD_FAILURE() << "cannot put back " << it.key().toStdString() << ": " << std::strerror(errno);
             if (fd >= 0)
                 ::close(fd);

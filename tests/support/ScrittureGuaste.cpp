@@ -286,9 +286,32 @@ QString righeTabella(sqlite3 *db, const QString &tabella)
     return letta;
 }
 
+// The bytes of a database file, looked at where they lie (copied only to be kept): empty when
+// a write-ahead log beside it holds rows they do not.
+QByteArray byteFile(QFile &file)
+{
+    if (QFileInfo::exists(file.fileName() + QStringLiteral("-wal")) || !file.open(QIODevice::ReadOnly)
+        || file.size() == 0)
+        return {};
+    if (const uchar *mappato = file.map(0, file.size()))
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(mappato), file.size());
+    return file.readAll();
+}
+
 // Each table of a database file: its name, its rows and a digest of them (in any order).
 QStringList contenutoDatabase(const QString &percorso)
 {
+    const QList<Lettura> &letture = lettureFatte()[percorso];
+    const auto giaLetta = [&](const QByteArray &byte) {
+        return std::find_if(letture.cbegin(), letture.cend(), [&](const Lettura &l) { return l.byte == byte; });
+    };
+    // With no journal beside it to play back, the bytes are those the next opening reads.
+    if (!QFileInfo::exists(percorso + QStringLiteral("-journal"))) {
+        QFile file(percorso);
+        const QByteArray byte = byteFile(file);
+        if (const auto stessa = giaLetta(byte); !byte.isEmpty() && stessa != letture.cend())
+            return stessa->righe;
+    }
     sqlite3 *db = nullptr;
     QStringList righe;
     if (sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
@@ -322,20 +345,9 @@ QStringList contenutoDatabase(const QString &percorso)
                                     : QStringLiteral("schema unreadable: ") + QString::fromUtf8(sqlite3_errmsg(db)));
     }
     sqlite3_finalize(st);
-    // A write-ahead log holds rows the file's bytes do not. The bytes are looked at where they
-    // lie, and copied only to be kept.
     QFile file(percorso);
-    QByteArray byte;
-    if (!QFileInfo::exists(percorso + QStringLiteral("-wal")) && file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        if (const uchar *mappato = file.map(0, file.size()))
-            byte = QByteArray::fromRawData(reinterpret_cast<const char *>(mappato), file.size());
-        else
-            byte = file.readAll();
-    }
-    const QList<Lettura> &letture = lettureFatte()[percorso];
-    const auto stessa =
-        std::find_if(letture.cbegin(), letture.cend(), [&](const Lettura &l) { return l.byte == byte; });
-    if (!byte.isEmpty() && stessa != letture.cend()) {
+    const QByteArray byte = byteFile(file);
+    if (const auto stessa = giaLetta(byte); !byte.isEmpty() && stessa != letture.cend()) {
         esegui(db, "COMMIT");
         sqlite3_close_v2(db);
         return stessa->righe;
