@@ -76,7 +76,10 @@ protected:
         s = std::make_unique<StagioneDaGuastare>();
         opzioni().BackupLivelli = 2;
         opzioni().CompBackup = 20;
-        opzioni().CompExp = 25;
+        // 7-Zip's fastest level: an export takes the same steps and writes about as many
+        // blocks as at the usual level, without the cost of squeezing the archive hard, which
+        // each case paid again.
+        opzioni().CompExp = 21;
         opzioni().CompDoc = 0;
     }
 
