@@ -645,8 +645,9 @@ FigureGuasti ProvaOgniScrittura(const LavoroDaGuastare &lavoro)
 
     // Each case starts from the state prepara leaves. Prepared once and kept, it is taken
     // again by each case in a child forked from here, whose files are then put back in
-    // place; it is prepared anew only when the job made a file this process holds open into
-    // another. A process that cannot be forked prepares it before each case.
+    // place; it is prepared anew only when a file this process holds open, which the job made
+    // into another, could not be brought back as itself. A process that cannot be forked
+    // prepares it before each case.
     const QString radice = qEnvironmentVariable("QVR_REGISTRO_RADICE");
     const bool biforca = !radice.isEmpty() && SiPuoBiforcare();
     std::unique_ptr<AlberoInPosto> albero;

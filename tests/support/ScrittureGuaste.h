@@ -26,9 +26,10 @@
 // The runs made to fail start from one state that prepara leaves: each runs in a child
 // process forked from the test's (tests/support/NelFiglio.h), after which the files below the
 // test's folder are put back in their own places (tests/support/AlberoInPosto.h), so that
-// the league the test holds open reads as before. prepara is called again only after a run
-// that put another file under the name of one the test holds open (a restore's league), and
-// before each run in a process that cannot be forked (threads of its own, a real display).
+// the league the test holds open reads as before, also where a run put another file under
+// its name (a restore's league). prepara is called again only where such a file could not be
+// brought back as the one held open, and before each run in a process that cannot be forked
+// (threads of its own, a real display).
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
