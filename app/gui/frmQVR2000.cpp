@@ -510,6 +510,8 @@ void frmQVR2000::selezionaLega(int voce)
             lega.ConversioneForzata = forzata;
             riaperta = aperta;
         }
+    } catch (const dao::DaoError &errore) {
+        lega.GestisciErroreDB(errore, QStringLiteral("selezionaLega"));
     } catch (const std::exception &e) {
         m_contesto.ui.critical(QString::fromUtf8(e.what()));
     }
@@ -522,6 +524,8 @@ void frmQVR2000::selezionaLega(int voce)
         try {
             m_stato->AbilitaComandiLega();
             m_stato->CaricaComboCompetizioni();
+        } catch (const dao::DaoError &errore) {
+            lega.GestisciErroreDB(errore, QStringLiteral("selezionaLega"));
         } catch (const std::exception &e) {
             m_contesto.ui.critical(QString::fromUtf8(e.what()));
         }

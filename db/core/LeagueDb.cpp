@@ -330,4 +330,12 @@ void LeagueDb::GestisciErroreDB(const dao::DaoError &errore, const QString &sorg
     GestisciErroreDB(errore.number(), errore.description(), sorgente, linea);
 }
 
+void LeagueDb::GestisciEccezione(const std::exception &errore, const QString &sorgente)
+{
+    if (const auto *motore = dynamic_cast<const dao::DaoError *>(&errore))
+        GestisciErroreDB(*motore, sorgente);
+    else
+        m_ui.exclamation(QString::fromLocal8Bit(errore.what()));
+}
+
 } // namespace qvr

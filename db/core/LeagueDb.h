@@ -26,6 +26,7 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace qvr {
@@ -125,6 +126,9 @@ public:
     void GestisciErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea = 0);
     // The box of the error report alone, for a failure whose level is already over.
     void MostraErroreDB(const dao::DaoError &errore, const QString &sorgente, qint64 linea = 0);
+    // What a window's catch of every exception says: an engine error (a dao::DaoError is a
+    // std::exception) goes to GestisciErroreDB; any other is shown by its own text, in a box.
+    void GestisciEccezione(const std::exception &errore, const QString &sorgente);
 
     // ---------------------------------------------------------------- the league list
     // Positions 1 to n hold the leagues; position 0 is the empty entry of no league.

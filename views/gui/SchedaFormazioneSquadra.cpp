@@ -62,7 +62,7 @@ SchedaFormazioneSquadra::SchedaFormazioneSquadra(AmbienteFormazioneSquadra ambie
         m_modulo = ModuloDaOpzione(m_listaModuli, m_opzioni.Modulo);
         m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("SchedaFormazioneSquadra"));
     }
     m_forme = TipiMaglia();
     m_magliaVuota = MagliaVuota(m_forme, m_ambiente.cartellaProgramma);
@@ -153,14 +153,6 @@ void SchedaFormazioneSquadra::collega()
         connect(g, &grid::GridView::DblClick, this, [this, g](int, int riga) { doppioClic(g, riga); });
 }
 
-void SchedaFormazioneSquadra::riporta(const QString &testo)
-{
-    ui::Box box;
-    box.text = testo;
-    box.icon = ui::Icon::Exclamation;
-    m_ambiente.lega.ui().message(box);
-}
-
 // ---------------------------------------------------------------- the load
 
 void SchedaFormazioneSquadra::carica(qint32 idSquadra, const QList<qint32> &incontri)
@@ -222,7 +214,7 @@ void SchedaFormazioneSquadra::CaricaFormazioneMigliore()
         mostraUndici(RigheUndici(m_undici, m_opzioni.Ordine), RigheRiserveMigliore(m_undici, riserve, m_opzioni.Ordine));
         passo(valore(80, 100));
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("CaricaFormazioneMigliore"));
     }
     fineBarra(giaVisibile);
 }
@@ -247,7 +239,7 @@ void SchedaFormazioneSquadra::CaricaFormazioneTipica()
         // Its value is always the fantasy average.
         mostraUndici(RigheUndici(m_undici, 0), RigheRiserve(m_undici, 0));
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("CaricaFormazioneTipica"));
     }
     fineBarra(giaVisibile);
 }
@@ -351,7 +343,7 @@ void SchedaFormazioneSquadra::opzioni()
             }
         }
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("opzioni"));
     }
 }
 

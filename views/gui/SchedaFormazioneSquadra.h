@@ -104,7 +104,6 @@ private:
     void opzioni();
     void dimensione(int passo);
     void doppioClic(grid::GridView *griglia, int riga);
-    void riporta(const QString &testo);
 
     AmbienteFormazioneSquadra m_ambiente;
 

@@ -101,7 +101,7 @@ frmAlbodoro::frmAlbodoro(AmbienteAlbo ambiente, QWidget *parent)
             db.ui().message({AvvisoFantasquadreNonAssociate(cmbSq->count() > 0), ui::appTitle(), ui::Buttons::Ok,
                              ui::Icon::Exclamation});
     } catch (const std::exception &e) {
-        db.ui().exclamation(QString::fromLocal8Bit(e.what()));
+        db.GestisciEccezione(e, QStringLiteral("frmAlbodoro"));
     }
 }
 
@@ -214,7 +214,7 @@ QWidget *frmAlbodoro::creaModifica()
             try {
                 azione();
             } catch (const std::exception &e) {
-                ui.exclamation(QString::fromLocal8Bit(e.what()));
+                m_ambiente.lega.GestisciEccezione(e, QStringLiteral("frmAlbodoro"));
             }
             controllaLivello();
         });

@@ -349,7 +349,7 @@ void frmClassifica::CaricaFiltri()
     try {
         filtri = qvr::CaricaFiltri(m_ambiente.lega);
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("CaricaFiltri"));
     }
     const QList<QComboBox *> liste{cmbComp, cmbGir, cmbGiornata, cmbDa, cmbA, cmbIDGir, cmbIdComp};
     for (QComboBox *c : liste) {
@@ -385,7 +385,7 @@ void frmClassifica::NomiFiltriAttuali()
     try {
         filtri = qvr::CaricaFiltri(m_ambiente.lega);
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("NomiFiltriAttuali"));
         return;
     }
     QHash<int, QString> competizioni;

@@ -45,7 +45,7 @@ void frmClassifica::AggiornaClassifica()
                                      : MostraClassificaGirone(m_ambiente.lega, s->idCompetizione, s->idGirone, g, true,
                                                               &progresso);
         } catch (const std::exception &e) {
-            riporta(QString::fromLocal8Bit(e.what()));
+            m_ambiente.lega.GestisciEccezione(e, QStringLiteral("AggiornaClassifica"));
             riuscita = false;
         }
             rinominaVoce();

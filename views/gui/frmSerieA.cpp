@@ -92,7 +92,7 @@ void frmSerieA::RiempiClassifica()
         // once the points beside it are in sight.
         grdClass->fitColumnsToTexts(1, grdClass->grid().MaxCols(), {.columns = {1}, .figuresInSight = 1});
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("RiempiClassifica"));
     }
 }
 
@@ -101,7 +101,7 @@ void frmSerieA::RiempiCalendario()
     try {
         qvr::RiempiCalendario(m_ambiente.lega, grdCal->grid(), [this](int p) { avanzamento(p); });
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("RiempiCalendario"));
     }
 }
 

@@ -122,7 +122,7 @@ void frmSquadra::CaricaImpostazioni()
         m_stileGazzetta = GetParametroLega(db, ParametroLega::GestioneEconomicaStileGazzetta).toBool();
         m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("CaricaImpostazioni"));
     }
     for (grid::GridView *g : {grdSq, grdCed, grdInf}) {
         grid::Grid &d = g->grid();
@@ -193,7 +193,7 @@ bool frmSquadra::leggiSquadre(QList<cFantasquadra> &squadre)
         return true;
     } catch (const std::exception &e) {
         squadre.clear();
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("leggiSquadre"));
         return false;
     }
 }
@@ -324,7 +324,7 @@ void frmSquadra::AggiornaDati()
         btnAddBil->setEnabled(m_idSquadra != 0);
     } catch (const std::exception &e) {
         nascondiAvanzamento();
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("AggiornaDati"));
     }
 }
 
@@ -338,7 +338,7 @@ void frmSquadra::ReloadDati()
         m_paginaImmagini->ricarica(m_idSquadra, cmbI->testo(cmbI->currentIndex()));
         // The buttons keep the states the saved view gave them.
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("ReloadDati"));
     }
 }
 
@@ -421,7 +421,7 @@ void frmSquadra::DatiSquadra()
             m_paginaImmagini->rinominaSquadra(cmbI->testo(cmbI->currentIndex()));
         }
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("DatiSquadra"));
     }
 }
 

@@ -173,7 +173,7 @@ void frmSquadra::doppioClicRosa(grid::GridView *griglia, int riga)
         if (ok && LeggiTesserato(m_ambiente.lega, tesserato))
             m_servizi.ApriFinestraGiocatore(QString(), tesserato.IDGiocatore);
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("doppioClicRosa"));
     }
 }
 
@@ -265,7 +265,7 @@ void frmSquadra::AggiungiMovimento()
         mostraMovimento(-1, QString::number(m_giornataUltimaGiocata));
         CaricaBilancio();
     } catch (const std::exception &e) {
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("AggiungiMovimento"));
     }
 }
 
@@ -287,7 +287,7 @@ void frmSquadra::ApriMovimento(int riga)
         grdBil->show();
     } catch (const std::exception &e) {
         grdBil->show();
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("ApriMovimento"));
     }
 }
 

@@ -85,7 +85,7 @@ frmTopFlop::frmTopFlop(ServiziViste &servizi, AmbienteTopFlop ambiente, QWidget 
         m_giornataUltimaGiocata = UltimaGiornataGiocata(db);
     } catch (const std::exception &e) {
         m_eventiBloccati = false;
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("frmTopFlop"));
     }
     m_forme = TipiMaglia();
     // Every shirt starts empty: the plain shape in light grey.
@@ -280,7 +280,7 @@ void frmTopFlop::CaricaGiornate()
         m_voci = CaricaListaGiornate(m_ambiente.lega);
     } catch (const std::exception &e) {
         m_voci.clear();
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("CaricaGiornate"));
     }
     // Rebuilding the lists is no choice of the user's: it recomputes nothing.
     for (QComboBox *lista : {cmbGiornata, cmbDa, cmbA}) {
@@ -406,7 +406,7 @@ void frmTopFlop::AggiornaDati()
         }
     } catch (const std::exception &e) {
         nascondiAvanzamento();
-        riporta(QString::fromLocal8Bit(e.what()));
+        m_ambiente.lega.GestisciEccezione(e, QStringLiteral("AggiornaDati"));
     }
 }
 
@@ -567,7 +567,7 @@ void frmTopFlop::opzioni()
                 if (nascosto)
                     nascosto->show();
             } catch (const std::exception &e) {
-                riporta(QString::fromLocal8Bit(e.what()));
+                m_ambiente.lega.GestisciEccezione(e, QStringLiteral("opzioni"));
             }
         }
     }
