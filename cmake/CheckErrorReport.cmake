@@ -7,6 +7,14 @@
 # it. A catch that answers with a message of its own, or with nothing, tells the user something
 # else than every other window does, or leaves the failed level's work standing.
 #
+# A dao::DaoError is a std::exception: a window's catch of every exception (`std::exception`, or
+# `...`) catches the engine's error too. It hands what it caught to LeagueDb::GestisciEccezione,
+# which gives an engine error to GestisciErroreDB and shows any other by its own text; or a catch
+# of the engine's error comes before it in the same try; or it throws it on (`throw;`). Where an
+# engine error is rightly not the report's (a best-effort read that may fail quietly, a step with
+# a report of its own, work that reads no league), the catch says why on its first line, in a
+# comment that begins "Outside the report:".
+#
 #   cmake -DQVR_LAYER_MAP=<build>/layer-sources.cmake -DQVR_SOURCE_DIR=<sources> -P CheckErrorReport.cmake
 #
 # The map is written at configure time by qvr_layer_sources_tests() (cmake/Quorvane.cmake).
@@ -18,6 +26,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceText.cmake)
 # A catch of the engine's error and its body, braces nested three deep.
 set(caught "catch *[(] *const +(qvr::)?(dao::)?DaoError *&[^)]*[)] *[{]([^{}]|[{]([^{}]|[{][^{}]*[}])*[}])*[}]")
 set(through_the_report "(GestisciErroreDB|MostraErroreDB|Segnala) *[(]|throw *(\n|})")
+# A catch of every exception, and its body; the same right after a catch of the engine's error.
+set(every_exception "catch *[(] *(const +std::exception|std::exception|const +exception|[.][.][.])[^)]*[)] *[{]")
+set(every_caught "${every_exception}([^{}]|[{]([^{}]|[{][^{}]*[}])*[}])*[}]")
+set(after_the_engines "${caught}[ \n]*${every_exception}")
+# The comment that says why a catch of every exception is outside the report, kept as a word.
+set(outside_comment "//[ ]*Outside the report:")
+set(outside "@outside-the-report@")
 
 set(faults 0)
 foreach(library IN LISTS QVR_LAYER_LIBRARIES)
@@ -27,7 +42,9 @@ foreach(library IN LISTS QVR_LAYER_LIBRARIES)
     foreach(source IN LISTS QVR_LAYER_SOURCES_${library})
         file(RELATIVE_PATH shown "${QVR_SOURCE_DIR}" "${source}")
         qvr_source_text("${source}" text)
-        # A comment handles nothing (a "//" inside a text only shortens what is read of its line).
+        # A comment handles nothing (a "//" inside a text only shortens what is read of its line),
+        # but for the one that puts a catch outside the report.
+        string(REGEX REPLACE "${outside_comment}" "${outside} //" text "${text}")
         string(REGEX REPLACE "//[^\n]*" "" text "${text}")
         qvr_matches("${text}" "${caught}" catch)
         foreach(handler line IN ZIP_LISTS catch_matches catch_lines)
@@ -40,10 +57,36 @@ that writes\")")
                 math(EXPR faults "${faults} + 1")
             endif()
         endforeach()
+
+        # The lines of the catches of every exception that a catch of the engine's error precedes.
+        qvr_matches("${text}" "${after_the_engines}" after)
+        set(preceded)
+        foreach(pair line IN ZIP_LISTS after_matches after_lines)
+            string(FIND "${pair}" "catch" last REVERSE)
+            string(SUBSTRING "${pair}" 0 ${last} before_it)
+            string(REGEX MATCHALL "\n" newlines "${before_it}")
+            list(LENGTH newlines down)
+            math(EXPR line "${line} + ${down}")
+            list(APPEND preceded ${line})
+        endforeach()
+        qvr_matches("${text}" "${every_caught}" every)
+        foreach(handler line IN ZIP_LISTS every_matches every_lines)
+            if(line IN_LIST preceded OR handler MATCHES "GestisciEccezione *[(]|throw *(\n|})"
+               OR handler MATCHES "^[^{]*[{][ \n]*${outside}")
+                continue()
+            endif()
+            message(NOTICE "${shown}:${line}: a window's catch of every exception that lets an engine error past the \
+shared error report (a dao::DaoError is a std::exception): hand what it caught to \
+`m_db.GestisciEccezione(e, QStringLiteral(\"<the procedure>\"))`, which gives an engine error to the report and shows \
+any other by its text, or catch `const dao::DaoError &` before it; where an engine error is rightly not the report's \
+(a best-effort read that may fail quietly, a step with a report of its own, work that reads no league), say why on \
+the catch's first line, `// Outside the report: <why>` (CONTRIBUTING.md, \"A command that writes\")")
+            math(EXPR faults "${faults} + 1")
+        endforeach()
     endforeach()
 endforeach()
 
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} catch(es) of the engine's error in the windows outside the shared error report: \
+    message(FATAL_ERROR "${faults} catch(es) in the windows that let the engine's error past the shared error report: \
 see above")
 endif()

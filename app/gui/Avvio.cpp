@@ -49,6 +49,7 @@ void bestEffort(const std::function<void()> &passo)
     try {
         passo();
     } catch (const std::exception &) {
+        // Outside the report: a step done as far as it can be; the start goes on.
     }
 }
 
@@ -256,6 +257,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         if (segnala)
             segnalaErrore(errore.linea);
     } catch (const std::exception &) {
+        // Outside the report: the start-up has one failure report, naming its step.
         if (segnala)
             segnalaErrore(linea);
     }

@@ -155,7 +155,7 @@ void VisteSalvate::SalvaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
         // After the list: an interrupted save leaves views that are computed again.
         RegistraStatoFileViste(cartella, calcolate);
     } catch (const std::exception &) {
-        // What was written stays; without MaxWin the next opening restores nothing.
+        // Outside the report: what was written stays; without MaxWin the next opening restores nothing.
     }
 }
 
@@ -222,7 +222,7 @@ void VisteSalvate::CaricaStatoFinestre(QProgressBar *barra, QStatusBar *stato)
             else
                 daRicalcolare << vista;
         } catch (const std::exception &) {
-            // One window that cannot come back does not stop the others or the opening.
+            // Outside the report: one window that cannot come back does not stop the others or the opening.
             if (vista)
                 vista->close();
         }

@@ -197,6 +197,7 @@ frmQVR2000::frmQVR2000(ContestoApplicazione &contesto, std::function<void(int)> 
         try {
             lavoro();
         } catch (const std::exception &) {
+            // Outside the report: each step may fail on its own; the window loads all the same.
         }
     };
     passo([this] { m_stato->CaricaListaForum(); });
@@ -629,6 +630,7 @@ void frmQVR2000::closeEvent(QCloseEvent *event)
         try {
             lavoro();
         } catch (const std::exception &) {
+            // Outside the report: a normal exit is never refused.
         }
     };
     // Every window put away from here on writes its placement: the file is written once, with

@@ -426,7 +426,7 @@ void frmDocumenti::proprieta()
     try {
         LeggiIconeDocumento(m_amb.db, *id, grande, piccola);
     } catch (const std::exception &) {
-        // The dialog then shows no icon.
+        // Outside the report: the icons are a courtesy, and the dialog then shows none.
     }
     QFile::remove(piccola);
     dialogo.lblPicBig()->setText(grande);

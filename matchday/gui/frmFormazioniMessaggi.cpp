@@ -150,6 +150,7 @@ void frmFormazioni::RiceviPosta()
     try {
         PreparaExpTemp(dati);
     } catch (...) {
+        // Outside the report: the temporary folder of the data folder alone, no league.
         return;
     }
     ui::Box domanda{QStringLiteral("Vuoi cercare le formazioni in tutti i messaggi e non solo in quelli "

@@ -197,6 +197,7 @@ void frmFormazioni::esporta(int destinazione)
     try {
         PreparaExpTemp(dati);
     } catch (const std::exception &) {
+        // Outside the report: the temporary folder of the data folder alone, no league.
         return fallita();
     }
     if (!scrivi(QDir(dati + QStringLiteral("ExpTemp")).filePath(nome), true)) {
@@ -209,6 +210,7 @@ void frmFormazioni::esporta(int destinazione)
         if (salva)
             CopiaFilesInCartella(elenco, cartella);
     } catch (const std::exception &) {
+        // Outside the report: the exported files alone, no league.
         RimuoviExpTemp(dati);
         return fallita();
     }

@@ -232,6 +232,7 @@ void frmAbout::StartSysInfo()
     try {
         avviato = avviaProgramma && AvviaInfoSistema(m_registro, avviaProgramma);
     } catch (const std::exception &) {
+        // Outside the report: the system information starts a program and reads no league.
         avviato = false;
     }
     if (!avviato) {

@@ -467,6 +467,7 @@ QStringList frmSelIndirizzi::allegatiDaInviare()
         m_allegatiCompressi = elenco;
         daInviare = {m_archivio};
     } catch (const std::exception &errore) {
+        // Outside the report: the compression reads the attachments' files, no league.
         m_servizi.ui.exclamation(QStringLiteral("Non è stato possibile comprimere gli allegati: vengono inviati "
                                                 "così come sono.\n\n")
                                  + QString::fromUtf8(errore.what()));

@@ -80,7 +80,7 @@ void SchedaImmaginiSquadra::aggiungiImmagine()
     try {
         categoria = GetIDCategoriaImmagini(m_lega);
     } catch (const std::exception &) {
-        // As when adding any document: the picture then goes without a category.
+        // Outside the report: as when adding any document, the picture then goes without a category.
     }
     QString cartella = m_ultimaCartella;
     if (cartella.isEmpty())

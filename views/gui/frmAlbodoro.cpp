@@ -939,6 +939,8 @@ void frmAlbodoro::importaNomi(bool competizioni)
         else
             ImportaFantasquadreAlbo(db, altra->db(), lega.AnnoArchivio);
     } catch (const std::exception &e) {
+        // Outside the report: what fails here is the reading of the other league, which the
+        // message names; each write to this one reports its own failure.
         db.ui().exclamation(AvvisoLegaIlleggibile(altra->nomeFile(), QString::fromLocal8Bit(e.what())));
     }
     if (competizioni)
