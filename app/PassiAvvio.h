@@ -14,7 +14,6 @@ namespace marcatori {
 inline const QString Installazione = QStringLiteral("install.exc");
 inline const QString PrimaEsecuzione = QString::fromLatin1(fs::elenco::PrimaEsecuzione);
 inline const QString ElencoAggiornamenti = QStringLiteral("newex.ini");
-inline const QString ProgettoSviluppo = QStringLiteral("qvr2000.vbp");
 } // namespace marcatori
 
 // Sets the decimal symbol to "," and the grouping symbol to "." unless the first character

@@ -4,7 +4,9 @@
 # the list lacks its row nothing fails, and a build folder made anew holds nothing for the reader.
 # The program folder is what the code names `cartellaProgramma` (a variable, a member, a function)
 # or `applicationDirPath()`; a path is built by hand with QDir(<folder>).filePath(...), a QDir made
-# of the folder, <folder> + "/...", or AggiungiBackslash(<folder>) + ....
+# of the folder, <folder> + "/...", or AggiungiBackslash(<folder>) + .... A name looked for in the
+# folder by a function that finds an entry whatever its case (fs::findEntry, EsisteIn) comes from
+# its declaration too, `kNome.nome()`.
 #
 # So that the folder is known wherever it goes, it keeps that name there: the check follows it
 # from where it comes, in the layers and in the programs' `main.cpp`, into what takes it whole, and
@@ -29,6 +31,9 @@ set(declarations platform/fs/ProgramFolderReaders.cpp)
 # CMake's expressions hold at most nine groups: these hold nine.
 set(folder "([A-Za-z0-9_.>-]*[cC]artellaProgramma(\\(\\))?|[A-Za-z:]*applicationDirPath[(][)])")
 set(slash "(u?'/'|QLatin1Char *[(] *'/'|QChar *[(] *'/'|QStringLiteral *[(] *u?\"/|QLatin1String[A-Za-z]* *[(] *\"/|QString *[(] *u?\"/|u?\"/)")
+# A name given to a function that finds it in the program folder, whatever its case.
+set(looked_for "(findEntry|EsisteIn) *[(] *${folder} *, *(([^()]|[(][^()]*[)])*)[)]")
+set(from_a_declaration "^([A-Za-z_][A-Za-z0-9_]*::)*(k[A-Za-z0-9_]*) *[.] *nome *[(] *[)]$")
 set(by_hand "QDir *[(] *${folder} *[)] *[.] *[a-zA-Z]*[fF]ilePath *[(]")
 string(APPEND by_hand "|QDir +[A-Za-z_][A-Za-z0-9_]* *[({] *${folder} *[)}]")
 string(APPEND by_hand "|${folder} *[+] *${slash}")
@@ -38,8 +43,8 @@ string(APPEND by_hand "|[A-Za-z]*Backslash *[(] *${folder} *[)] *[+]")
 # through them as any other, and the check does not follow it there.
 set(any_folder
     TerminaConBackslash # common/Paths.h: the folder with its separator
-    findEntry           # platform/fs/FileNames.h: a name the caller gives, found whatever its case
-    EsisteIn            # app/PassiAvvio.h: the same, for a file
+    findEntry           # platform/fs/FileNames.h: a name the caller gives, found whatever its case (held below)
+    EsisteIn            # app/PassiAvvio.h: the same, for a file (held below)
     CartellaDati        # common/settings/CartellaDati.h: the data folder, the program's with no documents folder
     CreateShellLink)    # platform/shell/ShellLink.h: a shortcut's working folder
 
@@ -146,6 +151,12 @@ endfunction()
 
 set(faults 0)
 set(renamed 0)
+# How a name of the program folder is declared, for the reports.
+set(declare "A file the build writes is `const fs::FileDelProgramma kNome{fs::elenco::Nome, \"<who reads it, and \
+where>\"};` with its name in fs::elenco and its row, with its writer, in FileCartellaProgramma() \
+(data/Programma/FileCartellaProgramma.cpp); one the build's list does not write (a program of the build, an outside \
+program, a file the user puts there) is `const fs::FileFuoriElenco kNome{\"<its name>\", \"<who reads it, who puts it \
+there>\"};`")
 
 # qvr_renamed(<line> <what>): reports that the folder is taken under another name.
 macro(qvr_renamed line what)
@@ -185,11 +196,21 @@ foreach(source IN LISTS sources)
     foreach(path line IN ZIP_LISTS path_matches path_lines)
         message(NOTICE "${shown}:${line}: builds a path of the program folder by hand (`${path}`): declare its \
 name at namespace scope beside the code that reads it and take the path from the declaration, `kNome.in(<folder>)` \
-(platform/fs/ProgramFolderReaders.h). A file the build writes is `const fs::FileDelProgramma kNome{fs::elenco::Nome, \
-\"<who reads it, and where>\"};` with its name in fs::elenco and its row, with its writer, in FileCartellaProgramma() \
-(data/Programma/FileCartellaProgramma.cpp); one the build's list does not write (a program of the build, an outside \
-program, a file the user puts there) is `const fs::FileFuoriElenco kNome{\"<its name>\", \"<who reads it, who puts it \
-there>\"};`")
+(platform/fs/ProgramFolderReaders.h). ${declare}")
+        math(EXPR faults "${faults} + 1")
+    endforeach()
+    qvr_matches("${text}" "${looked_for}" looked)
+    foreach(call line IN ZIP_LISTS looked_matches looked_lines)
+        string(REGEX MATCH "${looked_for}" call "${call}")
+        string(STRIP "${CMAKE_MATCH_4}" name)
+        # The declaration's own name, declared in the file as one of the program folder.
+        string(REGEX MATCH "${from_a_declaration}" declared "${name}")
+        if(declared AND text MATCHES "fs::(FileDelProgramma|FileFuoriElenco) +${CMAKE_MATCH_2} *[{(]")
+            continue()
+        endif()
+        message(NOTICE "${shown}:${line}: looks for `${name}` in the program folder by a name no declaration gives \
+(`${call}`): declare it at namespace scope beside the code that reads it and give its name from the declaration, \
+`kNome.nome()` (platform/fs/ProgramFolderReaders.h). ${declare}")
         math(EXPR faults "${faults} + 1")
     endforeach()
 
@@ -273,8 +294,8 @@ there>\"};`")
 endforeach()
 
 if(faults GREATER 0 OR renamed GREATER 0)
-    message(FATAL_ERROR "${faults} path(s) of the program folder built by hand and ${renamed} place(s) where the folder \
-goes on under another name: take each path from the declaration of its name, and keep the folder's name wherever it \
-goes, so that the tests FileCartellaProgramma.* hold every file read there against the build's list (CONTRIBUTING.md, \
+    message(FATAL_ERROR "${faults} path(s) or name(s) of the program folder taken by hand and ${renamed} place(s) where \
+the folder goes on under another name: take each path and name from the declaration of the name, and keep the folder's \
+name wherever it goes, so that the tests FileCartellaProgramma.* hold every file read there against the build's list (CONTRIBUTING.md, \
 \"A shipped data file\")")
 endif()

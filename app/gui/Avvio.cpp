@@ -32,6 +32,10 @@ namespace {
 namespace THIS_FILE {
 
 const fs::FileDelProgramma kLeggimi{fs::elenco::Leggimi, "the first start's readme (kLeggimi, app/gui/Avvio.cpp)"};
+const fs::FileFuoriElenco kProgettoSviluppo{"qvr2000.vbp", "the development project, which a developer's working copy "
+                                                           "keeps beside the program: it selects the development data "
+                                                           "folder and keeps the crash offer away (Avvio::esegui, "
+                                                           "app/gui/Avvio.cpp)"};
 
 // A failure of a step, carrying the number the start-up's report shows.
 struct ErroreAvvio : std::runtime_error
@@ -104,7 +108,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         c.ModoNoDocFolder = riga.nodocfolder();
         QDir::setCurrent(cartellaProgramma);
         const AmbienteCartellaDati ambiente{cartellaProgramma, c.cartellaDocumenti, c.ModoNoDocFolder};
-        const EsitoPreparazione esito = EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo)
+        const EsitoPreparazione esito = EsisteIn(cartellaProgramma, THIS_FILE::kProgettoSviluppo.nome())
                                             ? PreparaCartellaDatiSviluppo(ambiente, c.ui)
                                             : PreparaCartellaDati(ambiente, c.ui);
         if (!esito.ok)
@@ -251,7 +255,7 @@ bool Avvio::esegui(const QStringList &argomenti)
         // 28-30.
         c.forum = c.internet.CaricaIndirizziForum();
         QDir::setCurrent(cartellaProgramma);
-        if (m_crash && !EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo))
+        if (m_crash && !EsisteIn(cartellaProgramma, THIS_FILE::kProgettoSviluppo.nome()))
             offertaDopoCrash(ultima.posizioneLega());
     } catch (const THIS_FILE::ErroreAvvio &errore) {
         if (segnala)

@@ -47,19 +47,29 @@ const CopiaIniziale kCartelleIniziali[] = {
 };
 // clang-format on
 
-// What the copy takes from the build's files.
-QStringList nomiDelProgramma()
+// What the copy takes from the build's files, or from the others.
+QStringList nomiDellaCopia(bool delProgramma)
 {
     QStringList nomi;
     for (const auto &copie : {FileCopiaIniziale(), CartelleCopiaIniziale()})
         for (const CopiaIniziale &copia : copie)
-            if (copia.origine == O::FileProgramma)
+            if ((copia.origine == O::FileProgramma) == delProgramma)
                 nomi << QString::fromLatin1(copia.nome);
     return nomi;
 }
 const fs::ElencoFileDelProgramma kCopiaDelProgramma{
     "the first run's copy (its rows of OrigineCopiaIniziale::FileProgramma, common/settings/PreparaCartellaDati.cpp)",
-    nomiDelProgramma};
+    [] { return nomiDellaCopia(true); }};
+const fs::ElencoFileDelProgramma kCopiaFuoriElenco{
+    "the first run's copy (its rows the demonstration season or the installer puts there, "
+    "common/settings/PreparaCartellaDati.cpp)",
+    [] { return nomiDellaCopia(false); }, true};
+
+// The declaration that reads the copy's entry in the program folder.
+const fs::ElencoFileDelProgramma &lettoreDi(const CopiaIniziale &copia)
+{
+    return copia.origine == O::FileProgramma ? kCopiaDelProgramma : kCopiaFuoriElenco;
+}
 
 const QString kAvvisoPrimaEsecuzione = QStringLiteral(
     "Attenzione: ora Quorvane copierà tutti i dati delle tue leghe, siti e configurazioni in una "
@@ -80,14 +90,15 @@ QString riempiCartellaNuova(const CartellaDati &cartella, const QString &cartell
 {
     Cartelle cartelle(ui);
     for (const CopiaIniziale &copia : FileCopiaIniziale()) {
-        const auto trovato = fs::findEntry(cartellaProgramma, QString::fromLatin1(copia.nome));
-        if (!trovato || !QFileInfo(kCopiaDelProgramma.in(cartellaProgramma, *trovato)).isFile())
+        const fs::ElencoFileDelProgramma &lettore = lettoreDi(copia);
+        const auto trovato = lettore.trova(cartellaProgramma, QString::fromLatin1(copia.nome));
+        if (!trovato || !QFileInfo(lettore.in(cartellaProgramma, *trovato)).isFile())
             continue;
         // Windows names: a file of the same name in another case is the one replaced.
         const QString destinazione = cartella.file(*trovato);
         if (QFileInfo::exists(destinazione) && !QFile::remove(destinazione))
             return destinazione;
-        if (!QFile::copy(kCopiaDelProgramma.in(cartellaProgramma, *trovato), destinazione))
+        if (!QFile::copy(lettore.in(cartellaProgramma, *trovato), destinazione))
             return destinazione;
     }
     for (const CopiaIniziale &copia : CartelleCopiaIniziale()) {
@@ -95,13 +106,14 @@ QString riempiCartellaNuova(const CartellaDati &cartella, const QString &cartell
         const QString destinazione = cartella.file(nomeCartella);
         if (!QDir().mkpath(destinazione))
             return destinazione;
-        const auto origine = fs::findEntry(cartellaProgramma, nomeCartella);
-        if (!origine || !QFileInfo(kCopiaDelProgramma.in(cartellaProgramma, *origine)).isDir())
+        const fs::ElencoFileDelProgramma &lettore = lettoreDi(copia);
+        const auto origine = lettore.trova(cartellaProgramma, nomeCartella);
+        if (!origine || !QFileInfo(lettore.in(cartellaProgramma, *origine)).isDir())
             continue;
         // The leagues and archives a data folder already holds are the user's: a shipped
         // file of the same name never replaces them.
         const bool mantieniEsistenti = nomeCartella.compare(nomi::CartellaLeghe, Qt::CaseInsensitive) == 0;
-        cartelle.CopiaCartella(kCopiaDelProgramma.in(cartellaProgramma, *origine), destinazione, mantieniEsistenti);
+        cartelle.CopiaCartella(lettore.in(cartellaProgramma, *origine), destinazione, mantieniEsistenti);
     }
     return {};
 }

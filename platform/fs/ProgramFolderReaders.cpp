@@ -1,5 +1,7 @@
 #include "platform/fs/ProgramFolderReaders.h"
 
+#include "platform/fs/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,9 +82,14 @@ QString FileFuoriElenco::in(const QString &cartellaProgramma, const QString &par
     return QDir(cartellaProgramma).filePath(nome().replace(QStringLiteral("%1"), parte));
 }
 
-ElencoFileDelProgramma::ElencoFileDelProgramma(const char *lettore, QStringList (*nomi)())
+ElencoFileDelProgramma::ElencoFileDelProgramma(const char *lettore, QStringList (*nomi)(), bool fuoriElenco)
 {
-    THIS_FILE::registrazioni().append({lettore, nomi, false});
+    THIS_FILE::registrazioni().append({lettore, nomi, fuoriElenco});
+}
+
+std::optional<QString> ElencoFileDelProgramma::trova(const QString &cartellaProgramma, const QString &nome) const
+{
+    return findEntry(cartellaProgramma, nome);
 }
 
 QString ElencoFileDelProgramma::in(const QString &cartellaProgramma, const QString &nome) const

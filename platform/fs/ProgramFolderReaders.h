@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qvr::fs {
 
 // The names of the build's list, one a row of FileCartellaProgramma(): the row and the readers
@@ -70,13 +72,16 @@ private:
     const char *m_nome;
 };
 
-// A reader of several files of the build, named by a list of its own: `nomi` gives them when the
-// tests ask, not as the program starts.
+// A reader of several files of the program folder, named by a list of its own: `nomi` gives them
+// when the tests ask, not as the program starts. They are files of the build's list, or, with
+// `fuoriElenco`, files the list does not write, each as a FileFuoriElenco would be.
 class ElencoFileDelProgramma
 {
 public:
-    ElencoFileDelProgramma(const char *lettore, QStringList (*nomi)());
+    ElencoFileDelProgramma(const char *lettore, QStringList (*nomi)(), bool fuoriElenco = false);
 
+    // The name of the entry `nome` as the program folder spells it (any letter case), when it is there.
+    std::optional<QString> trova(const QString &cartellaProgramma, const QString &nome) const;
     // The path of `nome` in the program folder, as the reader found it there (in any letter case).
     QString in(const QString &cartellaProgramma, const QString &nome) const;
 };

@@ -1,6 +1,7 @@
 # The check of the program folder's paths on a small tree of its own: it passes a file that takes
 # every path there from a declaration, or that joins names to other folders, and each way of
-# joining a name to the program folder by hand fails it, naming the file and the line; so does
+# joining a name to the program folder by hand fails it, naming the file and the line, as does a
+# name looked for there (fs::findEntry, EsisteIn) that no declaration gives; so does
 # each way of giving the folder on under another name (a function's or a constructor's parameter,
 # a member, a variable), where a path built by hand would go unseen.
 #
@@ -45,6 +46,23 @@ set(cases
     # A bracket or a semicolon of the code moves no line number; the second of two faults is named too.
     "const char *k = \"[\"\;\nconst char *kk = \"]\"\;\nQString l = QDir(cartellaProgramma).filePath(x)\;\nQString m = QDir(cartellaProgramma).filePath(y)\;\n"
         "lower/Note.cpp:6: ${fault}")
+qvr_check_cases(cases lower/Note.cpp "${before}" "" "program folder's paths check")
+
+# A name looked for in the program folder whatever its case: each case's first line is line 3 again.
+set(looked "in the program folder by a name no declaration gives")
+set(cases
+    "const fs::FileFuoriElenco kProgetto{\"qvr2000.vbp\", \"the development project\"}\;\nbool a = EsisteIn(cartellaProgramma, kProgetto.nome())\;\n" ""
+    "const fs::FileDelProgramma kLeggimi{fs::elenco::Leggimi, \"the readme\"}\;\nauto b = fs::findEntry(c.cartellaProgramma, THIS_FILE::kLeggimi.nome())\;\n" ""
+    # Another folder, or another folder's name of the same file, is no concern of the program folder's.
+    "bool c = EsisteIn(c.cartellaDati.percorso(), marcatori::Installazione)\;\n" ""
+    "auto d = fs::findEntry(cartellaDati, QStringLiteral(\"foto\"))\;\n" ""
+    "if (m_crash && !EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo))\n    offerta()\;\n"
+        "lower/Note.cpp:3: looks for `marcatori::ProgettoSviluppo` ${looked} (`EsisteIn(cartellaProgramma, marcatori::ProgettoSviluppo)`): declare it at namespace scope"
+    "int e\;\nconst auto f = fs::findEntry(m_cartellaProgramma, QString::fromLatin1(copia.nome))\;\n"
+        "lower/Note.cpp:4: looks for `QString::fromLatin1(copia.nome)` ${looked}"
+    # A name of the form of a declaration's that the file does not declare as one of the program folder.
+    "const QString kNota = QStringLiteral(\"nota.txt\")\;\nbool g = EsisteIn(QCoreApplication::applicationDirPath(), kNota.nome())\;\n"
+        "lower/Note.cpp:4: looks for `kNota.nome()` ${looked}")
 qvr_check_cases(cases lower/Note.cpp "${before}" "" "program folder's paths check")
 
 # The folder given on: each case's first line is line 3 again.
