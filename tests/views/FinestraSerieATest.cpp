@@ -1,6 +1,7 @@
 // The Serie A window on the season, driven through its controls.
 #include "platform/grid/gui/GridView.h"
 #include "views/gui/frmSerieA.h"
+#include "tests/support/FileAlterati.h"
 #include "tests/views/FinestraClassificaSupport.h"
 
 #include <QCheckBox>
@@ -138,6 +139,33 @@ TEST_F(FinestraSerieA, ArchiveWithoutTeamsOrMatchdays)
     EXPECT_EQ(classifica().MaxRows(), 1);
     EXPECT_EQ(calendario().MaxRows(), 0);
     EXPECT_TRUE(vuota.ui.boxes().isEmpty());
+}
+
+// An archive the engine cannot read (its clubs' table gone) is said by the shared error report,
+// as every window says a failure of the engine, once for the table and once for the calendar;
+// a refresh with F5 says it again, and the window stays open.
+TEST_F(FinestraSerieA, AnArchiveTheEngineCannotReadIsSaidByTheSharedReport)
+{
+    EseguiSenzaRegole(stagione.db().archiveHandle().Name(), "DROP TABLE SquadraDiA;");
+    ui::ScriptedUi &ui = stagione.f.ui;
+    const auto dettoDalReport = [&ui](const char *quando) {
+        ASSERT_EQ(ui.boxes().size(), 2) << quando;
+        for (int i = 0; i < 2; ++i) {
+            const ui::Box &box = ui.boxes()[i];
+            EXPECT_EQ(box.title.toStdString(), "Errore rilevato") << quando << ": " << box.text.toStdString();
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Errore numero 3078 "))) << box.text.toStdString();
+            const QString modulo = i == 0 ? QStringLiteral("RiempiClassifica") : QStringLiteral("RiempiCalendario");
+            EXPECT_TRUE(box.text.contains(QStringLiteral(" nel modulo ") + modulo + QStringLiteral(" alla linea 0.")))
+                << box.text.toStdString();
+        }
+        ui.clear();
+    };
+    ui.clear();
+    frmSerieA &f = apri(stagione.db());
+    dettoDalReport("opened");
+    QTest::keyClick(&f, Qt::Key_F5);
+    dettoDalReport("refreshed");
+    EXPECT_TRUE(f.isVisible());
 }
 
 } // namespace qvr::test

@@ -7,6 +7,7 @@
 #include "platform/grid/gui/GridView.h"
 #include "tests/support/BordoColonna.h"
 #include "tests/support/CelleLette.h"
+#include "tests/support/FileAlterati.h"
 #include "tests/views/FinestraClassificaSupport.h"
 #include "views/gui/CampoUndici.h"
 #include "views/gui/frmOpzioniTop11.h"
@@ -359,6 +360,26 @@ TEST_F(FinestraTopFlop, TheOwnersColumnEndsInsideTheGridAlsoAfterTheColumnBefore
     apri();
     ASSERT_TRUE(finestra->grdTTit()->columnSizedByUser(2));
     controlla("opened again");
+}
+
+// Statistics the engine cannot read (their table gone from the archive) are said by the shared
+// error report, as every window says a failure of the engine; and so again once the window is
+// closed and opened anew.
+TEST_F(FinestraTopFlop, StatisticsTheEngineCannotReadAreSaidByTheSharedReport)
+{
+    EseguiSenzaRegole(stagione.db().archiveHandle().Name(), "DROP TABLE StatisticheTesserato;");
+    ui::ScriptedUi &ui = stagione.f.ui;
+    for (const char *quando : {"opened", "opened again"}) {
+        ui.clear();
+        finestra.reset();
+        apri();
+        ASSERT_EQ(ui.boxes().size(), 1) << quando;
+        const ui::Box &box = ui.boxes().first();
+        EXPECT_EQ(box.title.toStdString(), "Errore rilevato") << quando << ": " << box.text.toStdString();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Errore numero 3078 "))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral(" nel modulo AggiornaDati alla linea 0.")))
+            << box.text.toStdString();
+    }
 }
 
 } // namespace qvr::test
