@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <stdexcept>
+
 namespace qvr::test {
 
 namespace {
@@ -166,6 +168,40 @@ TEST(ErrorReport, ShowsEveryValueAsGivenWithNoLevelOpen)
     // An empty source leaves two blanks between the words around it.
     EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral("Errore numero 91 (x) nel modulo  alla linea 0.\r\n\r\n")));
     EXPECT_EQ(f.db.ProfonditaTransazioni(), 0);
+}
+
+// What a window's catch of every exception hands on: the engine's error, caught as any other,
+// is the shared report and undoes the innermost level's work; another failure is said by its own
+// text and undoes nothing.
+TEST_F(Transactions, ACaughtExceptionIsTheReportForTheEnginesErrorAndItsOwnTextForAnother)
+{
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("esterno"));
+    db.IniziaTransazione();
+    scrivi(QStringLiteral("fallito"));
+    try {
+        db.leagueHandle().Execute(QStringLiteral("UPDATE Lega SET NomeArchivio = ''"));
+        ADD_FAILURE() << "an empty archive name was stored";
+    } catch (const std::exception &e) {
+        db.GestisciEccezione(e, QStringLiteral("SalvaLega"));
+    }
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_EQ(f.ui.boxes()[0].title, QStringLiteral("Errore rilevato"));
+    EXPECT_TRUE(f.ui.boxes()[0].text.startsWith(QStringLiteral("Errore numero 3315 (")));
+    EXPECT_TRUE(f.ui.boxes()[0].text.contains(QStringLiteral(" nel modulo SalvaLega alla linea 0.\r\n")));
+    EXPECT_TRUE(db.LivelloInternoFallito());
+    EXPECT_EQ(divisioni(), QStringList{QStringLiteral("esterno")});
+    db.ConfermaTransazione();
+
+    f.ui.clear();
+    scrivi(QStringLiteral("dopo"));
+    db.GestisciEccezione(std::runtime_error("Il file delle note non si legge."), QStringLiteral("LeggiNote"));
+    ASSERT_EQ(f.ui.boxes().size(), 1);
+    EXPECT_EQ(f.ui.boxes()[0].text, QStringLiteral("Il file delle note non si legge."));
+    EXPECT_EQ(f.ui.boxes()[0].icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(db.LivelloInternoFallito());
+    db.ConfermaTransazione();
+    EXPECT_EQ(divisioni(), (QStringList{QStringLiteral("esterno"), QStringLiteral("dopo")}));
 }
 
 // What the engine refuses reaches the box in its number and Italian words.
