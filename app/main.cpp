@@ -8,6 +8,7 @@
 #include "platform/locale/FusoOrario.h"
 #include "platform/memory/MemoryReuse.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/gui/ProgramStyle.h"
 #include "platform/ui/gui/QtTranslation.h"
 #include "platform/ui/gui/QtUi.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(true);
     qvr::ui::installQtTranslation(app);
     qvr::ui::useItalianNumbersAndDates();
+    qvr::ui::installProgramStyle(app);
 
     qvr::ui::QtUi ui;
     qvr::ImpostaServizioGuida(&ui);

@@ -3,6 +3,7 @@
 // them up, then every registered benchmark run.
 #include "platform/locale/FusoOrario.h"
 #include "platform/memory/MemoryReuse.h"
+#include "platform/ui/gui/ProgramStyle.h"
 
 #include <QCoreApplication>
 
@@ -35,14 +36,15 @@ inline int EseguiBenchmark(int argc, char **argv)
         return qvr::bench::EseguiBenchmark(argc, argv);                                                                \
     }
 
-// For the benchmarks of windows: an application object, on the offscreen platform unless the
-// caller chose one (the start benchmark runs on a virtual display too). The file using it
-// includes <QApplication>.
+// For the benchmarks of windows: an application object with the program's style, on the
+// offscreen platform unless the caller chose one (the start benchmark runs on a virtual display
+// too). The file using it includes <QApplication>.
 #define QVR_BENCHMARK_GUI_MAIN()                                                                                       \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         QApplication app(argc, argv);                                                                                  \
+        qvr::ui::installProgramStyle(app);                                                                             \
         return qvr::bench::EseguiBenchmark(argc, argv);                                                                \
     }

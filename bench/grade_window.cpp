@@ -101,6 +101,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    ui::installProgramStyle(app);
     const int esito = bench::EseguiBenchmark(argc, argv);
     g_finestra.reset();
     return esito;

@@ -110,6 +110,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qvr::ui::installProgramStyle(app);
     const int esito = qvr::bench::EseguiBenchmark(argc, argv);
     finestra().f.reset();
     return esito;

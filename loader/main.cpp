@@ -3,6 +3,7 @@
 #include "loader/ListaLeghe.h"
 #include "loader/gui/Form1.h"
 #include "platform/shell/ShellLink.h"
+#include "platform/ui/gui/ProgramStyle.h"
 #include "platform/ui/gui/QtTranslation.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
     qvr::ui::installQtTranslation(app);
     qvr::ui::useItalianNumbersAndDates();
+    qvr::ui::installProgramStyle(app);
 
     QLockFile lock(fileLock());
     lock.setStaleLockTime(0); // only a live loader holds it

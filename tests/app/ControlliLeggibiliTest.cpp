@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -43,6 +44,18 @@ template <class W> W *posto(W *controllo, int x, int y, int larghezza, int altez
 }
 
 const QString kNomeLungo = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
+
+// A list 120 px wide (or `larghezza`) drawn by a plain style of its own, which cuts at the arrow a
+// text longer than the box, as a list the program's style does not reach would.
+QComboBox *elencoDiStileProprio(QWidget &f, int larghezza = 120)
+{
+    auto *elenco = posto(new QComboBox(&f), 10, 10, larghezza, 24);
+    // The window outlives the list: its children go in the order they came.
+    QStyle *stile = QStyleFactory::create(QStringLiteral("Fusion"));
+    stile->setParent(&f);
+    elenco->setStyle(stile);
+    return elenco;
+}
 
 // A grid of one column 60 px wide holding `testo`, drawn ending in "…" where it is longer.
 void grigliaCon(QWidget &f, const QString &testo)
@@ -141,8 +154,10 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
          "mostra la fine senza il principio"},
         {"nome accorciato in un elenco",
          [](QWidget &f) { posto(new ComboAccorciata(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, ""},
-        {"nome tagliato in un elenco",
-         [](QWidget &f) { posto(new QComboBox(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, "tagliato"},
+        {"nome accorciato in un elenco qualunque",
+         [](QWidget &f) { posto(new QComboBox(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, ""},
+        {"nome tagliato in un elenco fuori dallo stile del programma",
+         [](QWidget &f) { elencoDiStileProprio(f)->addItem(kNomeLungo); }, "tagliato"},
         {"nome accorciato in una cella", [](QWidget &f) { grigliaCon(f, kNomeLungo); }, ""},
         {"cifra accorciata in una cella", [](QWidget &f) { grigliaCon(f, QStringLiteral("1234567,500")); },
          "della cella 1,1"},

@@ -1,5 +1,8 @@
 // Test programs run with a QApplication on the offscreen platform, so widget tests need no
-// display, and with Qt's test paths, so no test touches the user's real folders.
+// display, with Qt's test paths, so no test touches the user's real folders, and with the
+// program's style, so windows are drawn as the program draws them.
+#include "platform/ui/gui/ProgramStyle.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -27,6 +30,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    qvr::ui::installProgramStyle(app);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new CartellaDiPartenza);
     return RUN_ALL_TESTS();
