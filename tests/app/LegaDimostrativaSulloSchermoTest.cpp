@@ -11,6 +11,7 @@
 #include "matchday/register/TestiRegistro.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/gui/GridView.h"
+#include "platform/ui/gui/ProgramStyle.h"
 #include "tests/app/ContestoStagione.h"
 #include "tests/app/ControlliLeggibili.h"
 #include "tests/app/SessioniStagione.h"
@@ -201,7 +202,7 @@ TEST_P(LegaDimostrativa, TheRegisterTiledKeepsThreeMatchdaysInSightBesideALongPl
             const QString letto = test::NonLettoIntero(lista, lista->currentText().trimmed());
             EXPECT_TRUE(letto.isEmpty()) << qPrintable(letto);
         }
-        EXPECT_EQ(squadre->testoMostrato().trimmed(), kSquadra);
+        EXPECT_EQ(ui::comboShownText(*squadre).trimmed(), kSquadra);
     }
 }
 
