@@ -514,10 +514,29 @@ void controllaCombo(QComboBox *combo, QStringList &difetti)
     const QRect spazio =
         combo->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, combo);
     const int icona = opzioni.currentIcon.isNull() ? 0 : combo->iconSize().width() + 4;
-    const int serve = combo->fontMetrics().horizontalAdvance(testo) + icona;
+    const int larghezzaTesto = combo->fontMetrics().horizontalAdvance(testo);
+    const int serve = larghezzaTesto + icona;
     // A name shortened where the box ends, whole as its tip, is read under the mouse.
-    if (serve > spazio.width() + kTolleranza && !NonLettoIntero(combo, testo).isEmpty())
-        difetti << tagliato(combo, testo, serve, spazio.width());
+    if (serve > spazio.width() + kTolleranza) {
+        if (!NonLettoIntero(combo, testo).isEmpty())
+            difetti << tagliato(combo, testo, serve, spazio.width());
+        return;
+    }
+    // Whatever it holds now, a text longer than the box must read so too: the box is narrowed
+    // for a moment to three quarters of its text, room for a few letters and "…", and looked at
+    // again.
+    if (testo.trimmed().size() < 6)
+        return;
+    const QRect geometria = combo->geometry();
+    const QSize minimo = combo->minimumSize();
+    combo->setMinimumSize(0, 0);
+    combo->resize(geometria.width() - (spazio.width() - icona - larghezzaTesto * 3 / 4), geometria.height());
+    const QString letto = NonLettoIntero(combo, testo);
+    combo->setMinimumSize(minimo);
+    combo->setGeometry(geometria);
+    if (!letto.isEmpty())
+        difetti << QStringLiteral("%1: \"%2\" in una casella più stretta non finisce in «…» col suo suggerimento (%3)")
+                       .arg(nomeControllo(combo), testo, letto);
 }
 
 // The rectangle of the window that a control's text covers, in the window's coordinates.

@@ -3,8 +3,10 @@
 // check box, option button, group title, tab, grid heading, list cell and text field shows
 // its whole text inside the part of the control that is on the screen, but for names: a name
 // in a grid cell, a grid heading or a list may end in "…" with its whole text as tip, and one
-// in a text field shows its start; a side bar's caption ends short of its top; no label's text
-// runs into another control's; a label shows no stray "&"; and no visible text is in English.
+// in a text field shows its start; a list whose text is whole ends a longer one so too (it is
+// narrowed for a moment to three quarters of its text and read again); a side bar's caption
+// ends short of its top; no label's text runs into another control's; a label shows no stray
+// "&"; and no visible text is in English.
 // Each fault found is one Italian line naming the control and what it shows.
 #include <QRect>
 #include <QStringList>

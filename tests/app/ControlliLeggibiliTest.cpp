@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -56,6 +58,33 @@ QComboBox *elencoDiStileProprio(QWidget &f, int larghezza = 120)
     elenco->setStyle(stile);
     return elenco;
 }
+
+// A list that shortens its text in the middle, as the folder list of Qt's file dialog does, and
+// to the same room, a little wider than the style gives the text beside the folder's picture.
+class ElencoAccorciatoNelMezzo : public QComboBox
+{
+public:
+    explicit ElencoAccorciatoNelMezzo(QWidget *padre, const QString &testo)
+        : QComboBox(padre)
+    {
+        QPixmap cartella(16, 16);
+        cartella.fill(Qt::darkYellow);
+        addItem(QIcon(cartella), testo);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter pittore(this);
+        QStyleOptionComboBox opzioni;
+        initStyleOption(&opzioni);
+        const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, this);
+        opzioni.currentText = opzioni.fontMetrics.elidedText(opzioni.currentText, Qt::ElideMiddle,
+                                                             campo.width() - opzioni.iconSize.width() - 4);
+        pittore.drawComplexControl(QStyle::CC_ComboBox, opzioni);
+        pittore.drawControl(QStyle::CE_ComboBoxLabel, opzioni);
+    }
+};
 
 // A grid of one column 60 px wide holding `testo`, drawn ending in "…" where it is longer.
 void grigliaCon(QWidget &f, const QString &testo)
@@ -158,6 +187,22 @@ TEST(ControlliLeggibili, CutCaptionsOverlapsStrayAmpersandsAndEnglishAreSeen)
          [](QWidget &f) { posto(new QComboBox(&f), 10, 10, 120, 24)->addItem(kNomeLungo); }, ""},
         {"nome tagliato in un elenco fuori dallo stile del programma",
          [](QWidget &f) { elencoDiStileProprio(f)->addItem(kNomeLungo); }, "tagliato"},
+        {"nome intero in un elenco che ne taglierebbe uno più lungo",
+         [](QWidget &f) { elencoDiStileProprio(f, 300)->addItem(QStringLiteral("Brontolo FC")); },
+         "in una casella più stretta"},
+        {"nome intero in un elenco che ne accorcerebbe uno più lungo",
+         [](QWidget &f) { posto(new QComboBox(&f), 10, 10, 300, 24)->addItem(QStringLiteral("Brontolo FC")); }, ""},
+        {"percorso accorciato nel mezzo in un elenco",
+         [](QWidget &f) {
+             // At every width of a letter's span, so that the list's room and the style's differ
+             // by a letter at one of them at least.
+             for (int i = 0; i < 14; ++i)
+                 posto(new ElencoAccorciatoNelMezzo(&f, QStringLiteral("/home/segreteria/Documenti/Quorvane/DATA")),
+                       10 + 190 * (i / 7), 10 + 26 * (i % 7), 150 + i, 24);
+         },
+         ""},
+        {"nome accorciato nel mezzo in un elenco",
+         [](QWidget &f) { posto(new ElencoAccorciatoNelMezzo(&f, kNomeLungo), 10, 10, 160, 24); }, "tagliato"},
         {"nome accorciato in una cella", [](QWidget &f) { grigliaCon(f, kNomeLungo); }, ""},
         {"cifra accorciata in una cella", [](QWidget &f) { grigliaCon(f, QStringLiteral("1234567,500")); },
          "della cella 1,1"},

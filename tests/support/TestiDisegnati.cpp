@@ -165,7 +165,12 @@ QString NonLettoIntero(QWidget *w, const QString &intero)
     if (visto == atteso)
         return {};
     const QString suggerimento = SuggerimentoDi(w, QPoint(w->width() / 2, w->height() / 2));
-    if (visto.endsWith(u'…') && atteso.startsWith(visto.chopped(1)) && suggerimento.trimmed() == atteso)
+    // A path keeps its start and its last folder or file, shortened in the middle.
+    const qsizetype punti = visto.indexOf(u'…');
+    const bool accorciato = punti > 0 && visto.count(u'…') == 1 && atteso.startsWith(visto.left(punti))
+                            && atteso.endsWith(visto.mid(punti + 1))
+                            && (punti == visto.size() - 1 || atteso.contains(u'/'));
+    if (accorciato && suggerimento.trimmed() == atteso)
         return {};
     return QStringLiteral("%1: «%2» for «%3», tip «%4»").arg(w->objectName(), visto, atteso, suggerimento);
 }

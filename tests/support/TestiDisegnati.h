@@ -32,8 +32,9 @@ QString ParteVisibile(const TestoDisegnato &t);
 QString SuggerimentoDi(QWidget *w, QPoint dove);
 
 // How a person reads `intero` in the control `w` (a label, a combo): empty when what shows of
-// it is the whole text, or its beginning ending in "…" with the whole text as the tip the
-// control shows under the mouse; else what shows and what the tip says.
+// it is the whole text, or its beginning ending in "…" (a path: its start and its end around
+// "…") with the whole text as the tip the control shows under the mouse; else what shows and
+// what the tip says.
 QString NonLettoIntero(QWidget *w, const QString &intero);
 
 // How a person reads `intero` in the field `campo` before moving in it: empty when what shows
