@@ -35,7 +35,7 @@ struct Caso
 {
     const char *nome;
     std::function<QComboBox *(QWidget &finestra)> prepara;
-    QString intero;       // the text of the entry shown
+    QString intero; // the text of the entry shown
     Mostra mostra;
     QString suggerimento; // the tip under the mouse; empty: none
 };
@@ -46,16 +46,6 @@ QComboBox *elenco(QWidget *padre, const QStringList &voci)
     combo->setGeometry(10, 10, 140, 24);
     combo->addItems(voci);
     return combo;
-}
-
-// The longest text the list draws, as much of it as shows inside the list.
-QString visto(QWidget *w)
-{
-    QString testo;
-    for (const TestoDisegnato &t : TestiDisegnati(w))
-        if (const QString parte = ParteVisibile(t).trimmed(); parte.size() > testo.size())
-            testo = parte;
-    return testo;
 }
 
 } // namespace
@@ -80,8 +70,8 @@ TEST(ProgramStyle, AListEndsATextLongerThanItsBoxInAnEllipsisWithTheWholeTextAsT
              return combo;
          },
          kSquadra, Mostra::Accorciato, kSquadra},
-        {"nome rientrato sotto un titolo",
-         [](QWidget &f) { return elenco(&f, {QStringLiteral("  ") + kSquadra}); }, kSquadra, Mostra::Accorciato, kSquadra},
+        {"nome rientrato sotto un titolo", [](QWidget &f) { return elenco(&f, {QStringLiteral("  ") + kSquadra}); },
+         kSquadra, Mostra::Accorciato, kSquadra},
         {"nome lungo in un riquadro col suo foglio di stile",
          [](QWidget &f) {
              auto *riquadro = new QFrame(&f);
@@ -120,7 +110,7 @@ TEST(ProgramStyle, AListEndsATextLongerThanItsBoxInAnEllipsisWithTheWholeTextAsT
         QComboBox *combo = caso.prepara(finestra);
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
-        const QString letto = visto(combo);
+        const QString letto = TestoVisto(combo);
         switch (caso.mostra) {
         case Mostra::Accorciato:
             EXPECT_TRUE(letto.size() > 1 && letto.endsWith(u'…') && caso.intero.startsWith(letto.chopped(1)))
@@ -130,7 +120,8 @@ TEST(ProgramStyle, AListEndsATextLongerThanItsBoxInAnEllipsisWithTheWholeTextAsT
             EXPECT_EQ(letto.toStdString(), caso.intero.toStdString());
             break;
         case Mostra::DalPrincipio:
-            EXPECT_TRUE(!letto.isEmpty() && !letto.contains(u'…') && caso.intero.startsWith(letto)) << qPrintable(letto);
+            EXPECT_TRUE(!letto.isEmpty() && !letto.contains(u'…') && caso.intero.startsWith(letto))
+                << qPrintable(letto);
             EXPECT_EQ(combo->currentText().toStdString(), caso.intero.toStdString());
             break;
         }

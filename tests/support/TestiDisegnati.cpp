@@ -131,10 +131,7 @@ QString ParteVisibile(const TestoDisegnato &t)
     return visibile;
 }
 
-namespace {
-
-// What shows of the text `w` draws, the longest where it draws more than one.
-QString mostrato(QWidget *w)
+QString TestoVisto(QWidget *w)
 {
     QString visto;
     for (const TestoDisegnato &t : TestiDisegnati(w))
@@ -142,8 +139,6 @@ QString mostrato(QWidget *w)
             visto = parte;
     return visto;
 }
-
-} // namespace
 
 QString SuggerimentoDi(QWidget *w, QPoint dove)
 {
@@ -161,7 +156,7 @@ QString SuggerimentoDi(QWidget *w, QPoint dove)
 QString NonLettoIntero(QWidget *w, const QString &intero)
 {
     const QString atteso = intero.trimmed();
-    const QString visto = mostrato(w);
+    const QString visto = TestoVisto(w);
     if (visto == atteso)
         return {};
     const QString suggerimento = SuggerimentoDi(w, QPoint(w->width() / 2, w->height() / 2));
@@ -178,7 +173,7 @@ QString NonLettoIntero(QWidget *w, const QString &intero)
 QString NonLettoDalPrincipio(QWidget *campo, const QString &intero)
 {
     const QString atteso = intero.trimmed();
-    const QString visto = mostrato(campo);
+    const QString visto = TestoVisto(campo);
     if (!visto.isEmpty() && atteso.startsWith(visto))
         return {};
     return QStringLiteral("%1: «%2» for «%3»").arg(campo->objectName(), visto, atteso);

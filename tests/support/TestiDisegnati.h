@@ -28,6 +28,9 @@ QList<TestoDisegnato> TestiDisegnati(QWidget *w);
 // `ritaglio`. A text running past the frame loses the letters beyond it, the one cut there too.
 QString ParteVisibile(const TestoDisegnato &t);
 
+// What a person sees of the text `w` draws, the longest where it draws more than one.
+QString TestoVisto(QWidget *w);
+
 // The tip `w` shows with the mouse resting at `dove`, in its coordinates; empty when it shows none.
 QString SuggerimentoDi(QWidget *w, QPoint dove);
 
