@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -340,6 +341,8 @@ TEST_F(ClassificheTest, ThePointsStayInSightBesideLongNamesAlsoAtTheSmallestSize
 // A team of 63 characters in the chart of the standings: the legend, too narrow for it, shows
 // its beginning ending in "…" with the whole name as the tip of the entry; the other teams read
 // whole; so does every other text of the window.
+// At its opening size and tiled beside another window at 1024x768, where the legend has room
+// for about half the long name: each entry one line of its own, apart from the next.
 TEST_F(ClassificheTest, TheChartsLegendEndsALongTeamInAnEllipsisWithItsWholeNameAsTip)
 {
     const QString squadra = QStringLiteral("Unione Sportiva Città di Brontolo Football Club e Cultura A.S.D");
@@ -355,22 +358,39 @@ TEST_F(ClassificheTest, TheChartsLegendEndsALongTeamInAnEllipsisWithItsWholeName
     QStringList squadre = test::Season::lega().squadre;
     squadre[0] = squadra;
     QLegend *legenda = grafico->chart()->legend();
-    QStringList lette, difetti;
-    for (QGraphicsItem *voce : grafico->scene()->items()) {
-        auto *t = dynamic_cast<QGraphicsTextItem *>(voce);
-        if (!t || !t->isVisible() || !legenda->isAncestorOf(t))
-            continue;
-        const QString letta = t->toPlainText();
-        lette << letta;
-        if (!squadre.contains(letta) && !(test::InteroOInizio(letta, squadra) && t->toolTip() == squadra))
-            difetti << QStringLiteral("«%1» with the tip «%2»").arg(letta, t->toolTip());
+    for (const int larghezza : {0, 505}) {
+        SCOPED_TRACE(larghezza);
+        if (larghezza) {
+            classifica->parentWidget()->resize(larghezza, 600);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        QStringList lette, difetti;
+        QList<QRectF> righe;
+        for (QGraphicsItem *voce : grafico->scene()->items()) {
+            auto *t = dynamic_cast<QGraphicsTextItem *>(voce);
+            if (!t || !t->isVisible() || !legenda->isAncestorOf(t))
+                continue;
+            const QString letta = t->toPlainText();
+            lette << letta;
+            if (!squadre.contains(letta) && !(test::InteroOInizio(letta, squadra) && t->toolTip() == squadra))
+                difetti << QStringLiteral("«%1» with the tip «%2»").arg(letta, t->toolTip());
+            // A line and its margins: Qt's legend may wrap a name it shortens.
+            if (t->boundingRect().height() > QFontMetricsF(t->font()).height() * 1.6)
+                difetti << QStringLiteral("«%1» on more than one line").arg(letta);
+            const QRectF riga = t->mapRectToScene(t->boundingRect()).adjusted(0, 2, 0, -2);
+            for (const QRectF &altra : std::as_const(righe))
+                if (riga.intersects(altra))
+                    difetti << QStringLiteral("«%1» over another entry").arg(letta);
+            righe << riga;
+        }
+        EXPECT_EQ(lette.size(), test::Season::kSquadre);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
+        EXPECT_TRUE(std::any_of(lette.cbegin(), lette.cend(), [](const QString &l) { return l.endsWith(u'…'); }))
+            << qPrintable(lette.join(u'|'));
+        difetti = test::TestiNonLeggibili(classifica);
+        EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
     }
-    EXPECT_EQ(lette.size(), test::Season::kSquadre);
-    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
-    EXPECT_TRUE(std::any_of(lette.cbegin(), lette.cend(), [](const QString &l) { return l.endsWith(u'…'); }))
-        << qPrintable(lette.join(u'|'));
-    difetti = test::TestiNonLeggibili(classifica);
-    EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
     test::TieniFoto(classifica->parentWidget(), QStringLiteral("classifica-grafici-squadra-lunga"));
 }
 

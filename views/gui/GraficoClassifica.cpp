@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -320,10 +321,13 @@ void GraficoClassifica::accorciaLegenda()
         for (const SerieGrafico &s : std::as_const(m_dati.serie)) {
             if (s.etichetta.toHtmlEscaped() != suggerimento)
                 continue;
-            QString mostrato = testo->toPlainText();
-            if (mostrato.endsWith(QStringLiteral("...")) && mostrato != s.etichetta) {
-                mostrato.chop(3);
-                testo->setPlainText(mostrato + u'…');
+            // The entry is one line, no wider than Qt laid it out: at the width Qt gives it, the
+            // line could break again before its last word, into a row the entry does not have.
+            if (testo->textWidth() > 0) {
+                const QString mostrato =
+                    QFontMetricsF(testo->font()).elidedText(s.etichetta, Qt::ElideRight, testo->textWidth());
+                testo->setTextWidth(-1);
+                testo->setPlainText(mostrato);
             }
             testo->setToolTip(Qt::mightBeRichText(s.etichetta)
                                   ? QStringLiteral("<qt>") + suggerimento + QStringLiteral("</qt>")
