@@ -130,7 +130,12 @@ void salvaInCache(const Modello &m)
     QDir(radice.filePath(provvisoria)).removeRecursively();
     if (!radice.mkdir(provvisoria))
         return;
+    // A file with its journal or WAL beside it holds only a part of the season: its close did
+    // not end (a full disk), and the file alone would be handed on as whole.
     bool ok = true;
+    for (const QString &file : fileStagione())
+        for (const char *accanto : {"-journal", "-wal", "-shm"})
+            ok = ok && !QFileInfo::exists(m.cartella + QLatin1Char('/') + file + QLatin1String(accanto));
     for (const QString &file : fileStagione())
         ok = ok && QFile::copy(m.cartella + QLatin1Char('/') + file, radice.filePath(provvisoria + QLatin1Char('/') + file));
     QFile dati(radice.filePath(provvisoria + QLatin1Char('/') + kFileDati));
