@@ -2,7 +2,7 @@
 // The image combo of the view windows: a drop-down list whose entries carry, besides their
 // text, a key, the key of their picture in the combo's image list, and an indentation
 // (team headings at 0, players under them at 2). Its entries are names of any length: the
-// one shown ends in "…" where the box ends, with its whole text as tip (ComboAccorciata).
+// one shown ends in "…" where the box ends, with its whole text as tip (the program's style).
 #include "common/gui/ComboAccorciata.h"
 
 #include <QHash>
