@@ -468,8 +468,9 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 const QString nonAnnotato = dao::MarkDamagedAsItIs(inData, danno.finding);
                 if (sospesa)
                     sospesa->danneggiati << QFileInfo(inData).canonicalFilePath();
-                // Its rows are whole here as in the folders before: none of them is held back.
-                if (danno.otherOrderOnly)
+                // Its rows are whole here as in the folders before: none of them is held back,
+                // once the check read the same file the archive took.
+                if (danno.otherOrderOnly && fermo)
                     integri << nome;
                 m_db.ui().message({danno.otherOrderOnly ? THIS_FILE::testoAltroOrdine(nome)
                                                         : THIS_FILE::testoDanneggiato(cartella, nome),
