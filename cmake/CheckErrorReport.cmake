@@ -31,7 +31,8 @@ set(every_exception "catch *[(] *(const +std::exception|std::exception|const +ex
 set(every_caught "${every_exception}([^{}]|[{]([^{}]|[{][^{}]*[}])*[}])*[}]")
 set(after_the_engines "${caught}[ \n]*${every_exception}")
 # The comment that says why a catch of every exception is outside the report, kept as a word.
-set(outside_comment "//[ ]*Outside the report:")
+# Its reason follows it on the line: the comment alone says nothing.
+set(outside_comment "//[ ]*Outside the report: *[^ \n]")
 set(outside "@outside-the-report@")
 
 set(faults 0)

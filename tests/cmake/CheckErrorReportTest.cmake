@@ -48,6 +48,8 @@ set(cases
     "try {\n    passo()\;\n} catch (const std::exception &) {\n    // The window loads all the same.\n}\n" "lower/gui/frmProva.cpp:5: ${past}"
     "try {\n    passo()\;\n} catch (const std::exception &) {\n    chiudi()\;\n    // Outside the report: closed.\n}\n" "lower/gui/frmProva.cpp:5: ${past}"
     "try {\n    passo()\;\n    // Outside the report: the try's own line.\n} catch (...) {\n    return\;\n}\n" "lower/gui/frmProva.cpp:6: ${past}"
+    # The comment with no reason after it.
+    "try {\n    passo()\;\n} catch (...) {\n    // Outside the report:\n    return\;\n}\n" "lower/gui/frmProva.cpp:5: ${past}"
     # The catch of the engine's error before it belongs to another try.
     "try {\n    Leggi(m_db)\;\n} catch (const dao::DaoError &errore) {\n    m_db.GestisciErroreDB(errore, QStringLiteral(\"Leggi\"))\;\n}\ntry {\n    Scrivi()\;\n} catch (const std::exception &e) {\n    riporta(e.what())\;\n}\n"
         "lower/gui/frmProva.cpp:10: ${past}")
