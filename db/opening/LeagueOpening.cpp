@@ -443,8 +443,20 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
     QList<dao::Database *> nonFidati;
     for (auto [db, percorso] : file) {
         bool verificaCompleta = false;
-        if (!db->OpeningCheck(&verificaCompleta).isEmpty()
-            && !indiciRicostruiti(*db, *percorso, !riscritti.contains(*percorso))) {
+        QString rilievo;
+        try {
+            rilievo = db->OpeningCheck(&verificaCompleta);
+        } catch (const dao::DaoError &e) {
+            // A check a lock or the disk stopped found nothing: the file is no more damaged
+            // than it was, and its next opening checks it again.
+            if (!scritturaRifiutata(e))
+                throw;
+            m_db.setFileFidatiAllApertura(false);
+            m_ui.critical(QStringLiteral("La Lega non è stata aperta: non è stato possibile leggere i suoi file. %1 %2.")
+                              .arg(erroreMotore(e), rimedio(e)));
+            return false;
+        }
+        if (!rilievo.isEmpty() && !indiciRicostruiti(*db, *percorso, !riscritti.contains(*percorso))) {
             m_db.setFileFidatiAllApertura(false);
             return false;
         }
@@ -528,9 +540,15 @@ bool Apertura::indiciRicostruiti(dao::Database &db, const QString &percorso, boo
     try {
         rimasto = db.RebuildIndexes(nomi);
     } catch (const dao::DaoError &e) {
+        qWarning("%s: indexes not rebuilt: %s", qPrintable(percorso), qPrintable(e.description()));
+        // A page the rebuild found damaged: the engine has recorded it, and no rebuild of
+        // indexes mends it.
+        if (e.number() == dao::jet::kCannotOpen && !e.detail()) {
+            avvisaFileDanneggiato(percorso, {}, lasciatoComEra);
+            return false;
+        }
         // A lock, a full disk, an I/O error: the file is as it was, its damage still recorded,
         // and the question comes again at its next opening.
-        qWarning("%s: indexes not rebuilt: %s", qPrintable(percorso), qPrintable(e.description()));
         m_ui.critical(
             QStringLiteral("%1 del file %2 non %3: %4 La Lega non è stata aperta e il file è stato lasciato "
                            "com'era. %5: la ricostruzione verrà proposta di nuovo.")

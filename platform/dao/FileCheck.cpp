@@ -1,5 +1,6 @@
 #include "platform/dao/FileCheck.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/LastCommit.h"
 #include "platform/dao/internal/CleanClose.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -70,9 +72,14 @@ FullCheckJudged JudgeInFullAsItIs(const QString &path)
     judged.finding = internal::asItIs::damage(c.db(), internal::asItIs::Check::Full);
     if (judged.finding.isEmpty())
         return judged;
-    // Every finding is read only for a file the first one found damaged.
-    const internal::indexMend::Judgement all = internal::indexMend::judge(c.db(), QStringLiteral("main"));
-    judged.otherOrderOnly = all.damage.isEmpty() && all.outOfStep.isEmpty() && !all.otherOrder.isEmpty();
+    // Every finding is read only for a file the first one found damaged. A read refused on the
+    // way leaves it so: only a judgement read to its end tells it apart.
+    try {
+        const internal::indexMend::Judgement all = internal::indexMend::judge(c.db(), QStringLiteral("main"));
+        judged.otherOrderOnly = all.damage.isEmpty() && all.outOfStep.isEmpty() && !all.otherOrder.isEmpty();
+    } catch (const DaoError &e) {
+        qWarning("%s: not judged in full: %s", qPrintable(path), qPrintable(e.description()));
+    }
     return judged;
 }
 

@@ -17,6 +17,7 @@ struct Stato
     sqlite3_vfs vfs{};
     SistemaFileOsservato::Osservatore osservatore;
     SistemaFileOsservato::Guasto guasto;
+    SistemaFileOsservato::Guasto guastoInLettura;
     bool senzaFlush = false;
 };
 Stato g_stato;
@@ -53,6 +54,9 @@ int chiudi(sqlite3_file *f)
 }
 int leggi(sqlite3_file *f, void *b, int n, sqlite3_int64 da)
 {
+    if (g_stato.guastoInLettura)
+        if (const int guasto = g_stato.guastoInLettura(file(f)->conosciuto); guasto != SQLITE_OK)
+            return guasto;
     return reale(f)->pMethods->xRead(reale(f), b, n, da);
 }
 int scrivi(sqlite3_file *f, const void *b, int n, sqlite3_int64 da)
@@ -148,7 +152,8 @@ int apri(sqlite3_vfs *, sqlite3_filename nome, sqlite3_file *f, int flags, int *
 
 } // namespace
 
-SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore, Guasto guasto, bool senzaFlush)
+SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore, Guasto guasto, bool senzaFlush,
+                                           Guasto guastoInLettura)
 {
     Q_ASSERT(!g_stato.osservatore);
     if (!g_stato.reale) {
@@ -161,6 +166,7 @@ SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore, Guasto guast
     }
     g_stato.osservatore = std::move(osservatore);
     g_stato.guasto = std::move(guasto);
+    g_stato.guastoInLettura = std::move(guastoInLettura);
     g_stato.senzaFlush = senzaFlush;
     sqlite3_vfs_register(&g_stato.vfs, 1);
 }
@@ -171,6 +177,7 @@ SistemaFileOsservato::~SistemaFileOsservato()
     sqlite3_vfs_register(g_stato.reale, 1);
     g_stato.osservatore = nullptr;
     g_stato.guasto = nullptr;
+    g_stato.guastoInLettura = nullptr;
     g_stato.senzaFlush = false;
 }
 

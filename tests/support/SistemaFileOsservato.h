@@ -32,7 +32,10 @@ public:
 
     // `senzaFlush`: the flushes are observed but not made, for a test that needs no file to
     // outlive a power cut and would otherwise wait for the disk at every commit.
-    explicit SistemaFileOsservato(Osservatore osservatore, Guasto guasto = {}, bool senzaFlush = false);
+    // `guastoInLettura`: asked before each read as `guasto` is before each write
+    // (SQLITE_IOERR_READ for a read the disk refuses), nothing read then.
+    explicit SistemaFileOsservato(Osservatore osservatore, Guasto guasto = {}, bool senzaFlush = false,
+                                  Guasto guastoInLettura = {});
     ~SistemaFileOsservato();
     SistemaFileOsservato(const SistemaFileOsservato &) = delete;
     SistemaFileOsservato &operator=(const SistemaFileOsservato &) = delete;

@@ -1,5 +1,6 @@
 #include "platform/dao/internal/Connection.h"
 
+#include "platform/dao/internal/CheckRead.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/IndexMend.h"
 #include "platform/dao/internal/FileStructure.h"
@@ -381,13 +382,18 @@ QString runQuickCheck(sqlite3 *db, const QString &alias)
     sqlite3_stmt *stmt = nullptr;
     const QString sql = quickCheckSql(alias);
     QString result;
-    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK)
+    bool ran = false;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK) {
         result = fromUtf16(sqlite3_errmsg16(db));
-    else if (sqlite3_step(stmt) == SQLITE_ROW)
+    } else if (sqlite3_step(stmt) == SQLITE_ROW) {
         result = fromUtf16(sqlite3_column_text16(stmt, 0));
-    else
+        ran = true;
+    } else {
         result = fromUtf16(sqlite3_errmsg16(db));
+    }
     sqlite3_finalize(stmt);
+    if (!ran)
+        throwIfTheCheckCouldNotRead(db);
     return result == QLatin1String("ok") ? QString() : result;
 }
 
@@ -1358,7 +1364,12 @@ DaoError Connection::damagedFileError()
     QList<std::shared_ptr<FileState>> damaged;
     QStringList findings;
     for (const auto &f : m_files) {
-        const QString finding = THIS_FILE::runQuickCheck(m_db, f->alias);
+        // A check a lock or the disk stops finds nothing: the files are then all named below.
+        QString finding;
+        try {
+            finding = THIS_FILE::runQuickCheck(m_db, f->alias);
+        } catch (const DaoError &) {
+        }
         if (!finding.isEmpty()) {
             damaged << f;
             findings << finding;

@@ -1,5 +1,6 @@
 #include "platform/dao/internal/IndexMend.h"
 
+#include "platform/dao/internal/CheckRead.h"
 #include "platform/dao/internal/Connection.h"
 #include "platform/dao/internal/Meta.h"
 
@@ -22,13 +23,15 @@ namespace {
 namespace THIS_FILE {
 
 // Runs `sql` with the texts `parameters` bound in order, handing each row to `row`, which
-// returns false to stop there; false when it does not run to its end or to a stop.
+// returns false to stop there; false when it does not run to its end or to a stop. A read the
+// disk, a lock or memory refuses throws its DaoError: it says nothing of the file.
 bool eachRow(sqlite3 *db, const QString &sql, const QStringList &parameters,
              const std::function<bool(sqlite3_stmt *)> &row)
 {
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
+        throwIfTheCheckCouldNotRead(db);
         return false;
     }
     for (int i = 0; i < parameters.size(); ++i)
@@ -38,7 +41,10 @@ bool eachRow(sqlite3 *db, const QString &sql, const QStringList &parameters,
     while (!stopped && (rc = sqlite3_step(st)) == SQLITE_ROW)
         stopped = !row(st);
     sqlite3_finalize(st);
-    return stopped || rc == SQLITE_DONE;
+    if (stopped || rc == SQLITE_DONE)
+        return true;
+    throwIfTheCheckCouldNotRead(db);
+    return false;
 }
 
 QString textOf(sqlite3_stmt *st, int column)

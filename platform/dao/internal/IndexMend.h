@@ -29,7 +29,7 @@ namespace indexMend {
 struct Judgement
 {
     // SQLite's words for the first finding that is no index out of step with its rows, or for
-    // why the check could not run: the file is damaged. Empty otherwise.
+    // the file's own fault that stopped the check: the file is damaged. Empty otherwise.
     QString damage;
     // SQLite's first finding; empty when it found the file whole.
     QString first;
@@ -39,10 +39,11 @@ struct Judgement
     // The rows out of step whose values no other index bears out, by table, row and field.
     QList<RowAgainstIndex> rowsNotBorneOut;
 };
+// A read that a lock, the disk or memory refuses throws its DaoError (see CheckRead.h).
 Judgement judge(sqlite3 *db, const QString &schema);
 
 // SQLite's first finding of its full check of `schema`, empty when the file is whole; SQLite's
-// words when it cannot run.
+// words when a fault of the file stops it. A refused read throws, as for judge.
 QString firstFinding(sqlite3 *db, const QString &schema);
 
 // Builds the indexes of `alias` again from their rows, in one transaction that commits only

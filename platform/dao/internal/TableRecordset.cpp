@@ -391,10 +391,8 @@ private:
     bool fetchAround(Move move)
     {
         const int n = int(m_keyValues.size());
-        m_bindValues.resize(n + 1);
-        for (int i = 0; i < n; ++i)
-            m_bindValues[i] = m_keyValues[i];
-        m_bindValues[n] = Variant(m_rowid);
+        m_bindValues = m_keyValues;
+        m_bindValues.emplace_back(m_rowid);
         return fetch(navigation(move, n + 1));
     }
 

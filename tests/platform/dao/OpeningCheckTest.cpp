@@ -1,9 +1,11 @@
 // The check of an opening: the full check unless the file is in the very state a workspace
 // that had checked it closed it in; then a structural check of the file's header, free pages
 // and upper b-tree pages, whose findings the full check judges. And the structural check on
-// its own, on each kind of damage it is there to find.
+// its own, on each kind of damage it is there to find. A check the disk stops is no finding.
+#include "platform/dao/FileCheck.h"
 #include "platform/dao/internal/FileStructure.h"
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/SistemaFileOsservato.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,4 +234,50 @@ TEST_F(DaoTest, DamageOfTheUpperPagesIsFoundInAFileClosedCleanly)
     bool full = false;
     EXPECT_NE(db.OpeningCheck(&full), QString());
     EXPECT_TRUE(full) << "the full check judges what the structural check found";
+}
+
+// A read the disk refuses stops the check before it judges the file: the opening is told the
+// engine's error, and nothing records the file as damaged or vouches for it. Both checks: the
+// full one that judges a file with damage recorded, and the one of a file no clean close
+// vouches for.
+TEST_F(DaoTest, ACheckTheDiskStopsIsAnErrorAndNoFinding)
+{
+    struct Case
+    {
+        const char *name;
+        bool damageRecorded;
+    };
+    for (const Case &c : {Case{"damage recorded", true}, Case{"no clean close recorded", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("league-%1.qvr").arg(c.damageRecorded));
+        createFile(engine, file);
+        const QString recorded = QStringLiteral("row 7 missing from index Nome");
+        if (c.damageRecorded)
+            ASSERT_EQ(MarkDamagedAsItIs(file, recorded), QString());
+        else
+            ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, 0);
+        bool failing = false;
+        const qvr::test::SistemaFileOsservato disk(
+            {}, {}, false, [&failing](const qvr::test::SistemaFileOsservato::File &f) {
+                return failing && (f.flags & SQLITE_OPEN_MAIN_DB) ? SQLITE_IOERR_READ : SQLITE_OK;
+            });
+        DBEngine fresh;
+        Database db = fresh.OpenDatabase(file);
+        bool full = false;
+        failing = true;
+        try {
+            const QString finding = db.OpeningCheck(&full);
+            ADD_FAILURE() << "a read refused gave the finding: " << finding.toStdString();
+        } catch (const DaoError &e) {
+            EXPECT_EQ(e.number(), jet::kDiskIO) << e.description().toStdString();
+        }
+        failing = false;
+        EXPECT_EQ(RecordedDamage(file), c.damageRecorded ? recorded : QString());
+
+        // With the disk well again the same workspace finds the file whole.
+        EXPECT_EQ(db.OpeningCheck(&full), QString());
+        EXPECT_TRUE(full);
+        EXPECT_EQ(RecordedDamage(file), QString());
+        db.Close();
+    }
 }
