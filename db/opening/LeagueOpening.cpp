@@ -20,6 +20,7 @@
 #include "db/settings/LeagueSettingByIndex.h"
 #include "platform/ui/Ui.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -110,6 +111,13 @@ QString valore(const dao::Variant &v)
         return QStringLiteral("«%1»").arg(v.toString());
     case dao::Variant::Kind::Binary:
         return QStringLiteral("dati binari");
+    case dao::Variant::Kind::Boolean:
+        return v.toBool() ? QStringLiteral("Sì") : QStringLiteral("No");
+    case dao::Variant::Kind::Date: {
+        const QDateTime quando = v.toDateTime();
+        return quando.time() == QTime(0, 0) ? quando.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                            : quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
     default:
         return v.toString().replace(u'.', u',');
     }

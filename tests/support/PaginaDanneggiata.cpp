@@ -162,7 +162,13 @@ void cambiaIntero(QByteArray &p, qsizetype record, int colonna)
         p[tipo] = char(t ^ 1);
         return;
     }
-    ASSERT_TRUE(t >= 1 && t <= 6) << "the value is no integer";
+    // A real, as a date is stored: a bit of its mantissa high enough to change the whole part
+    // of a day number by days.
+    if (t == 7) {
+        p[valore + 2] = char(p[valore + 2] ^ 0x01);
+        return;
+    }
+    ASSERT_TRUE(t >= 1 && t <= 6) << "the value is no number";
     // The lowest bit of the integer's last byte.
     const qsizetype ultimo = valore + lunghezza(t) - 1;
     p[ultimo] = char(p[ultimo] ^ 0x01);

@@ -32,8 +32,9 @@ void CambiaVoceIndice(const QString &file, const char *indice, const QString &te
 void CambiaChiaveIntera(const QString &file, const char *indice);
 
 // The integer in the column `colonna` (counted from 0 in the table's order) of the first row of
-// the table `tabella` made another integer in the row itself: the row reads well, but every
-// index of the column holds the value it had. The file's times are kept.
+// the table `tabella` made another integer in the row itself (a real, as a date is stored,
+// another real days away): the row reads well, but every index of the column holds the value
+// it had. The file's times are kept.
 void CambiaInteroRiga(const QString &file, const char *tabella, int colonna);
 
 // The first letter of the text `testo` (UTF-16, as the engine stores it) made the next letter in

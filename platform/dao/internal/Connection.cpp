@@ -1199,7 +1199,7 @@ QString Connection::openingCheck(const QString &alias, bool *full)
             damage::clear(path);
         if (file && judged.damage.isEmpty()) {
             file->indexesOutOfStep = judged.outOfStep;
-            file->rowsOutOfStep = std::move(judged.rowsNotBorneOut);
+            file->rowsOutOfStep = asDeclared(*file, std::move(judged.rowsNotBorneOut));
             file->indexesInOtherOrder = judged.otherOrder;
         }
     } else if (fullCheck) {
@@ -1216,6 +1216,29 @@ QString Connection::openingCheck(const QString &alias, bool *full)
     if (!path.isEmpty())
         cleanClose::forget(path, !finding.isEmpty());
     return finding;
+}
+
+QList<RowAgainstIndex> Connection::asDeclared(FileState &file, QList<RowAgainstIndex> rows)
+{
+    // The check reads values as SQLite stores them: a yes or no is a number, a date a count of
+    // days. Read back through a statement, each is the value its field is declared to hold, as
+    // every reader of the field gets it.
+    const Catalog &known = catalog(file);
+    Statement st = prepare(QStringLiteral("SELECT ?1, ?2"));
+    for (RowAgainstIndex &row : rows) {
+        const TableMeta *table = known.table(row.table);
+        const FieldMeta *field = table ? table->field(row.field) : nullptr;
+        if (!field)
+            continue;
+        st.bind(1, row.inTable);
+        st.bind(2, row.inIndex);
+        if (st.step()) {
+            row.inTable = st.value(0, field->type);
+            row.inIndex = st.value(1, field->type);
+        }
+        st.reset();
+    }
+    return rows;
 }
 
 QList<IndexOutOfStep> Connection::indexesOutOfStep(const QString &alias) const

@@ -232,6 +232,8 @@ private:
     void removeUnusedJournal(const FileState &file);
     void removeSuperJournalsNoLongerNeeded();
     DaoError damagedFileError();
+    // The rows the full check found out of step, their values as their fields declare them.
+    QList<RowAgainstIndex> asDeclared(FileState &file, QList<RowAgainstIndex> rows);
     DaoError describe(int rc, const QString &context);
     // A transaction SQLite ended while levels were open, or whose commit failed: noted, so
     // that nothing more is written or committed in it (see transactionEnded).

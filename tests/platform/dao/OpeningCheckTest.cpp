@@ -5,8 +5,10 @@
 #include "platform/dao/FileCheck.h"
 #include "platform/dao/internal/FileStructure.h"
 #include "tests/platform/dao/DaoFixture.h"
+#include "tests/support/PaginaDanneggiata.h"
 #include "tests/support/SistemaFileOsservato.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -280,4 +282,49 @@ TEST_F(DaoTest, ACheckTheDiskStopsIsAnErrorAndNoFinding)
         EXPECT_EQ(RecordedDamage(file), QString());
         db.Close();
     }
+}
+
+// A row whose value no index bears out is told with its value as its field declares it, a yes
+// or no as one and a date as a date, not as SQLite stores them (-1, a count of days).
+TEST_F(DaoTest, TheRowsOutOfStepGiveTheirValuesAsTheirFieldsDeclareThem)
+{
+    const QString file = path(QStringLiteral("league.qvr"));
+    {
+        Database db = engine.CreateDatabase(file);
+        makeTable(db, QStringLiteral("T"), {{"ID", dbLong, 4}, {"Fatto", dbBoolean}, {"Giorno", dbDate}},
+                  {{"PrimaryKey", {QStringLiteral("ID")}, true},
+                   {"Fatto", {QStringLiteral("Fatto")}},
+                   {"Giorno", {QStringLiteral("Giorno")}}});
+        db.Execute(QStringLiteral("INSERT INTO T (ID, Fatto, Giorno) VALUES (1, False, #3/1/2029#)"));
+        db.Close();
+    }
+    // A yes or no is held to 0 or -1 in its row: only its index entry can read otherwise.
+    qvr::test::CambiaChiaveIntera(file, "T$Fatto");
+    qvr::test::CambiaInteroRiga(file, "T", 2);
+    const QString finding = FullCheckAsItIs(file);
+    ASSERT_TRUE(finding.contains(QStringLiteral("missing from index"))) << finding.toStdString();
+    ASSERT_EQ(MarkDamagedAsItIs(file, finding), QString());
+
+    DBEngine fresh;
+    Database db = fresh.OpenDatabase(file);
+    ASSERT_NE(db.OpeningCheck(), QString());
+    const QList<RowAgainstIndex> rows = db.RowsOutOfStep();
+    ASSERT_EQ(rows.size(), 2);
+    for (const RowAgainstIndex &row : rows) {
+        SCOPED_TRACE(row.field.toStdString());
+        if (row.field == u"Fatto") {
+            EXPECT_EQ(row.inTable.kind(), Variant::Kind::Boolean);
+            EXPECT_EQ(row.inIndex.kind(), Variant::Kind::Boolean);
+            EXPECT_FALSE(row.inTable.toBool());
+            EXPECT_TRUE(row.inIndex.toBool());
+        } else {
+            EXPECT_EQ(row.field, u"Giorno");
+            EXPECT_EQ(row.inTable.kind(), Variant::Kind::Date);
+            EXPECT_EQ(row.inIndex.kind(), Variant::Kind::Date);
+            EXPECT_EQ(row.inIndex.toDateTime(), QDateTime(QDate(2029, 3, 1), QTime(0, 0)));
+            EXPECT_NE(row.inTable.toDateTime().date(), QDate(2029, 3, 1));
+            EXPECT_EQ(row.inTable.toDateTime().time(), QTime(0, 0));
+        }
+    }
+    db.Close();
 }
