@@ -1,6 +1,7 @@
 // The line-up window's messages and texts: sending the selected line-up, receiving the
 // mailbox's line-up messages, and the texts pasted or dropped on the drop area.
 #include "common/MouseInAttesa.h"
+#include "common/RuntimeError.h"
 #include "common/WorkFolders.h"
 #include "common/settings/CartellaDati.h"
 #include "db/core/LeagueDb.h"
@@ -149,8 +150,13 @@ void frmFormazioni::RiceviPosta()
     MouseInAttesa attesa(m_ui);
     try {
         PreparaExpTemp(dati);
-    } catch (...) {
+    } catch (const RuntimeError &e) {
         // Outside the report: the temporary folder of the data folder alone, no league.
+        m_ui.exclamation(QStringLiteral("Non è stato possibile preparare la cartella %1, in cui arrivano i messaggi: "
+                                        "la posta non è stata letta.\r\n[Errore N.%2: %3]")
+                             .arg(QDir::toNativeSeparators(QDir(dati).filePath(QStringLiteral("ExpTemp"))))
+                             .arg(e.number())
+                             .arg(e.description()));
         return;
     }
     ui::Box domanda{QStringLiteral("Vuoi cercare le formazioni in tutti i messaggi e non solo in quelli "

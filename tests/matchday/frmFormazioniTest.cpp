@@ -430,6 +430,21 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     ASSERT_EQ(posta.ricezioni.size(), 2);
     EXPECT_TRUE(posta.ricezioni[1].soloNonLetti);
     EXPECT_FALSE(QDir(stagione.f.folder.path() + QStringLiteral("/ExpTemp")).exists());
+
+    // A file where the messages' folder goes: the person is told, and no mail is read.
+    const QString inMezzo = stagione.f.folder.path() + QStringLiteral("/ExpTemp");
+    {
+        QFile file(inMezzo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    stagione.f.ui.clear();
+    QTest::mouseClick(f->btnFastRecieve, Qt::LeftButton);
+    EXPECT_EQ(stagione.f.ui.texts(),
+              QStringList{QStringLiteral("Non è stato possibile preparare la cartella %1, in cui arrivano i messaggi: la "
+                                         "posta non è stata letta.\r\n[Errore N.75: Errore di accesso al percorso/file]")
+                              .arg(QDir::toNativeSeparators(inMezzo))});
+    EXPECT_EQ(posta.ricezioni.size(), 2);
+    ASSERT_TRUE(QFile::remove(inMezzo));
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);
 }
 
