@@ -34,6 +34,12 @@ set(after_the_engines "${caught}[ \n]*${every_exception}")
 # Its reason follows it on the line: the comment alone says nothing.
 set(outside_comment "//[ ]*Outside the report: *[^ \n]")
 set(outside "@outside-the-report@")
+# The head of either kind of catch: each must be read with its body by one of the two above, or
+# the check names it as one it cannot read, rather than pass it unread.
+set(any_head "catch *[(] *(const +(qvr::)?(dao::)?DaoError *&|const +std::exception|std::exception|const +exception|[.][.][.])[^)]*[)] *[{]")
+# A text or a character, whose braces are none of the code's.
+set(quoted_text "\"([^\"\\\\\n]|\\\\.)*\"")
+set(quoted_character "'([^'\\\\\n]|\\\\.)'")
 
 set(faults 0)
 foreach(library IN LISTS QVR_LAYER_LIBRARIES)
@@ -47,7 +53,11 @@ foreach(library IN LISTS QVR_LAYER_LIBRARIES)
         # but for the one that puts a catch outside the report.
         string(REGEX REPLACE "${outside_comment}" "${outside} //" text "${text}")
         string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+        string(REGEX REPLACE "${quoted_text}" "\"\"" text "${text}")
+        string(REGEX REPLACE "${quoted_character}" "' '" text "${text}")
+        set(read_lines)
         qvr_matches("${text}" "${caught}" catch)
+        list(APPEND read_lines ${catch_lines})
         foreach(handler line IN ZIP_LISTS catch_matches catch_lines)
             if(NOT handler MATCHES "${through_the_report}")
                 message(NOTICE "${shown}:${line}: a window's catch of a dao::DaoError that does not go through the \
@@ -71,6 +81,7 @@ that writes\")")
             list(APPEND preceded ${line})
         endforeach()
         qvr_matches("${text}" "${every_caught}" every)
+        list(APPEND read_lines ${every_lines})
         foreach(handler line IN ZIP_LISTS every_matches every_lines)
             if(line IN_LIST preceded OR handler MATCHES "GestisciEccezione *[(]|throw *(\n|})"
                OR handler MATCHES "^[^{]*[{][ \n]*${outside}")
@@ -83,6 +94,16 @@ any other by its text, or catch `const dao::DaoError &` before it; where an engi
 (a best-effort read that may fail quietly, a step with a report of its own, work that reads no league), say why on \
 the catch's first line, `// Outside the report: <why>` (CONTRIBUTING.md, \"A command that writes\")")
             math(EXPR faults "${faults} + 1")
+        endforeach()
+
+        qvr_matches("${text}" "${any_head}" head)
+        foreach(line IN LISTS head_lines)
+            if(NOT line IN_LIST read_lines)
+                message(NOTICE "${shown}:${line}: a window's catch whose body this check cannot read (braces nested \
+deeper than three levels): move the inner blocks into a function of their own, so that what the catch does with the \
+error can be read")
+                math(EXPR faults "${faults} + 1")
+            endif()
         endforeach()
     endforeach()
 endforeach()

@@ -3,7 +3,7 @@
 # or throws it on, passes, as does a narrower exception's; one that says something of its own, or
 # nothing, fails, naming the file and the line. So does a catch of every exception, which takes the
 # engine's error too, unless a catch of the engine's error comes first or its first line says why
-# it is outside the report.
+# it is outside the report. A catch whose body the check cannot read is named too.
 #
 #   cmake -DQVR_WORK_DIR=<empty folder> -DQVR_CHECK=<cmake/CheckErrorReport.cmake> -P CheckErrorReportTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -50,6 +50,12 @@ set(cases
     "try {\n    passo()\;\n    // Outside the report: the try's own line.\n} catch (...) {\n    return\;\n}\n" "lower/gui/frmProva.cpp:6: ${past}"
     # The comment with no reason after it.
     "try {\n    passo()\;\n} catch (...) {\n    // Outside the report:\n    return\;\n}\n" "lower/gui/frmProva.cpp:5: ${past}"
+    # A brace in a text of the body is no brace of the code: the catch is read all the same.
+    "try {\n    passo()\;\n} catch (...) {\n    riporta(QStringLiteral(\"{\"))\;\n}\n" "lower/gui/frmProva.cpp:5: ${past}"
+    "try {\n    passo()\;\n} catch (const std::exception &e) {\n    m_db.GestisciEccezione(e, QStringLiteral(\"{%1}\"))\;\n}\n" ""
+    # A body nested too deep to read is named, not passed unread.
+    "try {\n    passo()\;\n} catch (...) {\n    if (a) {\n        if (b) {\n            if (c) {\n                return\;\n            }\n        }\n    }\n}\n"
+        "lower/gui/frmProva.cpp:5: a window's catch whose body this check cannot read"
     # The catch of the engine's error before it belongs to another try.
     "try {\n    Leggi(m_db)\;\n} catch (const dao::DaoError &errore) {\n    m_db.GestisciErroreDB(errore, QStringLiteral(\"Leggi\"))\;\n}\ntry {\n    Scrivi()\;\n} catch (const std::exception &e) {\n    riporta(e.what())\;\n}\n"
         "lower/gui/frmProva.cpp:10: ${past}")
