@@ -6,24 +6,30 @@
 
 namespace qvr::dao::internal {
 
-void throwIfTheCheckCouldNotRead(sqlite3 *db)
+std::optional<int> faultOutsideTheFile(int primaryCode)
 {
-    switch (sqlite3_extended_errcode(db) & 0xff) {
+    switch (primaryCode) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw jetError(jet::kLocked);
+        return jet::kLocked;
     case SQLITE_IOERR:
-        throw jetError(jet::kDiskIO);
+        return jet::kDiskIO;
     // The full check sorts in temporary files, which a full disk refuses.
     case SQLITE_FULL:
-        throw jetError(jet::kDiskFull);
+        return jet::kDiskFull;
     case SQLITE_NOMEM:
-        throw jetError(jet::kOutOfMemory);
+        return jet::kOutOfMemory;
     case SQLITE_INTERRUPT:
-        throw jetError(jet::kCanceled);
+        return jet::kCanceled;
     default:
-        return;
+        return std::nullopt;
     }
+}
+
+void throwIfTheCheckCouldNotRead(sqlite3 *db)
+{
+    if (const std::optional<int> number = faultOutsideTheFile(sqlite3_extended_errcode(db) & 0xff))
+        throw jetError(*number);
 }
 
 } // namespace qvr::dao::internal

@@ -4,13 +4,18 @@
 // such a failure is the engine's error, never a finding, so that nobody records the file as
 // damaged or tells a person so. What else stops a check (a damaged page, a file that is no
 // database) is the file's own, and its words are the finding.
+#include <optional>
 
 struct sqlite3;
 
 namespace qvr::dao::internal {
 
-// After a check's statement on `db` failed: throws the DaoError of a failure that is not the
-// file's own, and returns for one that is.
+// The engine's error number for a failure SQLite met outside the file's contents, by SQLite's
+// primary result code: a lock, the disk, memory, a statement stopped. None for any other.
+std::optional<int> faultOutsideTheFile(int primaryCode);
+
+// After a check's statement on `db` failed: throws the DaoError of a failure outside the file's
+// contents, and returns for one that is the file's own.
 void throwIfTheCheckCouldNotRead(sqlite3 *db);
 
 } // namespace qvr::dao::internal

@@ -1083,13 +1083,6 @@ DaoError Connection::describe(int rc, const QString &context)
         // The rules this engine makes carry their number; this one was added to the file by
         // someone else (a trigger, a check): it refused the values, no conversion failed.
         return jetError(jet::kValueProhibited);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return jetError(jet::kLocked);
-    case SQLITE_FULL:
-        return jetError(jet::kDiskFull);
-    case SQLITE_IOERR:
-        return jetError(jet::kDiskIO);
     case SQLITE_READONLY:
         return jetError(jet::kReadOnly);
     case SQLITE_CORRUPT:
@@ -1100,11 +1093,9 @@ DaoError Connection::describe(int rc, const QString &context)
         return jetError(jet::kCannotOpen, context);
     case SQLITE_AUTH:
         return jetError(jet::kInvalidOperation);
-    case SQLITE_INTERRUPT:
-        return jetError(jet::kCanceled);
-    case SQLITE_NOMEM:
-        return jetError(jet::kOutOfMemory);
     default:
+        if (const std::optional<int> number = faultOutsideTheFile(primary))
+            return jetError(*number);
         break;
     }
     if (message == QLatin1String(kJetOverflow))
