@@ -87,27 +87,39 @@ void SovrascriviPagina(const QString &file, quint32 pagina)
     ASSERT_EQ(f.write(QByteArray(byte - tenuti, '\xff')), byte - tenuti);
 }
 
+qint64 InizioUltimaFoglia(const QString &file, const char *tabella)
+{
+    quint32 pagina = RadiceTabella(file, tabella);
+    QFile f(file);
+    if (pagina <= 1 || !f.open(QIODevice::ReadOnly))
+        return -1;
+    const int byte = dimensionePagina(f);
+    if (byte == 0)
+        return -1;
+    // Down the right-most pointer of each interior page (type 5) to a leaf.
+    for (;;) {
+        if (!f.seek(qint64(pagina - 1) * byte))
+            return -1;
+        const QByteArray p = f.read(byte);
+        if (p.size() != byte)
+            return -1;
+        if (p[0] != 5)
+            return qint64(pagina - 1) * byte;
+        pagina = (quint32(quint8(p[8])) << 24) | (quint32(quint8(p[9])) << 16) | (quint32(quint8(p[10])) << 8)
+                 | quint8(p[11]);
+    }
+}
+
 void DanneggiaUltimaFoglia(const QString &file, const char *tabella, bool mantieniOrari, char riempimento)
 {
     struct stat prima;
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
-    quint32 pagina = RadiceTabella(file, tabella);
-    ASSERT_GT(pagina, 1u);
+    const qint64 inizio = InizioUltimaFoglia(file, tabella);
+    ASSERT_GT(inizio, 0);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     const int byte = dimensionePagina(f);
-    ASSERT_GT(byte, 0);
-    // Down the right-most pointer of each interior page (type 5) to a leaf.
-    for (;;) {
-        ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
-        const QByteArray p = f.read(byte);
-        ASSERT_EQ(p.size(), byte);
-        if (p[0] != 5)
-            break;
-        pagina = (quint32(quint8(p[8])) << 24) | (quint32(quint8(p[9])) << 16) | (quint32(quint8(p[10])) << 8)
-                 | quint8(p[11]);
-    }
-    ASSERT_TRUE(f.seek(qint64(pagina - 1) * byte));
+    ASSERT_TRUE(f.seek(inizio));
     ASSERT_EQ(f.write(QByteArray(byte, riempimento)), byte);
     f.close();
     if (mantieniOrari)

@@ -11,6 +11,10 @@ quint32 RadiceTabella(const QString &file, const char *tabella);
 // The page `pagina` filled with 0xff; page 1 keeps the file's header.
 void SovrascriviPagina(const QString &file, quint32 pagina);
 
+// Where the last leaf of the table `tabella`'s b-tree, under its right-most interior pages,
+// begins in the file, in bytes; -1 when the file has no such table.
+qint64 InizioUltimaFoglia(const QString &file, const char *tabella);
+
 // The last leaf of the table `tabella`'s b-tree, under its right-most interior pages, filled
 // with `riempimento` (0xff: bytes no page can hold): a page no structural check reads, so only
 // a full check finds the file damaged. `mantieniOrari` keeps the file's times, so that a record

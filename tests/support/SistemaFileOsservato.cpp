@@ -17,7 +17,7 @@ struct Stato
     sqlite3_vfs vfs{};
     SistemaFileOsservato::Osservatore osservatore;
     SistemaFileOsservato::Guasto guasto;
-    SistemaFileOsservato::Guasto guastoInLettura;
+    SistemaFileOsservato::GuastoInLettura guastoInLettura;
     bool senzaFlush = false;
 };
 Stato g_stato;
@@ -55,7 +55,7 @@ int chiudi(sqlite3_file *f)
 int leggi(sqlite3_file *f, void *b, int n, sqlite3_int64 da)
 {
     if (g_stato.guastoInLettura)
-        if (const int guasto = g_stato.guastoInLettura(file(f)->conosciuto); guasto != SQLITE_OK)
+        if (const int guasto = g_stato.guastoInLettura(file(f)->conosciuto, da); guasto != SQLITE_OK)
             return guasto;
     return reale(f)->pMethods->xRead(reale(f), b, n, da);
 }
@@ -153,7 +153,7 @@ int apri(sqlite3_vfs *, sqlite3_filename nome, sqlite3_file *f, int flags, int *
 } // namespace
 
 SistemaFileOsservato::SistemaFileOsservato(Osservatore osservatore, Guasto guasto, bool senzaFlush,
-                                           Guasto guastoInLettura)
+                                           GuastoInLettura guastoInLettura)
 {
     Q_ASSERT(!g_stato.osservatore);
     if (!g_stato.reale) {

@@ -29,13 +29,14 @@ public:
     // (SQLITE_FULL for a disk with no room left, SQLITE_IOERR_WRITE for an I/O error) fails
     // it with nothing written, as a write(2) refused by the disk does.
     using Guasto = std::function<int(const File &)>;
+    using GuastoInLettura = std::function<int(const File &, qint64 da)>;
 
     // `senzaFlush`: the flushes are observed but not made, for a test that needs no file to
     // outlive a power cut and would otherwise wait for the disk at every commit.
-    // `guastoInLettura`: asked before each read as `guasto` is before each write
-    // (SQLITE_IOERR_READ for a read the disk refuses), nothing read then.
+    // `guastoInLettura`: asked before each read as `guasto` is before each write, with the
+    // offset the read starts at (SQLITE_IOERR_READ for a read the disk refuses), nothing read then.
     explicit SistemaFileOsservato(Osservatore osservatore, Guasto guasto = {}, bool senzaFlush = false,
-                                  Guasto guastoInLettura = {});
+                                  GuastoInLettura guastoInLettura = {});
     ~SistemaFileOsservato();
     SistemaFileOsservato(const SistemaFileOsservato &) = delete;
     SistemaFileOsservato &operator=(const SistemaFileOsservato &) = delete;

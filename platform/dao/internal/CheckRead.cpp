@@ -2,6 +2,8 @@
 
 #include "platform/dao/DaoError.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace qvr::dao::internal {
@@ -29,6 +31,16 @@ std::optional<int> faultOutsideTheFile(int primaryCode)
 void throwIfTheCheckCouldNotRead(sqlite3 *db)
 {
     if (const std::optional<int> number = faultOutsideTheFile(sqlite3_extended_errcode(db) & 0xff))
+        throw jetError(*number);
+}
+
+void throwIfAFindingIsAReadRefused(const QString &finding)
+{
+    static const QRegularExpression refused(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    const QRegularExpressionMatch m = refused.match(finding);
+    if (!m.hasMatch())
+        return;
+    if (const std::optional<int> number = faultOutsideTheFile(m.captured(1).toInt() & 0xff))
         throw jetError(*number);
 }
 

@@ -394,6 +394,7 @@ QString runQuickCheck(sqlite3 *db, const QString &alias)
     sqlite3_finalize(stmt);
     if (!ran)
         throwIfTheCheckCouldNotRead(db);
+    throwIfAFindingIsAReadRefused(result);
     return result == QLatin1String("ok") ? QString() : result;
 }
 

@@ -274,6 +274,7 @@ QString firstFinding(sqlite3 *db, const QString &schema)
     const std::optional<QStringList> findings = THIS_FILE::names(db, sql, {});
     if (!findings)
         return QString::fromUtf8(sqlite3_errmsg(db));
+    throwIfAFindingIsAReadRefused(findings->value(0));
     return findings->value(0) == u"ok" ? QString() : findings->value(0);
 }
 
@@ -287,6 +288,7 @@ Judgement judge(sqlite3 *db, const QString &schema)
         const QString finding = THIS_FILE::textOf(st, 0);
         if (finding == u"ok")
             return true;
+        throwIfAFindingIsAReadRefused(finding);
         if (j.first.isEmpty())
             j.first = finding;
         const QString index = THIS_FILE::indexNamed(finding);

@@ -241,27 +241,39 @@ TEST_F(DaoTest, DamageOfTheUpperPagesIsFoundInAFileClosedCleanly)
 // A read the disk refuses stops the check before it judges the file: the opening is told the
 // engine's error, and nothing records the file as damaged or vouches for it. Both checks: the
 // full one that judges a file with damage recorded, and the one of a file no clean close
-// vouches for.
+// vouches for; each with every read refused, which stops the check's statement, and with one
+// page alone, which SQLite's check goes past and gives as one of its findings.
 TEST_F(DaoTest, ACheckTheDiskStopsIsAnErrorAndNoFinding)
 {
     struct Case
     {
         const char *name;
         bool damageRecorded;
+        bool oneLeafAlone;
     };
-    for (const Case &c : {Case{"damage recorded", true}, Case{"no clean close recorded", false}}) {
+    const Case cases[] = {
+        {"damage recorded, every read", true, false},
+        {"no clean close recorded, every read", false, false},
+        {"damage recorded, one leaf", true, true},
+        {"no clean close recorded, one leaf", false, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = path(QStringLiteral("league-%1.qvr").arg(c.damageRecorded));
+        const QString file = path(QStringLiteral("league-%1.qvr").arg(++n));
         createFile(engine, file);
         const QString recorded = QStringLiteral("row 7 missing from index Nome");
         if (c.damageRecorded)
             ASSERT_EQ(MarkDamagedAsItIs(file, recorded), QString());
         else
             ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, 0);
+        const qint64 leaf = qvr::test::InizioUltimaFoglia(file, "T");
+        ASSERT_GT(leaf, 0);
         bool failing = false;
         const qvr::test::SistemaFileOsservato disk(
-            {}, {}, false, [&failing](const qvr::test::SistemaFileOsservato::File &f) {
-                return failing && (f.flags & SQLITE_OPEN_MAIN_DB) ? SQLITE_IOERR_READ : SQLITE_OK;
+            {}, {}, false, [&](const qvr::test::SistemaFileOsservato::File &f, qint64 at) {
+                return failing && (f.flags & SQLITE_OPEN_MAIN_DB) && (!c.oneLeafAlone || at == leaf) ? SQLITE_IOERR_READ
+                                                                                                      : SQLITE_OK;
             });
         DBEngine fresh;
         Database db = fresh.OpenDatabase(file);
