@@ -94,6 +94,14 @@ QString rimedio(const dao::DaoError &e)
     }
 }
 
+// What the opening says when a lock, the disk or memory refused a read of its checks: the files
+// are no more damaged than they were.
+QString testoLetturaRifiutata(const dao::DaoError &e)
+{
+    return QStringLiteral("La Lega non è stata aperta: non è stato possibile leggere i suoi file. %1 %2.")
+        .arg(erroreMotore(e), rimedio(e));
+}
+
 QString maiuscola(QString testo)
 {
     if (!testo.isEmpty())
@@ -431,6 +439,10 @@ bool Apertura::fileDaRiscrivereIntegri(QStringList &riscritti)
     const QString archivio = m_cartellaDati.file(m_percorsoArchivio);
     const QString lega = m_cartellaDati.file(m_percorsoLega);
     const GiudizioCoppia giudizio = GiudicaCoppiaComEra(archivio, lega, m_db.ConversioneForzata);
+    if (giudizio.letturaRifiutata) {
+        m_ui.critical(testoLetturaRifiutata(*giudizio.letturaRifiutata));
+        return false;
+    }
     const auto percorso = [&](const QString &file) -> const QString & {
         return file == lega ? m_percorsoLega : m_percorsoArchivio;
     };
@@ -460,8 +472,7 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
             if (!scritturaRifiutata(e))
                 throw;
             m_db.setFileFidatiAllApertura(false);
-            m_ui.critical(QStringLiteral("La Lega non è stata aperta: non è stato possibile leggere i suoi file. %1 %2.")
-                              .arg(erroreMotore(e), rimedio(e)));
+            m_ui.critical(testoLetturaRifiutata(e));
             return false;
         }
         if (!rilievo.isEmpty() && !indiciRicostruiti(*db, *percorso, !riscritti.contains(*percorso))) {

@@ -45,6 +45,11 @@ GiudizioCoppia GiudicaCoppiaComEra(const QString &archivio, const QString &lega,
             continue;
         const bool diLega = file == &lega;
         const dao::FileAsItIs comEra = dao::CheckAsItIs(*file);
+        if (comEra.readRefused) {
+            qWarning("%s: not judged: %s", qPrintable(*file), qPrintable(comEra.damage));
+            giudizio.letturaRifiutata = comEra.readRefused;
+            return giudizio;
+        }
         if (!comEra.damage.isEmpty()) {
             qWarning("%s: %s", qPrintable(*file), qPrintable(comEra.damage));
             giudizio.rifiutato = *file;

@@ -4,8 +4,12 @@
 // anything: the league's own opening judges them so, and so does a writer of another
 // league's file, which opens it as that league's own opening would. A league refused keeps
 // both files byte for byte.
+#include "platform/dao/DaoError.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace qvr {
 
@@ -17,6 +21,9 @@ struct GiudizioCoppia
     // opening's message (DescriviMancanze); empty for other damage. Empty when none is.
     QString rifiutato;
     QString mancanze;
+    // A read of either file that a lock, the disk or memory refused: the pair could not be
+    // judged, and nothing is known of its damage.
+    std::optional<dao::DaoError> letturaRifiutata;
 };
 
 // The archive and the league file at `archivio` and `lega`, judged only when the opening of

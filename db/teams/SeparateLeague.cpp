@@ -33,6 +33,9 @@ void giudicaPerScrivere(const CartellaDati &cartellaDati, const QString &nomeFil
 {
     const QString lega = percorsoInData(cartellaDati, nomeFile);
     const GiudizioCoppia giudizio = GiudicaCoppiaComEra(archivio, lega);
+    // A read refused is the engine's error, said as any other that stops the write.
+    if (giudizio.letturaRifiutata)
+        throw *giudizio.letturaRifiutata;
     if (giudizio.rifiutato.isEmpty())
         return;
     const QString mancanze = giudizio.mancanze.isEmpty() ? QString() : QStringLiteral(": ") + giudizio.mancanze;

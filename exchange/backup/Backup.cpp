@@ -461,7 +461,11 @@ bool Backup::EseguiBackup(const esportazione::Avanzamento &avanzamento)
                 esportazione::segnala(avanzamento, QStringLiteral("prcComp"), int(i + 1));
             }
             const dao::FullCheckJudged danno = verifica ? verifica->esito() : dao::FullCheckJudged();
-            if (!danno.finding.isEmpty()) {
+            if (danno.readRefused) {
+                // The check could not read the file: nothing is known of its damage. Nothing is
+                // recorded of it, and it is not counted whole.
+                qWarning("%s: not checked: %s", qPrintable(inData), qPrintable(danno.finding));
+            } else if (!danno.finding.isEmpty()) {
                 qWarning("%s: %s", qPrintable(inData), qPrintable(danno.finding));
                 // Recorded all the same, so that the next opening checks the file in full and
                 // builds those indexes again.

@@ -41,7 +41,7 @@ FileAsItIs judged(const QString &path, bool withSchema, internal::asItIs::Check 
     file.damage = openToJudge(c, path);
     if (!file.damage.isEmpty())
         return file;
-    file.damage = internal::asItIs::damage(c.db(), check);
+    file.damage = internal::asItIs::damage(c.db(), check, &file.readRefused);
     if (file.damage.isEmpty() && withSchema)
         internal::asItIs::readSchema(c.db(), file, file.damage);
     if (file.damage.isEmpty() && withSchema)
@@ -69,8 +69,8 @@ FullCheckJudged JudgeInFullAsItIs(const QString &path)
     judged.finding = THIS_FILE::openToJudge(c, path);
     if (!judged.finding.isEmpty())
         return judged;
-    judged.finding = internal::asItIs::damage(c.db(), internal::asItIs::Check::Full);
-    if (judged.finding.isEmpty())
+    judged.finding = internal::asItIs::damage(c.db(), internal::asItIs::Check::Full, &judged.readRefused);
+    if (judged.finding.isEmpty() || judged.readRefused)
         return judged;
     // Every finding is read only for a file the first one found damaged. A read refused on the
     // way leaves it so: only a judgement read to its end tells it apart.

@@ -5,10 +5,13 @@
 // encoding (a league reloaded from the shell's dump is UTF-8) can be judged only on a
 // connection of its own. Each such connection reads the file's schema within the bound of
 // an engine's opening: a file whose schema would take for ever to read is taken for damaged.
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace qvr::dao {
 
@@ -27,6 +30,9 @@ struct FullCheckJudged
 {
     // What FullCheckAsItIs gives.
     QString finding;
+    // The error of a read that a lock, the disk or memory refused, which stopped the check:
+    // `finding` then holds its words and says nothing of the file.
+    std::optional<DaoError> readRefused;
     // All the check found is indexes that hold exactly their tables' rows in another order (as
     // another program that built them with an order of texts of its own leaves them): the rows
     // are whole, and the file's next opening builds those indexes again without asking.
@@ -69,6 +75,8 @@ struct FileAsItIs
 {
     // What QuickCheckAsItIs gives; when it is not empty, the lists are not to be relied on.
     QString damage;
+    // As in FullCheckJudged: the check could not read the file, and `damage` says why.
+    std::optional<DaoError> readRefused;
     // The tables the file's catalog describes, links left out, each with its fields, in the
     // catalog's order (indexes not listed).
     QList<StoredTable> defined;

@@ -431,7 +431,8 @@ TEST(LeagueOpeningIntegrity, AReadTheDiskRefusesAtTheCheckIsSaidAsSuchAndFindsNo
     // Only the reads of the workspace, which attaches its files by name as a URI for reading and
     // writing: the opening first judges both files as they are, on connections of their own.
     const SistemaFileOsservato disco({}, {}, false, [&](const SistemaFileOsservato::File &f, qint64 da) {
-        return guasto >= 0 && da == guasto && (f.flags & SQLITE_OPEN_URI) && (f.flags & SQLITE_OPEN_READWRITE) && f.percorso == bersaglio
+        return guasto >= 0 && da == guasto && (f.flags & SQLITE_OPEN_URI) && (f.flags & SQLITE_OPEN_READWRITE)
+                       && f.percorso == bersaglio
                    ? SQLITE_IOERR_READ
                    : SQLITE_OK;
     });
@@ -449,10 +450,10 @@ TEST(LeagueOpeningIntegrity, AReadTheDiskRefusesAtTheCheckIsSaidAsSuchAndFindsNo
 
     s.f.ui.clear();
     EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
-    EXPECT_EQ(s.f.ui.texts(),
-              QStringList{QStringLiteral("La Lega non è stata aperta: non è stato possibile leggere i suoi file. Errore "
-                                         "numero 3043 (Errore del disco o della rete.). Controllare il disco e aprire "
-                                         "di nuovo la Lega.")});
+    EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral(
+                                  "La Lega non è stata aperta: non è stato possibile leggere i suoi file. Errore "
+                                  "numero 3043 (Errore del disco o della rete.). Controllare il disco e aprire "
+                                  "di nuovo la Lega.")});
     EXPECT_FALSE(s.db().legaAperta());
     EXPECT_EQ(dao::RecordedDamage(lega), trovato);
 
@@ -461,6 +462,48 @@ TEST(LeagueOpeningIntegrity, AReadTheDiskRefusesAtTheCheckIsSaidAsSuchAndFindsNo
     ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
     EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(dao::RecordedDamage(lega), QString());
+}
+
+// The same while the opening judges both files as they are, before it converts a league the
+// shell wrote again in UTF-8: neither file is written, and with the disk well the league opens.
+TEST(LeagueOpeningIntegrity, AReadTheDiskRefusesBeforeAConversionIsSaidAsSuchAndWritesNothing)
+{
+    QString bersaglio;
+    qint64 guasto = -1;
+    int rifiutate = 0;
+    // Only the reads of the judgement as they are, on connections of their own: the workspace
+    // attaches its files by name as a URI.
+    const SistemaFileOsservato disco({}, {}, false, [&](const SistemaFileOsservato::File &f, qint64 da) {
+        if (guasto < 0 || da != guasto || (f.flags & SQLITE_OPEN_URI) || f.percorso != bersaglio)
+            return SQLITE_OK;
+        ++rifiutate;
+        return SQLITE_IOERR_READ;
+    });
+    Season s;
+    s.db().ChiudiLegaCorrente();
+    const QString lega = s.f.dataFile(Season::lega().fileLega());
+    SostituisciConRicaricato(lega);
+    ASSERT_TRUE(dao::InOtherTextEncoding(lega));
+    const QByteArray prima = bytesOf(lega);
+    bersaglio = QFileInfo(lega).canonicalFilePath();
+    guasto = InizioUltimaFoglia(lega, "Formazione");
+    ASSERT_GT(guasto, 0);
+
+    s.f.ui.clear();
+    EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
+    EXPECT_GT(rifiutate, 0);
+    EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral(
+                                  "La Lega non è stata aperta: non è stato possibile leggere i suoi file. Errore "
+                                  "numero 3043 (Errore del disco o della rete.). Controllare il disco e aprire "
+                                  "di nuovo la Lega.")});
+    EXPECT_TRUE(bytesOf(lega) == prima);
+    EXPECT_EQ(dao::RecordedDamage(lega), QString());
+
+    guasto = -1;
+    s.f.ui.clear();
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dao::InOtherTextEncoding(lega));
 }
 
 } // namespace

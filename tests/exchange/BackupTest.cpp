@@ -18,6 +18,7 @@
 #include "tests/support/ScrittureGuaste.h"
 #include "tests/support/Season.h"
 #include "tests/support/ShellSqlite.h"
+#include "tests/support/SistemaFileOsservato.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -343,6 +344,39 @@ TEST(BackupFileDanneggiatoTest, ADamagedPageIsSaidAndTheNextOpeningChecksTheFile
                                                              "provare a recuperare un backup.")
                                                   .arg(lega.fileLega())});
     }
+}
+
+// A read the disk refuses while the backup checks a file finds no damage: the backup is made
+// and says nothing of damage, nothing is recorded, and the league opens as before.
+TEST(BackupFileDanneggiatoTest, AReadTheDiskRefusesAtTheCheckIsNoDamage)
+{
+    QString bersaglio;
+    qint64 guasto = -1;
+    int rifiutate = 0;
+    // Only the reads of the check, on a connection of its own: the league's workspace attaches
+    // its files by name as a URI.
+    const test::SistemaFileOsservato disco({}, {}, false, [&](const test::SistemaFileOsservato::File &f, qint64 da) {
+        if (guasto < 0 || da != guasto || (f.flags & SQLITE_OPEN_URI) || f.percorso != bersaglio)
+            return SQLITE_OK;
+        ++rifiutate;
+        return SQLITE_IOERR_READ;
+    });
+    StagioneConBackup stagione;
+    test::Season &s = stagione.s;
+    s.db().ChiudiLegaCorrente();
+    bersaglio = QFileInfo(stagione.file).canonicalFilePath();
+    guasto = test::InizioUltimaFoglia(stagione.file, "Formazione");
+    ASSERT_GT(guasto, 0);
+
+    ASSERT_FALSE(stagione.backup(1).isEmpty());
+    EXPECT_GT(rifiutate, 0);
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(dao::RecordedDamage(stagione.file), QString());
+
+    guasto = -1;
+    s.f.ui.clear();
+    ASSERT_TRUE(ApriLegaPerIndice(s.db(), test::Season::indiceNellElenco(s.db())));
+    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
 }
 
 // A byte flipped in an index entry, under a record of a clean close that still vouches for

@@ -439,10 +439,11 @@ TEST_F(frmFormazioniTest, AMessageSentIsReadBackByPasteDropAndMail)
     }
     stagione.f.ui.clear();
     QTest::mouseClick(f->btnFastRecieve, Qt::LeftButton);
-    EXPECT_EQ(stagione.f.ui.texts(),
-              QStringList{QStringLiteral("Non è stato possibile preparare la cartella %1, in cui arrivano i messaggi: la "
-                                         "posta non è stata letta.\r\n[Errore N.75: Errore di accesso al percorso/file]")
-                              .arg(QDir::toNativeSeparators(inMezzo))});
+    EXPECT_EQ(
+        stagione.f.ui.texts(),
+        QStringList{QStringLiteral("Non è stato possibile preparare la cartella %1, in cui arrivano i messaggi: la "
+                                   "posta non è stata letta.\r\n[Errore N.75: Errore di accesso al percorso/file]")
+                        .arg(QDir::toNativeSeparators(inMezzo))});
     EXPECT_EQ(posta.ricezioni.size(), 2);
     ASSERT_TRUE(QFile::remove(inMezzo));
     QTest::mouseClick(f->btnAnnulla, Qt::LeftButton);

@@ -1,7 +1,5 @@
 #include "platform/dao/internal/CheckRead.h"
 
-#include "platform/dao/DaoError.h"
-
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -28,20 +26,34 @@ std::optional<int> faultOutsideTheFile(int primaryCode)
     }
 }
 
-void throwIfTheCheckCouldNotRead(sqlite3 *db)
+std::optional<DaoError> readRefusedBy(sqlite3 *db)
 {
     if (const std::optional<int> number = faultOutsideTheFile(sqlite3_extended_errcode(db) & 0xff))
-        throw jetError(*number);
+        return jetError(*number);
+    return std::nullopt;
 }
 
-void throwIfAFindingIsAReadRefused(const QString &finding)
+void throwIfTheCheckCouldNotRead(sqlite3 *db)
+{
+    if (std::optional<DaoError> refused = readRefusedBy(db))
+        throw *refused;
+}
+
+std::optional<DaoError> readRefusedIn(const QString &finding)
 {
     static const QRegularExpression refused(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
     const QRegularExpressionMatch m = refused.match(finding);
     if (!m.hasMatch())
-        return;
+        return std::nullopt;
     if (const std::optional<int> number = faultOutsideTheFile(m.captured(1).toInt() & 0xff))
-        throw jetError(*number);
+        return jetError(*number);
+    return std::nullopt;
+}
+
+void throwIfAFindingIsAReadRefused(const QString &finding)
+{
+    if (std::optional<DaoError> refused = readRefusedIn(finding))
+        throw *refused;
 }
 
 } // namespace qvr::dao::internal

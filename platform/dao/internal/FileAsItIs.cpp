@@ -1,6 +1,7 @@
 #include "platform/dao/internal/FileAsItIs.h"
 
 #include "platform/dao/Constants.h"
+#include "platform/dao/internal/CheckRead.h"
 #include "platform/dao/internal/Meta.h"
 #include "platform/dao/internal/SchemaReadBound.h"
 
@@ -55,8 +56,12 @@ std::optional<QList<QStringList>> rows(sqlite3 *db, const char *sql, QString &er
 } // namespace THIS_FILE
 } // namespace
 
-QString damage(sqlite3 *db, Check check)
+QString damage(sqlite3 *db, Check check, std::optional<DaoError> *refused)
 {
+    const auto readRefused = [&](std::optional<DaoError> error) {
+        if (refused)
+            *refused = std::move(error);
+    };
     QString error;
     std::optional<QList<QStringList>> catalog;
     {
@@ -68,15 +73,20 @@ QString damage(sqlite3 *db, Check check)
         if (bound.exceeded())
             return QStringLiteral("its schema took longer to read than any league's");
     }
-    if (!catalog)
+    if (!catalog) {
+        readRefused(readRefusedBy(db));
         return error;
+    }
     if (catalog->value(0).value(0).toInt() == 0)
         return QStringLiteral("no catalog of this program");
     const auto findings =
         THIS_FILE::rows(db, check == Check::Full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", error);
-    if (!findings)
+    if (!findings) {
+        readRefused(readRefusedBy(db));
         return error;
+    }
     const QString finding = findings->value(0).value(0);
+    readRefused(readRefusedIn(finding));
     return finding == QLatin1String("ok") ? QString() : finding;
 }
 

@@ -2,7 +2,10 @@
 // A database file judged as it is, on a plain connection of its own rather than on an
 // engine: by a reader that must judge a file before anything is written to it, the
 // conversion of a file of another text encoding among them (see TextEncoding.h).
+#include "platform/dao/DaoError.h"
 #include "platform/dao/FileCheck.h"
+
+#include <optional>
 
 struct sqlite3;
 
@@ -16,8 +19,9 @@ enum class Check { Quick, Full };
 // schema that takes longer to read than an engine's opening allows (SchemaReadBound.h), no
 // catalog, SQLite's check's first finding, or SQLite's words when it cannot be read; empty
 // when nothing is. It must be the connection's first reading of the file, so that it reads
-// the schema within the bound.
-QString damage(sqlite3 *db, Check check = Check::Quick);
+// the schema within the bound. A read that a lock, the disk or memory refused says nothing of
+// the file: its words are given all the same, and its error in `refused` when asked for.
+QString damage(sqlite3 *db, Check check = Check::Quick, std::optional<DaoError> *refused = nullptr);
 
 // The file's catalog tables and what SQLite stores of them (FileAsItIs's lists); SQLite's
 // words in `error` when they cannot be read. Only once damage() found nothing: a catalog

@@ -273,7 +273,7 @@ TEST_F(DaoTest, ACheckTheDiskStopsIsAnErrorAndNoFinding)
         const qvr::test::SistemaFileOsservato disk(
             {}, {}, false, [&](const qvr::test::SistemaFileOsservato::File &f, qint64 at) {
                 return failing && (f.flags & SQLITE_OPEN_MAIN_DB) && (!c.oneLeafAlone || at == leaf) ? SQLITE_IOERR_READ
-                                                                                                      : SQLITE_OK;
+                                                                                                     : SQLITE_OK;
             });
         DBEngine fresh;
         Database db = fresh.OpenDatabase(file);
