@@ -73,6 +73,22 @@ bool scritturaRifiutata(const dao::DaoError &e)
            || e.number() == dao::jet::kReadOnly;
 }
 
+// A read of the opening's checks that a lock, the disk or memory refused: the check found
+// nothing, and the files are no more damaged than they were (see FileCheck.h).
+bool letturaRifiutata(const dao::DaoError &e)
+{
+    switch (e.number()) {
+    case dao::jet::kLocked:
+    case dao::jet::kDiskIO:
+    case dao::jet::kDiskFull:
+    case dao::jet::kOutOfMemory:
+    case dao::jet::kCanceled:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The engine's words for what stopped a write, as the program's other boxes give them.
 QString erroreMotore(const dao::DaoError &e)
 {
@@ -89,6 +105,8 @@ QString rimedio(const dao::DaoError &e)
         return QStringLiteral("Basta liberare spazio sul disco e aprire di nuovo la Lega");
     case dao::jet::kReadOnly:
         return QStringLiteral("Il file è di sola lettura. Basta renderlo scrivibile e aprire di nuovo la Lega");
+    case dao::jet::kOutOfMemory:
+        return QStringLiteral("Basta chiudere qualche altro programma e aprire di nuovo la Lega");
     default:
         return QStringLiteral("Controllare il disco e aprire di nuovo la Lega");
     }
@@ -467,9 +485,8 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
         try {
             rilievo = db->OpeningCheck(&verificaCompleta);
         } catch (const dao::DaoError &e) {
-            // A check a lock or the disk stopped found nothing: the file is no more damaged
-            // than it was, and its next opening checks it again.
-            if (!scritturaRifiutata(e))
+            // Its next opening checks it again.
+            if (!letturaRifiutata(e))
                 throw;
             m_db.setFileFidatiAllApertura(false);
             m_ui.critical(testoLetturaRifiutata(e));

@@ -421,47 +421,65 @@ TEST(LeagueOpeningIntegrity, AnIndexOutOfStepIsRebuiltFromItsRowsAndARowNoIndexB
     }
 }
 
-// A read the disk refuses while the opening checks a file in full finds no damage: the league is
-// not opened, the person is told its files could not be read and what to do, the damage record
-// stays as it was, and with the disk well again the league opens.
+// A read the disk or memory refuses while the opening checks a file in full finds no damage: the
+// league is not opened, the person is told its files could not be read and what to do, the
+// damage record stays as it was, and with the read given the league opens. The cases follow
+// one another on one workspace: a check the first stopped must leave nothing of it running, or
+// the file, changed since, can no longer be detached and opened anew.
 TEST(LeagueOpeningIntegrity, AReadTheDiskRefusesAtTheCheckIsSaidAsSuchAndFindsNoDamage)
 {
+    struct Case
+    {
+        const char *name;
+        int refusal;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"the disk", SQLITE_IOERR_READ,
+         "Errore numero 3043 (Errore del disco o della rete.). Controllare il disco e aprire di nuovo la Lega."},
+        {"memory", SQLITE_NOMEM,
+         "Errore numero 7 (Memoria insufficiente.). Basta chiudere qualche altro programma e aprire di nuovo la Lega."},
+    };
     QString bersaglio;
     qint64 guasto = -1;
+    int rifiuto = SQLITE_OK;
     // Only the reads of the workspace, which attaches its files by name as a URI for reading and
     // writing: the opening first judges both files as they are, on connections of their own.
     const SistemaFileOsservato disco({}, {}, false, [&](const SistemaFileOsservato::File &f, qint64 da) {
         return guasto >= 0 && da == guasto && (f.flags & SQLITE_OPEN_URI) && (f.flags & SQLITE_OPEN_READWRITE)
                        && f.percorso == bersaglio
-                   ? SQLITE_IOERR_READ
+                   ? rifiuto
                    : SQLITE_OK;
     });
     Season s;
-    s.db().ChiudiLegaCorrente();
     const QString lega = s.f.dataFile(Season::lega().fileLega());
-    const QString trovato = QStringLiteral("row 1 missing from index Formazione$IDSquadra");
-    ASSERT_EQ(dao::MarkDamagedAsItIs(lega, trovato), QString());
-    // A new time: the file is attached anew, none of its pages kept from before.
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lega).constData(), nullptr, 0), 0);
     bersaglio = QFileInfo(lega).canonicalFilePath();
-    // A page only the full check reads.
-    guasto = InizioUltimaFoglia(lega, "Formazione");
-    ASSERT_GT(guasto, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s.db().ChiudiLegaCorrente();
+        const QString trovato = QStringLiteral("row 1 missing from index Formazione$IDSquadra");
+        ASSERT_EQ(dao::MarkDamagedAsItIs(lega, trovato), QString());
+        // A new time: the file is attached anew, none of its pages kept from before.
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lega).constData(), nullptr, 0), 0);
+        // A page only the full check reads.
+        guasto = InizioUltimaFoglia(lega, "Formazione");
+        ASSERT_GT(guasto, 0);
+        rifiuto = c.refusal;
 
-    s.f.ui.clear();
-    EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
-    EXPECT_EQ(s.f.ui.texts(), QStringList{QStringLiteral(
-                                  "La Lega non è stata aperta: non è stato possibile leggere i suoi file. Errore "
-                                  "numero 3043 (Errore del disco o della rete.). Controllare il disco e aprire "
-                                  "di nuovo la Lega.")});
-    EXPECT_FALSE(s.db().legaAperta());
-    EXPECT_EQ(dao::RecordedDamage(lega), trovato);
+        s.f.ui.clear();
+        EXPECT_FALSE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
+        EXPECT_EQ(s.f.ui.texts(),
+                  QStringList{QStringLiteral("La Lega non è stata aperta: non è stato possibile leggere i suoi file. ")
+                              + QString::fromUtf8(c.said)});
+        EXPECT_FALSE(s.db().legaAperta());
+        EXPECT_EQ(dao::RecordedDamage(lega), trovato);
 
-    guasto = -1;
-    s.f.ui.clear();
-    ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
-    EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(dao::RecordedDamage(lega), QString());
+        guasto = -1;
+        s.f.ui.clear();
+        ASSERT_TRUE(ApriLegaPerIndice(s.db(), Season::indiceNellElenco(s.db())));
+        EXPECT_TRUE(s.f.ui.boxes().isEmpty()) << s.f.ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(dao::RecordedDamage(lega), QString());
+    }
 }
 
 // The same while the opening judges both files as they are, before it converts a league the

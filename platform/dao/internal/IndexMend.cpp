@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qvr::dao::internal::indexMend {
@@ -28,19 +29,21 @@ namespace THIS_FILE {
 bool eachRow(sqlite3 *db, const QString &sql, const QStringList &parameters,
              const std::function<bool(sqlite3_stmt *)> &row)
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
+    sqlite3_stmt *prepared = nullptr;
+    const int prepare = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &prepared, nullptr);
+    // Finalized however it ends, a row's handler that throws included: a statement left
+    // running would keep the file locked and refuse its detaching.
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(prepared, &sqlite3_finalize);
+    if (prepare != SQLITE_OK) {
         throwIfTheCheckCouldNotRead(db);
         return false;
     }
     for (int i = 0; i < parameters.size(); ++i)
-        sqlite3_bind_text16(st, i + 1, parameters[i].utf16(), int(parameters[i].size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(st.get(), i + 1, parameters[i].utf16(), int(parameters[i].size() * 2), SQLITE_TRANSIENT);
     int rc = SQLITE_ROW;
     bool stopped = false;
-    while (!stopped && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        stopped = !row(st);
-    sqlite3_finalize(st);
+    while (!stopped && (rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        stopped = !row(st.get());
     if (stopped || rc == SQLITE_DONE)
         return true;
     throwIfTheCheckCouldNotRead(db);

@@ -287,6 +287,13 @@ TEST_F(DaoTest, ACheckTheDiskStopsIsAnErrorAndNoFinding)
         }
         failing = false;
         EXPECT_EQ(RecordedDamage(file), c.damageRecorded ? recorded : QString());
+        // Nothing of the check stopped is left running to hold the file: another program writes it.
+        {
+            DBEngine other;
+            Database writer = other.OpenDatabase(file);
+            EXPECT_NO_THROW(writer.Execute(QStringLiteral("UPDATE T SET Nome = 'x' WHERE ID = 1")));
+            writer.Close();
+        }
 
         // With the disk well again the same workspace finds the file whole.
         EXPECT_EQ(db.OpeningCheck(&full), QString());
