@@ -9,6 +9,7 @@
 #include "tests/app/SuperficieDiProva.h"
 #include "tests/support/BordoColonna.h"
 #include "tests/support/CelleLette.h"
+#include "tests/support/FileAlterati.h"
 #include "tests/support/FotoSchermo.h"
 #include "tests/support/Season.h"
 #include "tests/support/TestiDisegnati.h"
@@ -392,6 +393,35 @@ TEST_F(ClassificheTest, TheChartsLegendEndsALongTeamInAnEllipsisWithItsWholeName
         EXPECT_TRUE(difetti.isEmpty()) << qPrintable(difetti.join(u'\n'));
     }
     test::TieniFoto(classifica->parentWidget(), QStringLiteral("classifica-grafici-squadra-lunga"));
+}
+
+// A chart whose matches the engine cannot read is said by the shared report, with the number
+// and the module, as every window says an engine error; again at the next chart asked for.
+TEST_F(ClassificheTest, AChartTheEngineCannotReadIsSaidByTheSharedReport)
+{
+    auto *classifica = qobject_cast<frmClassifica *>(superficie.wm->ApriFinestraClassifica());
+    ASSERT_TRUE(classifica);
+    classifica->findChild<QTabWidget *>(QStringLiteral("SSActiveTabs1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    // A column only the chart reads, gone under another name.
+    test::EseguiSenzaRegole(stagione.db().leagueHandle().Name(),
+                            "ALTER TABLE Incontro RENAME COLUMN ParzFuori TO Altro;");
+    auto *tipo = classifica->findChild<QComboBox *>(QStringLiteral("cmbTipoGrafico"));
+    ASSERT_TRUE(tipo);
+    for (const int scelto : {1, 2}) {
+        SCOPED_TRACE(scelto);
+        stagione.f.ui.clear();
+        tipo->setCurrentIndex(scelto);
+        QApplication::processEvents();
+        ASSERT_EQ(stagione.f.ui.boxes().size(), 1) << qPrintable(stagione.f.ui.texts().join(u'\n'));
+        const ui::Box &box = stagione.f.ui.boxes()[0];
+        EXPECT_EQ(box.title.toStdString(), "Errore rilevato") << box.text.toStdString();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Errore numero "))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral(" nel modulo DisegnaGrafico alla linea 0.")))
+            << box.text.toStdString();
+    }
+    test::EseguiSenzaRegole(stagione.db().leagueHandle().Name(),
+                            "ALTER TABLE Incontro RENAME COLUMN Altro TO ParzFuori;");
 }
 
 TEST_F(ClassificheTest, RefreshOfEveryWindowRecomputesThem)

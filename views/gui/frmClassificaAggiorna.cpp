@@ -6,6 +6,7 @@
 #include "db/core/LeagueDb.h"
 #include "engine/standings/ClassificheLega.h"
 #include "engine/standings/ColonneClassifica.h"
+#include "platform/dao/DaoError.h"
 #include "platform/grid/gui/GridView.h"
 #include "platform/ui/Ui.h"
 #include "views/gui/GraficoClassifica.h"
@@ -102,7 +103,11 @@ void frmClassifica::DisegnaGrafico()
         CostruisciGrafico(m_ambiente.lega, tipoGrafico, *t, SelezioneDelTipo(*t, listeDelTipo(*t)), chkSoloVis->isChecked());
     chkSoloVis->setEnabled(dati.soloVisAbilitato);
     graph->disegna(dati);
-    if (!dati.errore.isEmpty())
+    // The chart's reads ran in a level of their own, over by now: the engine's error goes to
+    // the shared report as every window's does.
+    if (dati.numeroErrore != 0)
+        m_ambiente.lega.MostraErroreDB(dao::DaoError(dati.numeroErrore, dati.errore), QStringLiteral("DisegnaGrafico"));
+    else if (!dati.errore.isEmpty())
         riporta(dati.errore);
 }
 

@@ -70,8 +70,10 @@ struct DatiGrafico
     // progression chart); otherwise it follows the rows.
     std::optional<std::pair<qint16, qint16>> asseOrizzontale;
     bool soloVisAbilitato = false;
-    // A read that failed: the chart is empty and the window reports this text.
+    // A read that failed: the chart is empty and the window reports this text, with the
+    // engine's number of the error when the engine refused the read (0 for another failure).
     QString errore;
+    int numeroErrore = 0;
 
     int righe() const { return int(etichetteRighe.size()); }
     bool operator==(const DatiGrafico &) const = default;

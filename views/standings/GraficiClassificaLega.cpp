@@ -188,6 +188,7 @@ DatiGrafico CostruisciGrafico(LeagueDb &db, int tipoGrafico, int tipoClassifica,
         DatiGrafico vuoto;
         vuoto.soloVisAbilitato = serie && medie;
         vuoto.errore = e.description();
+        vuoto.numeroErrore = e.number();
         return vuoto;
     } catch (const std::exception &e) {
         DatiGrafico vuoto;
