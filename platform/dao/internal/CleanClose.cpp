@@ -149,6 +149,9 @@ QString reasonFor(int error, const QString &recordFile)
         return QStringLiteral("Al posto del file %1, in cui il programma annota i danni trovati nei file della sua "
                               "cartella, c'è una cartella con lo stesso nome.")
             .arg(info.fileName());
+    // A folder on a read-only disk, or one the program may not write into: no fault of the disk.
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return QStringLiteral("La cartella è di sola lettura.");
     return jetError(error == ENOSPC || error == EDQUOT ? jet::kDiskFull : jet::kDiskIO).description();
 }
 

@@ -1,11 +1,11 @@
 // The record of the damage a check found in a file of a folder (dao::MarkDamagedAsItIs) while
-// the disk refuses its writing, as a full disk (ENOSPC) or a failing one (EIO) refuses it,
-// through the write log's preload (tests/support/ScrittureGuaste.h): the record of the folder
-// stays as it was, with the findings of its other files; the new finding is said not kept, and
-// why, and is read all the same while the program runs; the next record written, with room
-// again, takes it to the disk. (The record's copy was written buffered and renamed over the
-// record without its refusal being seen: a full disk put an empty record in place of the old
-// one, and the findings of every file of the folder went.)
+// the disk refuses its writing, as a full disk (ENOSPC), a failing one (EIO) or a read-only
+// one (EROFS) refuses it, through the write log's preload (tests/support/ScrittureGuaste.h):
+// the record of the folder stays as it was, with the findings of its other files; the new
+// finding is said not kept, and why, and is read all the same while the program runs; the next
+// record written, with room again, takes it to the disk. (The record's copy was written
+// buffered and renamed over the record without its refusal being seen: a full disk put an
+// empty record in place of the old one, and the findings of every file of the folder went.)
 #include "platform/dao/FileCheck.h"
 #include "tests/support/ScrittureGuaste.h"
 #include "tests/support/TempDir.h"
@@ -36,7 +36,11 @@ TEST(DamageRecord, AFindingTheDiskRefusesLeavesTheRecordAsItWasAndWaitsForTheNex
         int errore;
         const char *perche;
     };
-    const Caso casi[] = {{ENOSPC, "Spazio insufficiente su disco."}, {EIO, "Errore del disco o della rete."}};
+    // A read-only folder refuses the record's copy when it is made (EROFS, as a folder on a disk
+    // mounted read-only gives it): here its writing is refused with the same error.
+    const Caso casi[] = {{ENOSPC, "Spazio insufficiente su disco."},
+                         {EIO, "Errore del disco o della rete."},
+                         {EROFS, "La cartella è di sola lettura."}};
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.errore);
         const qvr::test::TempDir cartella;
