@@ -155,15 +155,16 @@ TEST_P(ScrittureGuasteScambio, ARestore)
     ProvaOgniScrittura(l);
 }
 
-// The export costs the longest of these a run: its writes are shared out over two tests a way.
-class ScrittureGuasteEsportazione : public ScrittureGuasteScambio
+// The export and the import cost the longest of these a run: their writes are shared out over
+// two tests a way, so that neither runs among the suite's longest.
+class ScrittureGuasteInDueParti : public ScrittureGuasteScambio
 {
 };
 
 // The league exported into a folder: the export file whole under its name, or none there and
 // no work folder left. (A copy into the folder that fails leaves the file in DATA, where the
 // user may take it: that file is no part of the league's.)
-TEST_P(ScrittureGuasteEsportazione, AnExport)
+TEST_P(ScrittureGuasteInDueParti, AnExport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -200,7 +201,7 @@ TEST_P(ScrittureGuasteEsportazione, AnExport)
 
 // The season's export imported into a data folder of its own: the league there whole, or
 // nothing of it and no work folder left.
-TEST_P(ScrittureGuasteScambio, AnImport)
+TEST_P(ScrittureGuasteInDueParti, AnImport)
 {
     if (!ScrittureGuaste::nelProcesso())
         return RipetiSottoGuasto();
@@ -230,6 +231,8 @@ TEST_P(ScrittureGuasteScambio, AnImport)
     l.detto = [&] { return altro.ui.texts(); };
     l.campioni = 10;
     l.modi = GetParam().modi;
+    l.parte = GetParam().parte;
+    l.parti = GetParam().parti;
     ProvaOgniScrittura(l);
 }
 
@@ -267,7 +270,7 @@ TEST_P(ScrittureGuasteScambio, TheSeasonsContinuation)
 
 INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteScambio, ::testing::ValuesIn(UnModoPerProva()),
                          [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
-INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteEsportazione, ::testing::ValuesIn(UnModoPerProva(2)),
+INSTANTIATE_TEST_SUITE_P(Modi, ScrittureGuasteInDueParti, ::testing::ValuesIn(UnModoPerProva(2)),
                          [](const ::testing::TestParamInfo<ModiDiUnaProva> &info) { return info.param.nome; });
 
 } // namespace
