@@ -18,6 +18,7 @@
 #include "db/schema/MissingSchema.h"
 #include "db/schema/PairAsItIs.h"
 #include "db/settings/LeagueSettingByIndex.h"
+#include "platform/dao/FileCheck.h"
 #include "platform/ui/Ui.h"
 
 #include <QDateTime>
@@ -71,22 +72,6 @@ bool scritturaRifiutata(const dao::DaoError &e)
 {
     return e.number() == dao::jet::kLocked || e.number() == dao::jet::kDiskFull || e.number() == dao::jet::kDiskIO
            || e.number() == dao::jet::kReadOnly;
-}
-
-// A read of the opening's checks that a lock, the disk or memory refused: the check found
-// nothing, and the files are no more damaged than they were (see FileCheck.h).
-bool letturaRifiutata(const dao::DaoError &e)
-{
-    switch (e.number()) {
-    case dao::jet::kLocked:
-    case dao::jet::kDiskIO:
-    case dao::jet::kDiskFull:
-    case dao::jet::kOutOfMemory:
-    case dao::jet::kCanceled:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The engine's words for what stopped a write, as the program's other boxes give them.
@@ -486,7 +471,7 @@ bool Apertura::fileIntegri(QList<dao::Database *> &daConfrontareDopo, const QStr
             rilievo = db->OpeningCheck(&verificaCompleta);
         } catch (const dao::DaoError &e) {
             // Its next opening checks it again.
-            if (!letturaRifiutata(e))
+            if (!dao::IsRefusedRead(e))
                 throw;
             m_db.setFileFidatiAllApertura(false);
             m_ui.critical(testoLetturaRifiutata(e));

@@ -114,7 +114,8 @@ public:
     // which a check found damage gets SQLite's full check instead, until it finds the file
     // whole (see IndexesOutOfStep). Empty when the file is sound. `fullCheck`, when given, tells whether the full check ran. From a
     // sound opening until a clean close the file has no record, so a program killed in
-    // between leaves the full check to the next opening.
+    // between leaves the full check to the next opening. A read that a lock, the disk or memory
+    // refuses throws its DaoError (IsRefusedRead, FileCheck.h): it finds nothing in the file.
     QString OpeningCheck(bool *fullCheck = nullptr) const;
     // A file in which a check found damage (FileCheck.h: MarkDamagedAsItIs, or a damaged page
     // read) gets SQLite's full check at every opening, every finding of it read, until it finds

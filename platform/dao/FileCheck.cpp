@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetFunctions.h"
 #include "platform/dao/LastCommit.h"
+#include "platform/dao/internal/CheckRead.h"
 #include "platform/dao/internal/CleanClose.h"
 #include "platform/dao/internal/FileAsItIs.h"
 #include "platform/dao/internal/IndexMend.h"
@@ -60,6 +61,11 @@ QString QuickCheckAsItIs(const QString &path)
 QString FullCheckAsItIs(const QString &path)
 {
     return THIS_FILE::judged(path, false, internal::asItIs::Check::Full).damage;
+}
+
+bool IsRefusedRead(const DaoError &error)
+{
+    return internal::isFaultOutsideTheFile(error);
 }
 
 FullCheckJudged JudgeInFullAsItIs(const QString &path)

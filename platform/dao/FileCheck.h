@@ -25,6 +25,11 @@ QString QuickCheckAsItIs(const QString &path);
 // several times as long.
 QString FullCheckAsItIs(const QString &path);
 
+// Whether `error` is what a check throws or gives for a read that a lock, the disk or memory
+// refused (or a check stopped): the check found nothing, and the file is no more damaged than
+// it was.
+bool IsRefusedRead(const DaoError &error);
+
 // The full check of the file as it is, judged as its opening judges what the check finds.
 struct FullCheckJudged
 {

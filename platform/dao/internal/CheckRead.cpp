@@ -6,24 +6,41 @@
 
 namespace qvr::dao::internal {
 
+namespace {
+namespace THIS_FILE {
+
+struct FaultOutsideTheFile
+{
+    int primaryCode;
+    int number;
+};
+
+// The full check sorts in temporary files, which a full disk refuses: SQLITE_FULL is a refused
+// read too.
+constexpr FaultOutsideTheFile kFaults[] = {
+    {SQLITE_BUSY, jet::kLocked},   {SQLITE_LOCKED, jet::kLocked},     {SQLITE_IOERR, jet::kDiskIO},
+    {SQLITE_FULL, jet::kDiskFull}, {SQLITE_NOMEM, jet::kOutOfMemory}, {SQLITE_INTERRUPT, jet::kCanceled},
+};
+
+} // namespace THIS_FILE
+} // namespace
+
 std::optional<int> faultOutsideTheFile(int primaryCode)
 {
-    switch (primaryCode) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return jet::kLocked;
-    case SQLITE_IOERR:
-        return jet::kDiskIO;
-    // The full check sorts in temporary files, which a full disk refuses.
-    case SQLITE_FULL:
-        return jet::kDiskFull;
-    case SQLITE_NOMEM:
-        return jet::kOutOfMemory;
-    case SQLITE_INTERRUPT:
-        return jet::kCanceled;
-    default:
-        return std::nullopt;
+    for (const THIS_FILE::FaultOutsideTheFile &f : THIS_FILE::kFaults) {
+        if (f.primaryCode == primaryCode)
+            return f.number;
     }
+    return std::nullopt;
+}
+
+bool isFaultOutsideTheFile(const DaoError &error)
+{
+    for (const THIS_FILE::FaultOutsideTheFile &f : THIS_FILE::kFaults) {
+        if (f.number == error.number())
+            return true;
+    }
+    return false;
 }
 
 std::optional<DaoError> readRefusedBy(sqlite3 *db)

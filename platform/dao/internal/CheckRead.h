@@ -17,6 +17,9 @@ namespace qvr::dao::internal {
 // The engine's error number for a failure SQLite met outside the file's contents, by SQLite's
 // primary result code: a lock, the disk, memory, a statement stopped. None for any other.
 std::optional<int> faultOutsideTheFile(int primaryCode);
+// Whether `error` is the engine's error for one of those failures: a check it stopped found
+// nothing in the file.
+bool isFaultOutsideTheFile(const DaoError &error);
 
 // After a check's statement on `db` failed: the DaoError of a failure outside the file's
 // contents; none for one that is the file's own.
